@@ -7,8 +7,7 @@
 
 class CalcError : public std::runtime_error {
 public:
-    explicit CalcError(const QString& text)
-        : std::runtime_error(text.toStdString()), FText(text) {}
+    explicit CalcError(const QString& text) : std::runtime_error(text.toStdString()), FText(text) {}
     const QString& text() const { return FText; }
 
 private:

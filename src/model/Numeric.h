@@ -14,8 +14,7 @@ inline long double RoundHalfEven(long double v) {
 // Converts v (already whole or not: the fraction is truncated toward zero) to Int
 // without undefined behaviour: out-of-range values saturate, NaN gives the lowest
 // value, as the x87 "integer indefinite" does.
-template <typename Int>
-Int SaturatingInt(long double v) {
+template <typename Int> Int SaturatingInt(long double v) {
     if (std::isnan(v))
         return std::numeric_limits<Int>::lowest();
     const long double lo = static_cast<long double>(std::numeric_limits<Int>::lowest());
