@@ -1,0 +1,237 @@
+#include "TBoxData.h"
+
+#include "CalcError.h"
+#include "IniFile.h"
+#include "MessageSink.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <exception>
+
+namespace {
+
+const QString MessageTitle = QStringLiteral("Древар");
+const QString MaskKey = QStringLiteral("TEMPLATE");
+
+// Every family's record starts with the 32-bit UID, then the one-byte Calculated flag.
+constexpr int RecordCalculatedOffset = 4;
+
+QString WithTrailingSlash(const QString& path) {
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    return path + QLatin1Char('/');
+}
+
+// Copies S, keeping only the first character of every run of c.
+QString SqueezeRuns(const QString& S, QChar c) {
+    QString out;
+    out.reserve(S.size());
+    for (QChar ch : S) {
+        if (ch == c && !out.isEmpty() && out.back() == c)
+            continue;
+        out.append(ch);
+    }
+    return out;
+}
+
+// Turns every ", ," into "," until none is left.
+QString DropEmptyListItems(const QString& S) {
+    static const QString pattern = QStringLiteral(", ,");
+    QString out;
+    out.reserve(S.size());
+    for (QChar ch : S) {
+        out.append(ch);
+        while (out.endsWith(pattern))
+            out.remove(out.size() - 3, 2);
+    }
+    return out;
+}
+
+} // namespace
+
+TBoxData::TBoxData(BoxContext& ctx, QObject* tab) : Ctx(ctx) {
+    RegInfo.TabSheet = tab;
+}
+
+TBoxData::~TBoxData() = default;
+
+int TBoxData::FillListVar(MaskRows& LV) const {
+    for (int i = 0; i < ListOfVar.size(); ++i)
+        LV.append(MaskRow{ListOfVar.at(i), QString(), ListOfDesc.value(i)});
+    return static_cast<int>(ListOfVar.size());
+}
+
+bool TBoxData::ChangeMask() {
+    return false;
+}
+
+int TBoxData::Print(TReport*, bool) {
+    return -1;
+}
+
+bool TBoxData::ConstructPrint(TReport*, const QByteArray&) {
+    return false;
+}
+
+int TBoxData::Preview(TReport*) {
+    return -1;
+}
+
+bool TBoxData::CBD() {
+    return true;
+}
+
+bool TBoxData::SBD() {
+    return true;
+}
+
+QString TBoxData::GetInfo(const QString& Mask) const {
+    QString result = Mask;
+    for (int i = 0; i < ListOfVar.size(); ++i) {
+        ReplaceTemplate(i, result);
+        TrimTrailingSeparators(result);
+    }
+    CollapseSeparators(result);
+    return result;
+}
+
+void TBoxData::SetNewMask(const QString& NewMask) {
+    InfoMask = NewMask;
+    SaveProp();
+}
+
+void TBoxData::LoadProp() {
+    IniFile ini(PropertiesPath());
+    ini.Load(); // an unreadable file leaves the defaults
+    LoadMask(ini);
+}
+
+void TBoxData::SaveProp() {
+    IniFile ini(PropertiesPath());
+    // Never overwrite a file we could not read: its other sections would be lost.
+    if (!ini.Load())
+        return;
+    SaveMask(ini);
+    QDir().mkpath(QFileInfo(ini.Path()).absolutePath());
+    ini.Save();
+}
+
+void TBoxData::ShowArchBox(TReport*) {}
+
+void TBoxData::ShowBoxData(const QByteArray&, TReport*) {}
+
+bool TBoxData::InsertDataFromArch(const ArchiveRow& Table, bool Jump) {
+    QByteArray scratch;
+    if (!GetArchData(Table, scratch))
+        return false;
+    SetRecordBytes(scratch);
+    SetRecordCalculated(false);
+    SBD();
+    Calc();
+    if (Jump)
+        ShowOwnPage();
+    return true;
+}
+
+void TBoxData::SetRecordCalculated(bool value) {
+    QByteArray bytes = RecordBytes();
+    if (bytes.size() <= RecordCalculatedOffset)
+        return;
+    bytes[RecordCalculatedOffset] = value ? 1 : 0;
+    SetRecordBytes(bytes);
+}
+
+bool TBoxData::GetArchData(const ArchiveRow& Table, QByteArray& BD) const {
+    QByteArray data;
+    try {
+        data = Table.ReadData();
+    } catch (...) {
+        MessageSink::Show(MessageTitle, ArchiveReadMessage(), MessageIcon::Warning);
+        return false;
+    }
+    if (data.size() != RecordSize()) {
+        MessageSink::Show(MessageTitle, ArchiveVersionMessage(), MessageIcon::Warning);
+        return false;
+    }
+    BD = data;
+    return true;
+}
+
+void TBoxData::TrimTrailingSeparators(QString& S) {
+    qsizetype n = S.size();
+    while (n > 0 && (S.at(n - 1) == QLatin1Char(' ') || S.at(n - 1) == QLatin1Char(',')))
+        --n;
+    S.truncate(n);
+}
+
+void TBoxData::CollapseSeparators(QString& S) {
+    if (S.isEmpty())
+        return;
+    S = SqueezeRuns(S, QLatin1Char(' '));
+    S = SqueezeRuns(S, QLatin1Char(','));
+    S = DropEmptyListItems(S);
+}
+
+QString TBoxData::PropertiesPath() const {
+    return WithTrailingSlash(Ctx.AppPath) + QStringLiteral("Data/Properties.ini");
+}
+
+QString TBoxData::ArchiveVersionMessage() const {
+    return QStringLiteral("Данные ящика не соответствуют текущей версии программы. Видимо он был "
+                          "рассчитан в предыдущей версии.");
+}
+
+QString TBoxData::ArchiveReadMessage() const {
+    return QStringLiteral("Не смог прочитать данные о ящике из архива");
+}
+
+void TBoxData::Register(const QString& BID, const QString& Name, const QString& Desc,
+                        const QString& GOST, long double MaxWeight) {
+    RegInfo.BID = BID;
+    RegInfo.Name = Name;
+    RegInfo.Desc = Desc;
+    RegInfo.GOST = GOST;
+    RegInfo.MaxWeight = MaxWeight;
+    RegInfo.IconFilesPath = WithTrailingSlash(Ctx.AppPath) + QStringLiteral("Data/") + BID;
+    RegInfo.Enable = RegInfo.TabSheet != nullptr;
+}
+
+void TBoxData::LoadMask(const IniFile& ini) {
+    InfoMask = ini.ReadString(RegInfo.BID, MaskKey, DefaultMask);
+}
+
+void TBoxData::SaveMask(IniFile& ini) const {
+    ini.WriteString(RegInfo.BID, MaskKey, InfoMask);
+}
+
+int TBoxData::RunCalc(const std::function<void()>& body) {
+    FLastError.clear();
+    FCalculated = false;
+    try {
+        if (Ctx.setCurrentBID)
+            Ctx.setCurrentBID(RegInfo.BID);
+        body();
+        FCalculated = true;
+        return 0;
+    } catch (const CalcError& e) {
+        FLastError = e.text();
+    } catch (const std::exception& e) {
+        FLastError = QString::fromUtf8(e.what());
+    } catch (...) {
+        FLastError = QStringLiteral("Неизвестная ошибка расчёта");
+    }
+    FCalculated = false;
+    return -1;
+}
+
+const Catalog& TBoxData::RequireCatalog() const {
+    if (!Ctx.catalog)
+        throw CalcError(QStringLiteral("Каталог материалов не загружен"));
+    return *Ctx.catalog;
+}
+
+TResultsList& TBoxData::RequireResults() const {
+    if (!Ctx.results)
+        throw CalcError(QStringLiteral("Список результатов не задан"));
+    return *Ctx.results;
+}

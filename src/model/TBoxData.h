@@ -1,0 +1,150 @@
+// The abstract box design: what every box family offers the rest of the program
+// (collect inputs, calculate, write back, print, store and reopen), plus what all
+// families share: registration data, the catalog links of the material selectors and
+// the naming mask that turns a design into a one-line description.
+#pragma once
+
+#include "BoxContext.h"
+#include "DBLinks.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+class QObject;
+class IniFile;
+class TReport;
+
+// Registration data of one box type.
+struct TFrameRegisterRecord {
+    QString BID;
+    QObject* TabSheet = nullptr; // the family's input page, not owned; null: type not offered
+    bool Enable = false;         // TabSheet is set
+    QString Name;
+    QString Desc;
+    QString IconFilesPath; // AppPath + "Data/" + BID
+    QString GOST;
+    long double MaxWeight = 0; // kg
+};
+
+// The current row of the archive or the work list, as far as reopening a design needs it.
+class ArchiveRow {
+public:
+    virtual ~ArchiveRow() = default;
+    // The stored design record (column "Data"); may throw when the row cannot be read.
+    virtual QByteArray ReadData() const = 0;
+};
+
+// One row of the mask editor's token list: the token, its current value and its description.
+struct MaskRow {
+    QString Token;
+    QString Current;
+    QString Description;
+};
+using MaskRows = QList<MaskRow>;
+
+class TBoxData {
+public:
+    explicit TBoxData(BoxContext& ctx, QObject* tab = nullptr);
+    virtual ~TBoxData();
+    TBoxData(const TBoxData&) = delete;
+    TBoxData& operator=(const TBoxData&) = delete;
+
+    // --- the operations every box type offers, in their historical order ---
+    virtual QString FGetCostumer() const = 0;
+    virtual long double FGetW() const = 0; // millimetres
+    virtual long double FGetH() const = 0;
+    virtual long double FGetL() const = 0;
+    virtual int32_t FGetUID() const = 0;
+    virtual int32_t FGetCount() const = 0;
+    virtual long double FGetCost() const = 0;
+    virtual QDateTime FGetDate() const = 0;
+    virtual QByteArray FGetData() const = 0; // the whole record
+    virtual long double FGetWeight() const = 0;
+    virtual long double FGetVolume() const = 0;
+    virtual int FillListVar(MaskRows& LV) const;
+    virtual bool ReplaceTemplate(int TMP, QString& STR) const = 0;
+    virtual bool ChangeMask();
+    virtual int Calc() = 0;
+    virtual int Print(TReport* Report, bool Quick);
+    virtual bool ConstructPrint(TReport* Report, const QByteArray& Data);
+    virtual int Preview(TReport* Report);
+    virtual TFrameRegisterRecord Init() = 0;
+    virtual bool CBD();
+    virtual bool SBD();
+    virtual QString GetInfo(const QString& Mask) const;
+    virtual void ResetUID() = 0;
+    virtual void SetNewMask(const QString& NewMask);
+    virtual void LoadProp();
+    virtual void SaveProp();
+    virtual void SetUID(int32_t aUID) = 0;
+    virtual void SetDefault() = 0;
+    virtual void ShowArchBox(TReport* Report);
+    virtual void ShowBoxData(const QByteArray& Data, TReport* Report);
+    virtual bool InsertDataFromArch(const ArchiveRow& Table, bool Jump);
+    virtual void ReloadData() = 0;
+
+    // --- the family's record as bytes ---
+    virtual int RecordSize() const = 0;
+    virtual QByteArray RecordBytes() const = 0;
+    // Replaces the whole record; Data has exactly RecordSize() bytes.
+    virtual void SetRecordBytes(const QByteArray& Data) = 0;
+    // Sets the record's Calculated flag (the byte after UID in every family's record).
+    virtual void SetRecordCalculated(bool value);
+
+    // Applies the rules an input page applies to the values already in the record before a
+    // calculation (selector links, per-type rules, derived values); false refuses the design.
+    virtual bool PrepareForCalculation() { return true; }
+
+    // Reads the stored record of the row; false (after telling the user) when it cannot be
+    // read or its length is not the family's record size.
+    bool GetArchData(const ArchiveRow& Table, QByteArray& BD) const;
+
+    // The mask helpers: drop blanks and commas at the end; collapse doubled separators.
+    static void TrimTrailingSeparators(QString& S);
+    static void CollapseSeparators(QString& S);
+
+    // AppPath + "Data/Properties.ini".
+    QString PropertiesPath() const;
+    // The text of the last error that made Calc fail.
+    const QString& LastError() const { return FLastError; }
+    bool Calculated() const { return FCalculated; }
+
+    BoxContext& Ctx;
+    TDBLinks DBLinks;
+    bool FCalculated = false;
+    TFrameRegisterRecord RegInfo;
+    QString InfoMask;
+    QString DefaultMask;
+    QStringList ListOfVar;
+    QStringList ListOfDesc;
+
+protected:
+    // The two texts shown when a stored record cannot be reopened.
+    virtual QString ArchiveVersionMessage() const;
+    virtual QString ArchiveReadMessage() const;
+    // Shows the family's input page and the box menu after reopening (window only).
+    virtual void ShowOwnPage() {}
+
+    // Fills the registration data; IconFilesPath and Enable follow from AppPath and TabSheet.
+    void Register(const QString& BID, const QString& Name, const QString& Desc, const QString& GOST,
+                  long double MaxWeight);
+    // Reads and writes the naming mask in an open Properties.ini.
+    void LoadMask(const IniFile& ini);
+    void SaveMask(IniFile& ini) const;
+
+    // Runs a family's calculation body as Calc does: makes the own BID current, turns every
+    // error into -1 with FCalculated false (what was written so far stays), 0 on success.
+    int RunCalc(const std::function<void()>& body);
+
+    // The shared objects of the context; a missing one raises CalcError.
+    const Catalog& RequireCatalog() const;
+    TResultsList& RequireResults() const;
+
+private:
+    QString FLastError;
+};
