@@ -1,0 +1,177 @@
+#include "IniFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace {
+
+// Switches this thread to the C numeric locale for the lifetime of the object, so a
+// decimal point is always '.', whatever locale the application set.
+class CNumericLocale {
+public:
+    CNumericLocale() {
+        c_ = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+        if (c_)
+            previous_ = uselocale(c_);
+    }
+    ~CNumericLocale() {
+        if (c_) {
+            uselocale(previous_);
+            freelocale(c_);
+        }
+    }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    locale_t c_ = nullptr;
+    locale_t previous_ = nullptr;
+};
+
+std::string Utf8(const QString& s) {
+    return s.toUtf8().toStdString();
+}
+
+} // namespace
+
+IniFile::IniFile(const QString& path) : path_(path) {
+    ini_.SetUnicode(true);
+    ini_.SetMultiKey(false);
+    ini_.SetMultiLine(false);
+}
+
+bool IniFile::Load() {
+    ini_.Reset();
+    QFileInfo info(path_);
+    if (!info.exists())
+        return true;
+    QFile file(path_);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (data.isEmpty())
+        return true;
+    return ini_.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
+}
+
+bool IniFile::Save() const {
+    std::string text;
+    if (ini_.Save(text, false) < 0)
+        return false;
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const qint64 size = static_cast<qint64>(text.size());
+    if (file.write(text.data(), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
+    const char* v = ini_.GetValue(Utf8(section).c_str(), Utf8(key).c_str(), nullptr);
+    return v ? QString::fromUtf8(v) : def;
+}
+
+int IniFile::ReadInteger(const QString& section, const QString& key, int def) const {
+    const QString text = ReadString(section, key, QString()).trimmed();
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok ? v : def;
+}
+
+bool IniFile::ReadBool(const QString& section, const QString& key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+long double IniFile::ReadFloat(const QString& section, const QString& key, long double def) const {
+    long double v = 0;
+    return IniTextToFloat(ReadString(section, key, QString()), v) ? v : def;
+}
+
+bool IniFile::ValueExists(const QString& section, const QString& key) const {
+    return ini_.GetValue(Utf8(section).c_str(), Utf8(key).c_str(), nullptr) != nullptr;
+}
+
+bool IniFile::SectionExists(const QString& section) const {
+    return ini_.GetSection(Utf8(section).c_str()) != nullptr;
+}
+
+QStringList IniFile::ReadSection(const QString& section) const {
+    CSimpleIniA::TNamesDepend keys;
+    ini_.GetAllKeys(Utf8(section).c_str(), keys);
+    keys.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList out;
+    for (const auto& k : keys)
+        out << QString::fromUtf8(k.pItem);
+    return out;
+}
+
+void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    // Line breaks would split the entry on the next load.
+    QString flat = value;
+    flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    ini_.SetValue(Utf8(section).c_str(), Utf8(key).c_str(), Utf8(flat).c_str());
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteBool(const QString& section, const QString& key, bool value) {
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::WriteFloat(const QString& section, const QString& key, long double value) {
+    WriteString(section, key, FloatToIniText(value));
+}
+
+void IniFile::DeleteKey(const QString& section, const QString& key) {
+    ini_.Delete(Utf8(section).c_str(), Utf8(key).c_str(), true);
+}
+
+void IniFile::EraseSection(const QString& section) {
+    ini_.Delete(Utf8(section).c_str(), nullptr);
+}
+
+QString IniFile::FloatToIniText(long double value) {
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    CNumericLocale c;
+    char buf[64];
+    // An 80-bit value needs at most 21 significant digits to come back unchanged.
+    for (int digits = 1; digits <= 21; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*Lg", digits, value);
+        if (std::strtold(buf, nullptr) == value)
+            break;
+    }
+    QString text = QString::fromLatin1(buf);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
+bool IniFile::IniTextToFloat(const QString& text, long double& value) {
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::string s = t.toStdString();
+    CNumericLocale c;
+    char* end = nullptr;
+    const long double v = std::strtold(s.c_str(), &end);
+    if (end != s.c_str() + s.size())
+        return false;
+    value = v;
+    return true;
+}
