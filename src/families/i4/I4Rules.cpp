@@ -1,0 +1,188 @@
+#include "I4Rules.h"
+
+#include "model/CalcError.h"
+#include "model/Catalog.h"
+
+namespace I4 {
+
+namespace {
+
+struct PaintColor {
+    uint32_t Color;
+    const char* Name;
+};
+
+const PaintColor kPaintColors[PaintColorCount] = {
+    {0x254CEB, "Красный"}, {0x255D41, "Зелёный"}, {0xFF9900, "Синий"},
+    {0x4DD9EB, "Жёлтый"},  {0x505050, "Серый"},
+};
+
+bool IsPaintColor(int32_t index) {
+    return index >= 0 && index < PaintColorCount;
+}
+
+// The id a selector of group T shows for did: did itself when listed, else the first
+// item; -1 when the group is empty (nothing can be chosen).
+int32_t ChosenDID(const TDBLinks& links, int T, int32_t did) {
+    const QVector<int32_t>& dids = links[static_cast<size_t>(T)].DIDs;
+    if (dids.isEmpty())
+        return -1;
+    return dids.at(IndexOfDID(links, T, did));
+}
+
+// A belt as the page reads it: the count only while the flag is set, and a flag whose
+// count is 0 cleared.
+void ReadBelt(RecordBool& flag, uint16_t& count, bool allowed) {
+    const bool on = flag && allowed;
+    count = on ? count : 0;
+    flag = on && count != 0;
+}
+
+} // namespace
+
+uint32_t GetColorByIndex(int32_t index) {
+    return IsPaintColor(index) ? kPaintColors[index].Color : 0xFFFFFFu;
+}
+
+QString PaintColorName(int32_t index) {
+    return IsPaintColor(index) ? QString::fromUtf8(kPaintColors[index].Name) : QString();
+}
+
+long double TimberOutLength(TMinBoxData& BD, TBoxType type, const Catalog* catalog) {
+    if (type == TBoxType::btVIII2)
+        BD.CoverDepth = 0.0L;
+    else if (catalog)
+        BD.CoverDepth = catalog->GetDataByDID(static_cast<uint16_t>(BD.CoverTypeID)) / 1000.0L;
+    const long double k = BD.ExcludeInFrame ? 0.0L : 1.0L;
+    BD.FaceD = BD.BoardTopFrameD * k + BD.BoardL + BD.CoverDepth;
+    return BD.BoxL + 2.0L * BD.TimberInsideW + 2.0L * BD.FaceD;
+}
+
+long double TimberOutLengthOrKeep(TMinBoxData& BD, TBoxType type, const Catalog* catalog) {
+    try {
+        return TimberOutLength(BD, type, catalog);
+    } catch (const CalcError&) {
+        return TimberOutLength(BD, type, nullptr);
+    }
+}
+
+void SetDefaultRecord(TMinBoxData& BD, TBoxType type, int32_t firstCoverDID,
+                      const Catalog* catalog) {
+    const bool vii1 = type == TBoxType::btVII1;
+    BD.UID = -1;
+    BD.BoxCnt = 1;
+    BD.BoardW = 0.1L;
+    BD.BoardL = 0.025L;
+    BD.BoxL = 2.15L;
+    BD.BoxW = 1.4L;
+    BD.BoxH = 2.3L;
+    BD.BoardTypeID = 0;
+    BD.TimberOutW = 0.1L;
+    BD.TimberOutH = 0.1L;
+    BD.TimberOutCnt = 2;
+    BD.TimberInW = 0.1L;
+    BD.TimberInH = 0.1L;
+    BD.TimberInCnt = 2;
+    BD.TimberInsideW = 0.1L;
+    BD.TimberInsideH = 0.1L;
+    BD.TimberInsideCnt = 2;
+    BD.TimberInsideL = BD.BoxW;
+    BD.CoverTypeID = firstCoverDID;
+    BD.CoverDepth = 0.005L;
+    BD.BoardBottomC = 4;
+    BD.BoardBottomL = 0.3L;
+    BD.BoardBottomH = 0.025L;
+    BD.BoardTopFrameD = 0.025L;
+    BD.BeltsFC = 1;
+    BD.BeltsFS = 0.0L;
+    BD.BeltsSC = 2;
+    BD.BeltsSS = 0.0L;
+    BD.NameColor = QStringLiteral("Красный");
+    BD.IDColor = 0;
+    BD.TapeTypeID = 0;
+    BD.StrengType = 0;
+    BD.NailsTypeID = 0;
+    BD.AddColor = false;
+    BD.AddLogements = false;
+    BD.AddGlassineTop = false;
+    BD.ExcludeInFrame = false;
+    BD.AddGlassineBottom = true;
+    BD.DataLogements = 0.0L;
+    BD.AddVertBeltsF = true;
+    BD.AddVertBeltsS = true;
+    BD.AddVertBeltsT = vii1;
+    BD.AddHorzBeltsF = type == TBoxType::btVIII1;
+    BD.AddHorzBeltsS = type == TBoxType::btVIII1;
+    BD.CommentsB = QString();
+    BD.CommentsT = QString();
+    BD.CommentsS = QString();
+    BD.CommentsF = QString();
+    BD.Costumer = QString();
+    BD.HorzBeltsFCnt = 1;
+    BD.HorzBeltsSCnt = 1;
+    BD.VertBeltsFCnt = 1;
+    BD.VertBeltsSCnt = 1;
+    const long double runner = TimberOutLengthOrKeep(BD, type, catalog);
+    BD.TimberOutL = runner;
+    BD.TimberInL = runner;
+    if (vii1) {
+        BD.BoxL = 1.3L;
+        BD.BoxW = 0.7L;
+        BD.BoxH = 0.7L;
+        BD.TimberInCnt = 0;
+        BD.HorzBeltsFCnt = 0;
+        BD.HorzBeltsSCnt = 0;
+        BD.VertBeltsFCnt = 0;
+        BD.VertBeltsSCnt = 2;
+        BD.VertBeltsTCnt = 2;
+        BD.AddHorzBeltsF = false;
+        BD.AddHorzBeltsS = false;
+        BD.AddVertBeltsT = true;
+        BD.AddVertBeltsF = false;
+        BD.AddVertBeltsS = true;
+    }
+}
+
+int ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links, const Catalog& catalog) {
+    if (!(BD.BoardW > 0.0L && BD.BoardL > 0.0L))
+        return CBDBadBoard;
+    if (!(BD.BoxH > 0.0L && BD.BoxW > 0.0L && BD.BoxL > 0.0L))
+        return CBDBadSize;
+
+    BD.BoardTypeID = ChosenDID(links, LinkBoards, BD.BoardTypeID);
+    BD.CoverTypeID = ChosenDID(links, LinkSheets, BD.CoverTypeID);
+    BD.TypeIDBand = ChosenDID(links, LinkStrips, BD.TypeIDBand);
+    if (BD.BoardTypeID < 0 || BD.CoverTypeID < 0 || BD.TypeIDBand < 0)
+        return CBDNoMaterial;
+
+    BD.NameBand = catalog.GetItemByDID(static_cast<uint16_t>(BD.TypeIDBand));
+    if (!IsPaintColor(BD.IDColor))
+        BD.IDColor = -1; // the colour selector shows no item
+    BD.NameColor = PaintColorName(BD.IDColor);
+
+    BD.NailsTypeID = ChosenDID(links, LinkNails, BD.NailsTypeID);
+    BD.PinTypeID = ChosenDID(links, LinkStuds, BD.PinTypeID);
+    if (BD.NailsTypeID < 0 || BD.PinTypeID < 0)
+        return CBDNoFastening;
+
+    // Nailed boxes have no inner frame; board panel boxes never offer the choice.
+    if (type == TBoxType::btVII1)
+        BD.ExcludeInFrame = true;
+    else if (type == TBoxType::btVIII2)
+        BD.ExcludeInFrame = false;
+
+    const bool sheetPanels = type != TBoxType::btVIII2;
+    ReadBelt(BD.AddHorzBeltsF, BD.HorzBeltsFCnt, sheetPanels);
+    ReadBelt(BD.AddVertBeltsF, BD.VertBeltsFCnt, sheetPanels);
+    ReadBelt(BD.AddHorzBeltsS, BD.HorzBeltsSCnt, sheetPanels);
+    ReadBelt(BD.AddVertBeltsS, BD.VertBeltsSCnt, sheetPanels);
+    ReadBelt(BD.AddVertBeltsT, BD.VertBeltsTCnt, type == TBoxType::btVII1);
+
+    BD.TimberInsideL = BD.BoxW;
+    const long double runner = TimberOutLength(BD, type, &catalog);
+    BD.TimberOutL = runner;
+    BD.TimberInL = runner;
+    return CBDOk;
+}
+
+} // namespace I4

@@ -1,0 +1,61 @@
+// The family I-4 rules over the design record that do not need the input page: the
+// built-in defaults, the derived runner length, the paint colours and the rules the page
+// applies when it reads a design (selector links, per-type rules, derived values).
+#pragma once
+
+#include "TMinBoxDataI4.h"
+
+#include "model/DBLinks.h"
+
+#include <QString>
+#include <cstdint>
+
+class Catalog;
+
+namespace I4 {
+
+// Catalog groups of the family's material selectors.
+constexpr int LinkBoards = 5;
+constexpr int LinkSheets = 3;
+constexpr int LinkStuds = 25;
+constexpr int LinkNails = 1;
+constexpr int LinkStrips = 4;
+
+// The paint colours in the order of the colour selector; white outside the list.
+constexpr int PaintColorCount = 5;
+uint32_t GetColorByIndex(int32_t index);
+QString PaintColorName(int32_t index);
+
+// The built-in defaults of a type; firstCoverDID is the first sheet of the sheet
+// selector's group (0 when the group is empty). The runner lengths need the sheet
+// thickness from the catalog; without the catalog (or its row) the stored CoverDepth
+// is kept.
+void SetDefaultRecord(TMinBoxData& BD, TBoxType type, int32_t firstCoverDID,
+                      const Catalog* catalog);
+
+// The runner length BoxL + 2·TimberInsideW + 2·FaceD. Sets CoverDepth (the sheet
+// thickness of the catalog for VIII-1 and VII-1, 0 for VIII-2) and FaceD on the way.
+// A sheet missing from the catalog raises CalcError; with no catalog the stored
+// CoverDepth is kept.
+long double TimberOutLength(TMinBoxData& BD, TBoxType type, const Catalog* catalog);
+
+// TimberOutLength that keeps the stored CoverDepth when the catalog lacks the sheet.
+long double TimberOutLengthOrKeep(TMinBoxData& BD, TBoxType type, const Catalog* catalog);
+
+// Result codes of reading a design as the input page does.
+enum CBDCode : int {
+    CBDOk = 0,
+    CBDBadBoard = -1,    // board width or thickness not above 0
+    CBDBadSize = -2,     // an inner dimension not above 0
+    CBDNoMaterial = -3,  // no board, sheet or strip to choose
+    CBDNoFastening = -5, // no nails or stud to choose
+};
+
+// Brings the record to what the input page would read back from it: selector ids not in
+// their group become the group's first item, the strip and colour names follow the
+// choices, the per-type rules for frames and belts, the positivity checks and the
+// derived cross bar and runner lengths. Returns a CBDCode; on failure the fields read
+// before the failing step keep their new values.
+int ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links, const Catalog& catalog);
+
+} // namespace I4

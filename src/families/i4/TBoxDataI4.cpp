@@ -1,0 +1,411 @@
+#include "TBoxDataI4.h"
+
+#include "I4Rules.h"
+#include "TCalculationI4.h"
+
+#include "model/Catalog.h"
+#include "model/IniFile.h"
+#include "model/NumberText.h"
+#include "model/Numeric.h"
+#include "view3d/TBoxManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+using namespace I4;
+
+namespace {
+
+const char* const kGOST = "ГОСТ 10198-10";
+
+// Reads the keys of one Properties.ini section that exist, each with the fallback used
+// when its text cannot be read.
+class SectionReader {
+public:
+    SectionReader(const IniFile& ini, const QString& section) : FIni(ini), FSection(section) {}
+
+    void Float(const char* key, Extended& field, long double fallback) const {
+        if (Has(key))
+            field = FIni.ReadFloat(FSection, QString::fromLatin1(key), fallback);
+    }
+    void Int(const char* key, int32_t& field, int32_t fallback) const {
+        if (Has(key))
+            field = FIni.ReadInteger(FSection, QString::fromLatin1(key), fallback);
+    }
+    void Count(const char* key, uint16_t& field, int32_t fallback) const {
+        if (Has(key))
+            field = SaturatingInt<uint16_t>(
+                FIni.ReadInteger(FSection, QString::fromLatin1(key), fallback));
+    }
+    void Bool(const char* key, RecordBool& field, bool fallback) const {
+        if (Has(key))
+            field = FIni.ReadBool(FSection, QString::fromLatin1(key), fallback);
+    }
+    void Text(const char* key, ShortString& field) const {
+        if (Has(key))
+            field = FIni.ReadString(FSection, QString::fromLatin1(key), QString()).left(255);
+    }
+
+private:
+    bool Has(const char* key) const { return FIni.ValueExists(FSection, QString::fromLatin1(key)); }
+
+    const IniFile& FIni;
+    QString FSection;
+};
+
+// A headless stand-in for a material selector: the catalog fills the link list through it.
+class LinkListFiller : public CatalogSelector {
+public:
+    QString SelectedText() const override { return QString(); }
+    void SetItems(const QStringList&) override {}
+    void SelectIndex(int) override {}
+    QString Hint() const override { return QString(); }
+};
+
+} // namespace
+
+TBoxDataI4::TBoxDataI4(BoxContext& ctx, TBoxType type, QObject* tab)
+    : TBoxData(ctx, tab), FBoxType(type) {
+    std::memset(static_cast<void*>(&BoxData), 0, sizeof BoxData);
+    ClrDOB(BoxData);
+    BoxData.FBoxType = static_cast<uint8_t>(type);
+}
+
+QString TBoxDataI4::BIDOf(TBoxType type) {
+    switch (type) {
+    case TBoxType::btVIII1:
+        return QStringLiteral("VIII-1");
+    case TBoxType::btVIII2:
+        return QStringLiteral("VIII-2");
+    case TBoxType::btVII1:
+        return QStringLiteral("VII-1");
+    }
+    return QString();
+}
+
+QString TBoxDataI4::FGetCostumer() const {
+    return BoxData.Costumer.toQString();
+}
+
+long double TBoxDataI4::FGetW() const {
+    return BoxData.BoxW * 1000.0L;
+}
+
+long double TBoxDataI4::FGetH() const {
+    return BoxData.BoxH * 1000.0L;
+}
+
+long double TBoxDataI4::FGetL() const {
+    return BoxData.BoxL * 1000.0L;
+}
+
+int32_t TBoxDataI4::FGetUID() const {
+    return BoxData.UID;
+}
+
+int32_t TBoxDataI4::FGetCount() const {
+    return BoxData.BoxCnt;
+}
+
+long double TBoxDataI4::FGetCost() const {
+    return BoxData.LastCost;
+}
+
+QDateTime TBoxDataI4::FGetDate() const {
+    return QDateTime::currentDateTime();
+}
+
+QByteArray TBoxDataI4::FGetData() const {
+    return RecordBytes();
+}
+
+long double TBoxDataI4::FGetWeight() const {
+    return BoxData.Weight;
+}
+
+long double TBoxDataI4::FGetVolume() const {
+    return BoxData.M3;
+}
+
+bool TBoxDataI4::ReplaceTemplate(int TMP, QString& STR) const {
+    if (TMP < 0 || TMP >= ListOfVar.size())
+        return false;
+    QString value;
+    switch (TMP) {
+    case 0:
+        value = QString::fromUtf8(kGOST);
+        break;
+    case 1:
+        value = RegInfo.Name;
+        break;
+    case 2:
+        value = FloatToShort(BoxData.BoxL * 1000.0L);
+        break;
+    case 3:
+        value = FloatToShort(BoxData.BoxW * 1000.0L);
+        break;
+    case 4:
+        value = FloatToShort(BoxData.BoxH * 1000.0L);
+        break;
+    default:
+        return false;
+    }
+    ReplaceNoCase(STR, ListOfVar.at(TMP), value);
+    return true;
+}
+
+int TBoxDataI4::Calc() {
+    return RunCalc([this] { Calculation(); });
+}
+
+TFrameRegisterRecord TBoxDataI4::Init() {
+    switch (FBoxType) {
+    case TBoxType::btVIII1:
+        Register(BIDOf(FBoxType), QStringLiteral("Тип VIII-1"),
+                 QStringLiteral("Каркасно-щитовые неразборные (ДВП/Фанера)"),
+                 QString::fromUtf8(kGOST), 20000);
+        break;
+    case TBoxType::btVIII2:
+        Register(BIDOf(FBoxType), QStringLiteral("Тип VIII-2"),
+                 QStringLiteral("Каркасно-щитовые неразборные (дощатые щиты)"),
+                 QString::fromUtf8(kGOST), 20000);
+        break;
+    case TBoxType::btVII1:
+        Register(BIDOf(FBoxType), QStringLiteral("Тип VII-1"),
+                 QStringLiteral("Неразборные на гвоздевых соединениях"), QString::fromUtf8(kGOST),
+                 800);
+        break;
+    }
+    ReloadData();
+    SetDefault();
+    LoadProp();
+    return RegInfo;
+}
+
+void TBoxDataI4::ResetUID() {
+    SetUID(-1);
+}
+
+void TBoxDataI4::SetUID(int32_t aUID) {
+    BoxData.UID = aUID;
+}
+
+int32_t TBoxDataI4::FirstCoverDID() const {
+    const QVector<int32_t>& dids = DBLinks[LinkSheets].DIDs;
+    return dids.isEmpty() ? 0 : dids.first();
+}
+
+void TBoxDataI4::SetDefault() {
+    SetDefaultRecord(BoxData, FBoxType, FirstCoverDID(), Ctx.catalog);
+    DefaultMask = QStringLiteral("Ящик %ГОСТ %ТИП внутр. габ. %ДЛИНАx%ШИРИНАx%ВЫСОТА");
+    ListOfVar =
+        QStringList{QStringLiteral("%ГОСТ"), QStringLiteral("%ТИП"), QStringLiteral("%ДЛИНА"),
+                    QStringLiteral("%ШИРИНА"), QStringLiteral("%ВЫСОТА")};
+    ListOfDesc =
+        QStringList{QStringLiteral("ГОСТ ящика"), QStringLiteral("Тип ящика (Например, Тип I-1)"),
+                    QStringLiteral("Внутр. габ., длина"), QStringLiteral("Внутр. габ., ширина"),
+                    QStringLiteral("Внутр. габ., высота")};
+}
+
+void TBoxDataI4::ReloadData() {
+    if (!Ctx.catalog)
+        return;
+    LinkListFiller filler;
+    for (int T : {LinkBoards, LinkSheets, LinkStuds, LinkNails, LinkStrips})
+        Ctx.catalog->FillSelectorByTID(filler, T, DBLinks);
+}
+
+void TBoxDataI4::LoadProp() {
+    IniFile ini(PropertiesPath());
+    ini.Load(); // an unreadable file leaves the defaults
+    if (ini.ValueExists(RegInfo.BID, QStringLiteral("TEMPLATE")))
+        LoadMask(ini);
+    else if (InfoMask.isEmpty())
+        InfoMask = DefaultMask;
+    LoadRecordKeys(ini);
+}
+
+void TBoxDataI4::LoadRecordKeys(const IniFile& ini) {
+    const SectionReader r(ini, RegInfo.BID);
+    TMinBoxData& BD = BoxData;
+    r.Float("BoardW", BD.BoardW, 0.1L);
+    r.Float("BoardL", BD.BoardL, 0.025L);
+    r.Float("BoxH", BD.BoxH, 2.3L);
+    r.Float("BoxW", BD.BoxW, 1.4L);
+    r.Float("BoxL", BD.BoxL, 2.15L);
+    r.Float("TimberOutW", BD.TimberOutW, 0.1L);
+    r.Count("TimberOutCnt", BD.TimberOutCnt, 2);
+    r.Float("TimberOutH", BD.TimberOutH, 0.1L);
+    r.Count("TimberInCnt", BD.TimberInCnt, 2);
+    r.Float("TimberInW", BD.TimberInW, 0.1L);
+    r.Float("TimberInH", BD.TimberInH, 0.1L);
+    r.Float("TimberInsideW", BD.TimberInsideW, 0.1L);
+    r.Float("TimberInsideH", BD.TimberInsideH, 0.1L);
+    r.Count("TimberInsideCnt", BD.TimberInsideCnt, 2);
+    BD.TimberInsideL = BD.BoxW;
+    r.Int("CoverTypeID", BD.CoverTypeID, FirstCoverDID());
+    r.Float("CoverDepth", BD.CoverDepth, 0.005L);
+    const long double runner = TimberOutLengthOrKeep(BD, FBoxType, Ctx.catalog);
+    BD.TimberOutL = runner;
+    BD.TimberInL = runner;
+    r.Count("BoardBottomC", BD.BoardBottomC, 4);
+    r.Float("BoardBottomL", BD.BoardBottomL, 0.3L);
+    r.Float("BoardBottomH", BD.BoardBottomH, 0.025L);
+    r.Float("BoardTopFrameD", BD.BoardTopFrameD, 0.025L);
+    r.Count("BoxCnt", BD.BoxCnt, 1);
+    r.Float("BeltsFS", BD.BeltsFS, 0.0L);
+    r.Count("BeltsFC", BD.BeltsFC, 1);
+    r.Float("BeltsSS", BD.BeltsSS, 0.0L);
+    r.Count("BeltsSC", BD.BeltsSC, 2);
+    r.Int("BoardTypeID", BD.BoardTypeID, 0);
+    r.Int("IDColor", BD.IDColor, 0);
+    r.Int("TapeTypeID", BD.TapeTypeID, 0);
+    r.Int("NailsTypeID", BD.NailsTypeID, 0);
+    r.Int("StrengType", BD.StrengType, 0);
+    r.Bool("AddColor", BD.AddColor, false);
+    r.Bool("AddLogements", BD.AddLogements, false);
+    r.Bool("AddGlassineBottom", BD.AddGlassineBottom, true);
+    r.Bool("AddGlassineTop", BD.AddGlassineTop, false);
+    r.Float("DataLogements", BD.DataLogements, 0.0L);
+    r.Bool("AddVertBeltsF", BD.AddVertBeltsF, true);
+    r.Bool("AddVertBeltsS", BD.AddVertBeltsS, true);
+    r.Bool("ExcludeInFrame", BD.ExcludeInFrame, false);
+    r.Text("CommentsB", BD.CommentsB);
+    r.Text("CommentsF", BD.CommentsF);
+    r.Text("CommentsS", BD.CommentsS);
+    r.Text("CommentsT", BD.CommentsT);
+    r.Text("Costumer", BD.Costumer);
+    r.Count("HorzBeltsFCnt", BD.HorzBeltsFCnt, 1);
+    r.Count("HorzBeltsSCnt", BD.HorzBeltsSCnt, 1);
+    r.Count("VertBeltsFCnt", BD.VertBeltsFCnt, 1);
+    r.Count("VertBeltsSCnt", BD.VertBeltsSCnt, 1);
+    if (FBoxType != TBoxType::btVIII2) {
+        r.Bool("AddHorzBeltsS", BD.AddHorzBeltsS, true);
+        r.Bool("AddHorzBeltsF", BD.AddHorzBeltsF, true);
+    }
+}
+
+void TBoxDataI4::SaveProp() {
+    IniFile ini(PropertiesPath());
+    // Never overwrite a file we could not read: its other sections would be lost.
+    if (!ini.Load())
+        return;
+    SaveMask(ini);
+    SaveRecordKeys(ini);
+    QDir().mkpath(QFileInfo(ini.Path()).absolutePath());
+    ini.Save();
+}
+
+void TBoxDataI4::SaveRecordKeys(IniFile& ini) const {
+    const QString s = RegInfo.BID;
+    const TMinBoxData& BD = BoxData;
+    auto f = [&](const char* key, long double v) {
+        ini.WriteFloat(s, QString::fromLatin1(key), v);
+    };
+    auto i = [&](const char* key, int v) { ini.WriteInteger(s, QString::fromLatin1(key), v); };
+    auto b = [&](const char* key, bool v) { ini.WriteBool(s, QString::fromLatin1(key), v); };
+    auto t = [&](const char* key, const ShortString& v) {
+        ini.WriteString(s, QString::fromLatin1(key), v.toQString());
+    };
+    f("BoardW", BD.BoardW);
+    f("BoardL", BD.BoardL);
+    f("BoxH", BD.BoxH);
+    f("BoxW", BD.BoxW);
+    f("BoxL", BD.BoxL);
+    f("TimberOutW", BD.TimberOutW);
+    i("TimberOutCnt", BD.TimberOutCnt);
+    f("TimberOutH", BD.TimberOutH);
+    i("TimberInCnt", BD.TimberInCnt);
+    f("TimberInW", BD.TimberInW);
+    f("TimberInH", BD.TimberInH);
+    f("TimberInsideW", BD.TimberInsideW);
+    f("TimberInsideH", BD.TimberInsideH);
+    i("TimberInsideCnt", BD.TimberInsideCnt);
+    i("CoverTypeID", BD.CoverTypeID);
+    f("CoverDepth", BD.CoverDepth);
+    i("BoardBottomC", BD.BoardBottomC);
+    f("BoardBottomL", BD.BoardBottomL);
+    f("BoardBottomH", BD.BoardBottomH);
+    f("BoardTopFrameD", BD.BoardTopFrameD);
+    i("BoxCnt", BD.BoxCnt);
+    f("BeltsFS", BD.BeltsFS);
+    i("BeltsFC", BD.BeltsFC);
+    f("BeltsSS", BD.BeltsSS);
+    i("BeltsSC", BD.BeltsSC);
+    i("BoardTypeID", BD.BoardTypeID);
+    i("IDColor", BD.IDColor);
+    i("TapeTypeID", BD.TapeTypeID);
+    i("NailsTypeID", BD.NailsTypeID);
+    i("StrengType", BD.StrengType);
+    b("AddColor", BD.AddColor);
+    b("AddLogements", BD.AddLogements);
+    b("AddGlassineBottom", BD.AddGlassineBottom);
+    b("AddGlassineTop", BD.AddGlassineTop);
+    f("DataLogements", BD.DataLogements);
+    b("AddVertBeltsF", BD.AddVertBeltsF);
+    b("AddVertBeltsS", BD.AddVertBeltsS);
+    b("ExcludeInFrame", BD.ExcludeInFrame);
+    t("CommentsB", BD.CommentsB);
+    t("CommentsF", BD.CommentsF);
+    t("CommentsS", BD.CommentsS);
+    t("CommentsT", BD.CommentsT);
+    t("Costumer", BD.Costumer);
+    i("HorzBeltsFCnt", BD.HorzBeltsFCnt);
+    i("HorzBeltsSCnt", BD.HorzBeltsSCnt);
+    i("VertBeltsFCnt", BD.VertBeltsFCnt);
+    i("VertBeltsSCnt", BD.VertBeltsSCnt);
+}
+
+int TBoxDataI4::RecordSize() const {
+    return static_cast<int>(sizeof BoxData);
+}
+
+QByteArray TBoxDataI4::RecordBytes() const {
+    return QByteArray(reinterpret_cast<const char*>(&BoxData), sizeof BoxData);
+}
+
+void TBoxDataI4::SetRecordBytes(const QByteArray& Data) {
+    if (Data.size() != RecordSize())
+        return;
+    std::memcpy(static_cast<void*>(&BoxData), Data.constData(), sizeof BoxData);
+}
+
+bool TBoxDataI4::PrepareForCalculation() {
+    if (!Ctx.catalog) {
+        FLastCBDCode = CBDNoMaterial;
+        return false;
+    }
+    FLastCBDCode = ApplyCBDRules(BoxData, FBoxType, DBLinks, *Ctx.catalog);
+    return FLastCBDCode == CBDOk;
+}
+
+long double TBoxDataI4::GetTimberOutL(bool DoCBD) {
+    if (DoCBD && !CBD())
+        return -1.0L;
+    return TimberOutLength(BoxData, FBoxType, Ctx.catalog);
+}
+
+long double TBoxDataI4::Calculation() {
+    TBoxManager scratch; // a calculation without a 3D view still builds its model
+    TBoxManager& manager = Ctx.boxManager ? *Ctx.boxManager : scratch;
+    TCalculationI4 calc(BoxData, FBoxType, RequireCatalog(), RequireResults(), manager);
+    return calc.Run();
+}
+
+QString TBoxDataI4::ArchiveVersionMessage() const {
+    return QStringLiteral("Данные ящика не соответствуют текущей версии программы. Видимо он был "
+                          "рассчитан в предвдущей версии.");
+}
+
+QString TBoxDataI4::ArchiveReadMessage() const {
+    return QStringLiteral("Не смог прочитать данные о ящике из выбранной записи архива");
+}
+
+std::unique_ptr<TBoxData> CreateBoxDataI4(BoxContext& ctx, const QString& BID, QObject* tab) {
+    for (TBoxType type : {TBoxType::btVIII1, TBoxType::btVIII2, TBoxType::btVII1}) {
+        if (TBoxDataI4::BIDOf(type) == BID)
+            return std::make_unique<TBoxDataI4>(ctx, type, tab);
+    }
+    return nullptr;
+}

@@ -1,0 +1,75 @@
+// The design object of family I-4 (framed panel boxes VIII-1, VIII-2 and nailed boxes
+// VII-1): its record, defaults, Properties.ini keys, archive paths and calculation.
+#pragma once
+
+#include "TMinBoxDataI4.h"
+
+#include "model/TBoxData.h"
+
+#include <memory>
+
+class IniFile;
+
+class TBoxDataI4 : public TBoxData {
+public:
+    TBoxDataI4(BoxContext& ctx, I4::TBoxType type, QObject* tab = nullptr);
+
+    QString FGetCostumer() const override;
+    long double FGetW() const override;
+    long double FGetH() const override;
+    long double FGetL() const override;
+    int32_t FGetUID() const override;
+    int32_t FGetCount() const override;
+    long double FGetCost() const override;
+    QDateTime FGetDate() const override;
+    QByteArray FGetData() const override;
+    long double FGetWeight() const override;
+    long double FGetVolume() const override;
+    bool ReplaceTemplate(int TMP, QString& STR) const override;
+    int Calc() override;
+    TFrameRegisterRecord Init() override;
+    void ResetUID() override;
+    void LoadProp() override;
+    void SaveProp() override;
+    void SetUID(int32_t aUID) override;
+    void SetDefault() override;
+    void ReloadData() override;
+
+    int RecordSize() const override;
+    QByteArray RecordBytes() const override;
+    void SetRecordBytes(const QByteArray& Data) override;
+
+    // The rules of the input page over the record (ApplyCBDRules); false refuses the design.
+    bool PrepareForCalculation() override;
+    // The code of the last PrepareForCalculation (I4::CBDCode).
+    int LastCBDCode() const { return FLastCBDCode; }
+
+    I4::TBoxType FGetBoxType() const { return FBoxType; }
+    // The runner length; with DoCBD the inputs are read first (-1 when that fails).
+    // Also sets CoverDepth and FaceD.
+    long double GetTimberOutL(bool DoCBD);
+    // Fills the results list, the 3D model and the computed fields; returns the price of
+    // all boxes. Raises CalcError on a catalog lookup failure or an oversized model.
+    long double Calculation();
+
+    I4::TMinBoxData BoxData;
+
+    static QString BIDOf(I4::TBoxType type);
+
+protected:
+    QString ArchiveVersionMessage() const override;
+    QString ArchiveReadMessage() const override;
+
+private:
+    void LoadRecordKeys(const IniFile& ini);
+    void SaveRecordKeys(IniFile& ini) const;
+    int32_t FirstCoverDID() const;
+
+    I4::TBoxType FBoxType;
+    int FLastCBDCode = 0;
+};
+
+// The design object of a family I-4 box type code ("VIII-1", "VIII-2", "VII-1"); null for
+// any other code.
+std::unique_ptr<TBoxData> CreateBoxDataI4(BoxContext& ctx, const QString& BID,
+                                          QObject* tab = nullptr);

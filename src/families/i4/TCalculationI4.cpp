@@ -1,0 +1,756 @@
+#include "TCalculationI4.h"
+
+#include "I4Layout.h"
+#include "I4Rules.h"
+
+#include "model/CalcError.h"
+#include "model/Catalog.h"
+#include "model/CostBreakdown.h"
+#include "model/NumberText.h"
+#include "model/Numeric.h"
+#include "model/TResultsList.h"
+#include "view3d/ColorMix.h"
+#include "view3d/TBoxManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using namespace I4;
+
+namespace {
+
+constexpr uint32_t StripColor = 0x757578;
+constexpr uint32_t GlassineColor = 0x666666;
+constexpr long double StripThickness = 0.0019L; // c
+constexpr long double StripHeight = 0.05L;
+constexpr long double GlassineThickness = 0.005L;
+constexpr long double TimberAllowance = 1.15L;
+
+// Fixed catalog rows.
+constexpr int32_t GlassineDID = 4;
+constexpr int32_t PaintDID = 10;
+constexpr int32_t BoardDensityDID = 59;
+constexpr int32_t WasherDID = 67;
+constexpr int32_t NutDID = 68;
+
+QString Str5(long double v) {
+    return FloatToStr5(v);
+}
+
+// The millimetre text of a size cell as the print sheet shows it; "-" for an empty cell.
+QString PrintSize(const QString& cell) {
+    if (cell.isEmpty())
+        return QStringLiteral("-");
+    QString text = cell;
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::string s = text.toStdString();
+    const long double metres = std::strtold(s.c_str(), nullptr);
+    return GroupDigits(FloatToShort(metres * 1000.0L));
+}
+
+uint32_t ToCount32(long double v) {
+    return SaturatingInt<uint32_t>(v);
+}
+
+} // namespace
+
+TCalculationI4::TCalculationI4(TMinBoxData& data, TBoxType type, const Catalog& catalog,
+                               TResultsList& results, TBoxManager& manager)
+    : BD(data), FType(type), FCatalog(catalog), FResults(results), FManager(manager) {}
+
+long double TCalculationI4::Cost(int32_t id) const {
+    return FCatalog.GetCostByDID(static_cast<uint16_t>(id));
+}
+
+long double TCalculationI4::Data(int32_t id) const {
+    return FCatalog.GetDataByDID(static_cast<uint16_t>(id));
+}
+
+long double TCalculationI4::VertF() const {
+    return BD.AddVertBeltsF ? BD.VertBeltsFCnt : 0;
+}
+long double TCalculationI4::HorzF() const {
+    return BD.AddHorzBeltsF ? BD.HorzBeltsFCnt : 0;
+}
+long double TCalculationI4::VertS() const {
+    return BD.AddVertBeltsS ? BD.VertBeltsSCnt : 0;
+}
+long double TCalculationI4::HorzS() const {
+    return BD.AddHorzBeltsS ? BD.HorzBeltsSCnt : 0;
+}
+long double TCalculationI4::VertT() const {
+    return BD.AddVertBeltsT ? BD.VertBeltsTCnt : 0;
+}
+
+int TCalculationI4::BracesPerBay() const {
+    if (BD.StrengType <= 0)
+        return 0;
+    return BD.StrengType == 2 ? 2 : 1;
+}
+
+long double TCalculationI4::Run() {
+    Prepare();
+    DeriveSizes();
+
+    EmitFloor();
+    if (FType == TBoxType::btVII1)
+        EmitNailedLid();
+    else
+        EmitFramedLid();
+    EmitCrossBars();
+    EmitRunners();
+    if (FType == TBoxType::btVIII2) {
+        EmitBoardSidePanels();
+        EmitBoardEndPanels();
+    } else {
+        EmitSheetSidePanels();
+        EmitSheetEndPanels();
+    }
+    EmitGlassine();
+
+    WriteBottomRows();
+    WriteLidRows();
+    if (FType == TBoxType::btVIII2)
+        WriteBoardPanelRows();
+    else
+        WriteSheetPanelRows();
+    WriteTimberTotal();
+    WriteConsumables();
+    WriteWeight();
+    return WriteCostBreakdown(FResults, FCatalog, FMaterials, BD.BoxCnt, CostCaption::I2I4,
+                              BD.LastCost, BD.Calculated);
+}
+
+// ---------------------------------------------------------------------------------------
+// Structure
+
+void TCalculationI4::Prepare() {
+    FResults.Clear();
+    BD.Calculated = false;
+    FTimberVolume = FRunningMetres = FSheetVolume = FMaterials = 0;
+    BD.Nail_Cnt = 0;
+    BD.Weight = 0.0L;
+    ClrDOB(BD);
+    FManager.CLRElements();
+    FBlocks = 0;
+
+    FBase = BD.AddColor ? GetColorByIndex(BD.IDColor) : 0xFFFFFFu;
+    FShade = MixColorPercent(FBase, 0, 200);
+
+    FManager.Trans(TPosition(-BD.BoxL / 2, -BD.BoxW / 2, -BD.BoxH / 2));
+    BD.BoxV = 2 * (BD.BoxH * BD.BoxW + BD.BoxW * BD.BoxL + BD.BoxH * BD.BoxL);
+    BD.M3in1Cost = Cost(BD.BoardTypeID);
+    BD.CoverCost = Cost(BD.CoverTypeID);
+    BD.CoverDepth = FType == TBoxType::btVIII2 ? 0.0L : Data(BD.CoverTypeID) / 1000.0L;
+    k = BD.ExcludeInFrame ? 0 : 1;
+}
+
+void TCalculationI4::DeriveSizes() {
+    const long double w = BD.BoardW;
+    BD.FaceD = BD.BoardTopFrameD * k + BD.BoardL + BD.CoverDepth;
+    BD.SideD = BD.FaceD.get();
+    BD.TopD = (FType == TBoxType::btVII1 ? BD.CoverDepth : BD.BoardL) + BD.BoardTopFrameD;
+    BD.BottomH = BD.BoardBottomH + BD.TimberOutH + BD.TimberInsideH;
+    BD.FaceW = BD.BoxW.get();
+    BD.FaceH = BD.BoxH + BD.BoardL + BD.BoardTopFrameD;
+    BD.FacehH = BD.FaceH / 2 - w / 2;
+    BD.SideW = BD.TimberOutL.get();
+    BD.SideH = BD.BoxH + BD.BoardL + BD.BoardTopFrameD;
+    BD.SidehH = BD.SideH / 2 - w / 2;
+    BD.BoxExL = 2 * BD.FaceD + BD.BoxL + 2 * BD.TimberInsideW;
+    BD.BoxExW = 2 * BD.FaceD + BD.BoxW;
+    BD.BoxExH = 2 * BD.BoardL + BD.BoxH + BD.TimberOutH + BD.BoardTopFrameD;
+    const long double C = BD.BoardBottomC;
+    BD.BottomBoardDepth = (BD.BoxExL - C * BD.BoardBottomL) / (C + 1);
+
+    BD.BoardBottomCount = ToCount32(std::ceil(BD.BoxL / w));
+    BD.BoardTopCount = ToCount32(std::ceil(BD.BoxExL / w));
+    BD.BoardFaceCnt = ToCount32(std::ceil(BD.BoxW / (w + BD.SpanSize)));
+    BD.BoardSideCnt = ToCount32(std::ceil(BD.BoxExL / (w + BD.SpanSize)));
+    const long double FC = BD.BeltsFC;
+    const long double SC = BD.BeltsSC;
+    BD.BeltsFS = (BD.BoxW - 2 * w - FC * w) / (FC + 1);
+    BD.BeltsSS = (BD.BoxL - 2 * w - SC * w) / (SC + 1);
+    BD.ColorV = 2 * (BD.BoxExH * BD.BoxExW + BD.BoxExW * BD.BoxExL + BD.BoxExH * BD.BoxExL);
+
+    Lx = BD.BoxExL;
+    Wx = BD.BoxExW;
+    H = BD.FaceH;
+    X0 = -(BD.TimberInsideW + BD.FaceD);
+}
+
+void TCalculationI4::Reserve(long double count) {
+    if (!(FBlocks + count <= MaxBlocks))
+        throw CalcError(QStringLiteral("Слишком большая модель ящика: более 200 000 элементов."));
+}
+
+void TCalculationI4::Push(long double x, long double y, long double z, long double l, long double w,
+                          long double h, uint32_t clr, TMaterial mat) {
+    Reserve(1);
+    FBlocks += 1;
+    FManager.PushElement(TPosition(x, y, z), TProfile(l, w, h), clr, mat);
+}
+
+void TCalculationI4::PushTurned(long double x, long double y, long double z, long double l,
+                                long double w, long double h, long double ax, long double ay,
+                                long double az) {
+    Reserve(1);
+    FBlocks += 1;
+    FManager.PushElement(TPosition(x, y, z), TProfile(l, w, h), TPosition(ax, ay, az), FBase,
+                         tmWood);
+}
+
+void TCalculationI4::EmitFloor() {
+    Reserve(BoardRunCount(BD.BoxL, BD.BoardW, 0));
+    for (const RunBoard& b : BoardRun(0, BD.BoxL, BD.BoardW, 0))
+        Push(b.Pos, 0, -BD.BoardL, b.Width, BD.BoxW, BD.BoardL, FBase, tmWood);
+}
+
+void TCalculationI4::EmitFramedLid() {
+    const long double d = BD.BoardTopFrameD;
+    const long double w = BD.BoardW;
+    const long double TIW = BD.TimberInsideW;
+    Reserve(BoardRunCount(Lx, w, 0) + 4);
+    for (const RunBoard& b : BoardRun(X0, Lx, w, 0))
+        Push(b.Pos, -BD.FaceD, BD.BoxH + d, b.Width, Wx, BD.BoardL, FBase, tmWood);
+    const long double Z = BD.BoxH;
+    Push(-TIW, 0, Z, 2 * TIW + BD.BoxL, w, d, FBase, tmWood);
+    Push(-TIW, BD.BoxW - w, Z, 2 * TIW + BD.BoxL, w, d, FBase, tmWood);
+    Push(-TIW, w, Z, w, BD.BoxW - 2 * w, d, FBase, tmWood);
+    Push(BD.BoxL + TIW - w, w, Z, w, BD.BoxW - 2 * w, d, FBase, tmWood);
+}
+
+void TCalculationI4::EmitNailedLid() {
+    const long double d = BD.BoardTopFrameD;
+    const long double w = BD.BoardW;
+    const long double TIW = BD.TimberInsideW;
+    Push(BD.BoxL + TIW - w, 0, BD.BoxH, w, BD.BoxW, BD.BoardL, FBase, tmWood);
+    Push(-TIW, 0, BD.BoxH, w, BD.BoxW, BD.BoardL, FBase, tmWood);
+    Push(X0, -BD.FaceD, BD.BoxH + BD.BoardL, Lx, Wx, BD.CoverDepth, FShade, tmDVP);
+
+    // Two lengthwise members the full length, crosswise pieces in the bay between them.
+    const long double NA = VertT() + 2;
+    const long double NC = 2;
+    const FrameGrid g = GridSteps(Lx, Wx, w, NA, NC);
+    const long double Z = BD.BoxH + BD.BoardL + BD.CoverDepth;
+    const long double Y0 = -BD.FaceD;
+    Reserve(NC + NA);
+    for (int j = 0; j < NC; ++j) {
+        Push(X0, Y0 + j * g.sC, Z, Lx, w, d, FBase, tmWood);
+        if (j == 0)
+            continue;
+        for (int i = 0; i < NA; ++i)
+            Push(X0 + i * g.sA, Y0 + (j - 1) * g.sC + w, Z, w, g.sC - w, d, FBase, tmWood);
+    }
+}
+
+void TCalculationI4::EmitCrossBars() {
+    const long double TIW = BD.TimberInsideW;
+    Push(BD.BoxL, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
+    Push(-TIW, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
+}
+
+void TCalculationI4::EmitRunners() {
+    const long double d = BD.FaceD;
+    const long double TIW = BD.TimberInsideW;
+    const long double C = BD.BoardBottomC;
+    const long double BL = BD.BoardBottomL;
+    const long double BH = BD.BoardBottomH;
+    const long double g = (BD.TimberOutL - C * BL) / (C + 1);
+    const long double boardZ = -(BD.BoardL + BD.TimberOutH + BH);
+    const long double runners = 2 + static_cast<long double>(BD.TimberInCnt);
+    Reserve(runners * (C + 1));
+
+    auto underBoards = [&](long double Y) {
+        for (int i = 0; i < BD.BoardBottomC; ++i)
+            Push(-d - TIW + g + i * (BL + g), Y, boardZ, BL, BD.TimberOutW, BH, FBase, tmWood);
+    };
+    for (long double Y : {-d, BD.BoxW - (BD.TimberOutW - d)}) {
+        Push(-d - TIW, Y, -(BD.BoardL + BD.TimberOutH), BD.TimberOutL, BD.TimberOutW, BD.TimberOutH,
+             FShade, tmDVP);
+        underBoards(Y);
+    }
+
+    const long double n = BD.TimberInCnt;
+    if (BD.TimberInCnt == 0)
+        return;
+    const long double q = (2 * d + BD.BoxW - 2 * BD.TimberOutW - n * BD.TimberInW) / (n + 1);
+    for (int r = 1; r <= BD.TimberInCnt; ++r) {
+        const long double Y = (r - 1) * BD.TimberInW + r * q + (BD.TimberOutW - d);
+        Push(-d - TIW, Y, -(BD.BoardL + BD.TimberInH), BD.TimberInL, BD.TimberInW, BD.TimberInH,
+             FShade, tmDVP);
+        underBoards(Y);
+    }
+}
+
+void TCalculationI4::EmitSheetSidePanels() {
+    const long double d = BD.BoardTopFrameD;
+    const long double w = BD.BoardW;
+    const long double cd = BD.CoverDepth;
+    const long double Z0 = -BD.BoardL;
+    const long double NA = VertS() + 2;
+    const long double NC = HorzS() + 2;
+    const FrameGrid g = GridSteps(Lx, H, w, NA, NC);
+
+    // Inner frame: vertical members the full height, column by column, on both panels.
+    if (k == 1) {
+        Reserve(2 * (NA + (NA - 1) * NC));
+        for (int i = 0; i < NA; ++i) {
+            for (long double Y : {BD.BoxW.get(), -d})
+                Push(X0 + i * g.sA, Y, Z0, w, d, H, FBase, tmWood);
+            if (i == 0)
+                continue;
+            for (int j = 0; j < NC; ++j)
+                for (long double Y : {BD.BoxW.get(), -d})
+                    Push(X0 + (i - 1) * g.sA + w, Y, Z0 + j * g.sC, g.sA - w, d, w, FBase, tmWood);
+        }
+    }
+
+    Push(X0, BD.BoxW + k * d, Z0, Lx, cd, H, FShade, tmDVP);
+    Push(X0, -(cd + k * d), Z0, Lx, cd, H, FShade, tmDVP);
+
+    // Outer frame: horizontal members the full length, level by level, each level with
+    // its corner strips.
+    const long double Yin = BD.BoxW + cd + k * d;
+    const long double Yout = -BD.BoardL - cd - k * d;
+    Reserve(2 * (NC + (NC - 1) * NA) + 8 * NC);
+    for (int j = 0; j < NC; ++j) {
+        for (long double Y : {Yin, Yout})
+            Push(X0, Y, Z0 + j * g.sC, Lx, BD.BoardL, w, FBase, tmWood);
+        if (j > 0) {
+            for (int i = 0; i < NA; ++i)
+                for (long double Y : {Yin, Yout})
+                    Push(X0 + i * g.sA, Y, Z0 + (j - 1) * g.sC + w, w, BD.BoardL, g.sC - w, FBase,
+                         tmWood);
+        }
+        EmitCornerStrips(j * g.sC - BD.BoardL + w / 2 - 0.025L);
+    }
+}
+
+void TCalculationI4::EmitSheetEndPanels() {
+    const long double d = BD.BoardTopFrameD;
+    const long double w = BD.BoardW;
+    const long double cd = BD.CoverDepth;
+    const long double TIW = BD.TimberInsideW;
+    const long double Z0 = -BD.BoardL;
+    const long double NA = VertF() + 2;
+    const long double NC = HorzF() + 2;
+    const FrameGrid g = GridSteps(BD.BoxW, H, w, NA, NC);
+
+    if (k == 1) {
+        const long double Xa = -(TIW + d);
+        const long double Xb = BD.BoxL + TIW;
+        Reserve(2 * (NA + (NA - 1) * NC));
+        for (int i = 0; i < NA; ++i) {
+            for (long double X : {Xa, Xb})
+                Push(X, i * g.sA, Z0, d, w, H, FBase, tmWood);
+            if (i == 0)
+                continue;
+            for (int j = 0; j < NC; ++j)
+                for (long double X : {Xa, Xb})
+                    Push(X, (i - 1) * g.sA + w, Z0 + j * g.sC, d, g.sA - w, w, FBase, tmWood);
+        }
+    }
+
+    Push(-(TIW + k * d + cd), 0, Z0, cd, BD.BoxW, H, FShade, tmDVP);
+    Push(k * d + BD.BoxL + TIW, 0, Z0, cd, BD.BoxW, H, FShade, tmDVP);
+
+    const long double Xa = -(TIW + k * d + cd + BD.BoardL);
+    const long double Xb = k * d + BD.BoxL + TIW + cd;
+    Reserve(2 * (NC + (NC - 1) * NA));
+    for (int j = 0; j < NC; ++j) {
+        for (long double X : {Xa, Xb})
+            Push(X, 0, Z0 + j * g.sC, BD.BoardL, BD.BoxW, w, FBase, tmWood);
+        if (j == 0)
+            continue;
+        for (int i = 0; i < NA; ++i)
+            for (long double X : {Xa, Xb})
+                Push(X, i * g.sA, Z0 + (j - 1) * g.sC + w, BD.BoardL, w, g.sC - w, FBase, tmWood);
+    }
+}
+
+void TCalculationI4::EmitBoardSidePanels() {
+    const long double d = BD.BoardTopFrameD;
+    const long double w = BD.BoardW;
+    const long double Z0 = -BD.BoardL;
+    const long double NA = static_cast<long double>(BD.BeltsSC) + 2;
+    const FrameGrid g = GridSteps(Lx, H, w, NA, 2);
+    const int braces = BracesPerBay();
+    const Brace b = BayBrace(g.sA, g.sC, w);
+    const long double Yin = BD.BoxW;
+
+    Reserve(2 * (2 + NA) + 2 * braces * (NA - 1));
+    for (int j = 0; j < 2; ++j) {
+        for (long double Y : {Yin, -d})
+            Push(X0, Y, Z0 + j * g.sC, Lx, d, w, FBase, tmWood);
+        if (j == 0)
+            continue;
+        for (int i = 0; i < NA; ++i) {
+            for (long double Y : {Yin, -d})
+                Push(X0 + i * g.sA, Y, Z0 + w, w, d, g.sC - w, FBase, tmWood);
+            if (i == 0 || braces == 0)
+                continue;
+            const long double X = X0 + (i - 1) * g.sA + w;
+            for (long double Yp : {BD.BoxW + d, -0.005L}) {
+                if (braces == 2)
+                    PushTurned(X, Yp, (j - 1) * g.sC - BD.BoardL, w, d - 0.005L, b.Length, 180,
+                               90 - b.Theta, 0);
+                PushTurned(X, Yp - (d - 0.005L), BD.BoxH + d, w, d - 0.005L, b.Length, 180,
+                           90 + b.Theta, 180);
+            }
+        }
+    }
+
+    const long double cd = BD.CoverDepth;
+    const long double Ya = BD.BoxW + cd + k * d;
+    const long double Yb = -(cd + BD.BoardL + k * d);
+    Reserve(2 * BoardRunCount(Lx, w, BD.SpanSize));
+    for (const RunBoard& r : BoardRun(X0, Lx, w, BD.SpanSize))
+        for (long double Y : {Ya, Yb})
+            Push(r.Pos, Y, Z0, r.Width, BD.BoardL, H, FBase, tmWood);
+}
+
+void TCalculationI4::EmitBoardEndPanels() {
+    const long double d = BD.BoardTopFrameD;
+    const long double w = BD.BoardW;
+    const long double TIW = BD.TimberInsideW;
+    const long double Z0 = -BD.BoardL;
+    const long double NA = static_cast<long double>(BD.BeltsFC) + 2;
+    const FrameGrid g = GridSteps(BD.BoxW, H, w, NA, 2);
+    const int braces = BracesPerBay();
+    const Brace b = BayBrace(g.sA, g.sC, w);
+    const long double Xa = -(TIW + d);
+    const long double Xb = BD.BoxL + TIW;
+
+    Reserve(2 * (2 + NA) + 2 * braces * (NA - 1));
+    for (int j = 0; j < 2; ++j) {
+        for (long double X : {Xa, Xb})
+            Push(X, 0, Z0 + j * g.sC, d, BD.BoxW, w, FBase, tmWood);
+        if (j == 0)
+            continue;
+        for (int i = 0; i < NA; ++i) {
+            for (long double X : {Xa, Xb})
+                Push(X, i * g.sA, Z0 + w, d, w, g.sC - w, FBase, tmWood);
+            if (i == 0 || braces == 0)
+                continue;
+            const long double Y = (i - 1) * g.sA + w + BD.BoardL / 2;
+            for (long double Xp : {BD.BoxL + TIW + d, -TIW}) {
+                if (braces == 2)
+                    PushTurned(Xp, Y, (j - 1) * g.sC - BD.BoardL, d, w, b.Length, 90 - b.Theta, 180,
+                               0);
+                PushTurned(Xp - d, Y, BD.BoxH + d, d, w, b.Length, 90 + b.Theta, 180, 180);
+            }
+        }
+    }
+
+    const long double cd = BD.CoverDepth;
+    const long double XaB = -(cd + TIW + d + BD.BoardL);
+    const long double XbB = BD.BoxL + TIW + cd + d;
+    Reserve(2 * BoardRunCount(BD.BoxW, w, BD.SpanSize) + 16);
+    for (const RunBoard& r : BoardRun(0, BD.BoxW, w, BD.SpanSize))
+        for (long double X : {XaB, XbB})
+            Push(X, r.Pos, Z0, BD.BoardL, r.Width, H, FBase, tmWood);
+
+    EmitCornerStrips(BD.BoxH + d - w / 2 - 0.025L);
+    EmitCornerStrips(-BD.BoardL + w / 2 - 0.025L);
+}
+
+void TCalculationI4::EmitCornerStrips(long double Zs) {
+    const long double c = StripThickness;
+    const long double h = StripHeight;
+    const long double ls = Data(BD.TypeIDBand) / 1000.0L;
+    const long double Xa = -(BD.FaceD + BD.TimberInsideW);
+    const long double Xb = BD.BoxL + BD.FaceD + BD.TimberInsideW;
+    const long double Ya = -BD.FaceD;
+    const long double Yb = BD.BoxW + BD.FaceD;
+    struct Leg {
+        long double x, y, l, w;
+    };
+    const Leg legs[8] = {
+        {Xa - c, Ya - c, c, ls}, {Xa - c, Ya - c, ls, c},      {Xa - c, Yb - ls, c, ls},
+        {Xa - c, Yb, ls, c},     {Xb, Yb - ls, c, ls},         {Xb - ls + c, Yb, ls, c},
+        {Xb, Ya, c, ls},         {Xb - ls + c, Ya - c, ls, c},
+    };
+    Reserve(8);
+    for (const Leg& leg : legs)
+        Push(leg.x, leg.y, Zs, leg.l, leg.w, h, StripColor, tmMetal);
+}
+
+void TCalculationI4::EmitGlassine() {
+    const long double t = GlassineThickness;
+    const long double d = BD.BoardTopFrameD;
+    const long double TIW = BD.TimberInsideW;
+    if (BD.AddGlassineBottom)
+        Push(0, 0, 0, BD.BoxL, BD.BoxW, t, GlassineColor, tmPergamin);
+    if (BD.AddGlassineTop)
+        Push(-TIW, 0, BD.BoxH + d - t, 2 * TIW + BD.BoxL, BD.BoxW, t, GlassineColor, tmPergamin);
+    if (BD.AddGlassineFace) {
+        Push(-TIW - d, 0, -BD.BoardL, t, BD.BoxW, H, GlassineColor, tmPergamin);
+        Push(BD.BoxL + TIW + d - t, 0, -BD.BoardL, t, BD.BoxW, H, GlassineColor, tmPergamin);
+    }
+    if (BD.AddGlassineSide) {
+        Push(-TIW - BD.FaceD, -d, -BD.BoardL, BD.TimberOutL, t, H, GlassineColor, tmPergamin);
+        Push(-TIW - BD.FaceD, BD.BoxW + d - t, -BD.BoardL, BD.TimberOutL, t, H, GlassineColor,
+             tmPergamin);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Parts list
+
+void TCalculationI4::AddRow(const QStringList& cells) {
+    FResults.AddRow(cells);
+}
+
+void TCalculationI4::StoreForPrint(int group, const QStringList& cells, long double n) {
+    TPrintPartsTable& table = BD.DOBOf[group - 1];
+    if (table.NextRow < 1 || table.NextRow > PrintRows)
+        return; // the sheet has room for fifteen rows; the rest are listed only
+    ShortString* row = table.Rows.Cells[table.NextRow - 1];
+    row[0] = cells.at(0);
+    for (int c = 1; c <= 3; ++c)
+        row[c] = PrintSize(cells.at(c));
+    if (group == 3 || group == 4)
+        row[4] = QString::number(Round(n / 2)); // the count per panel
+    else
+        row[4] = cells.at(5);
+    ++table.NextRow;
+}
+
+void TCalculationI4::TimberRow(const QString& caption, int group, long double t, long double b,
+                               long double l, long double n) {
+    const long double vp = t * b * l * TimberAllowance;
+    const long double cost = vp * n * BD.M3in1Cost;
+    const QStringList cells{
+        caption,           Str5(t),         Str5(b),      Str5(l),
+        Str5(vp),          FloatToShort(n), Str5(vp * n), FloatToMoney(BD.M3in1Cost),
+        FloatToMoney(cost)};
+    AddRow(cells);
+    FTimberVolume += vp * n;
+    FRunningMetres += l * n;
+    FMaterials += cost;
+    StoreForPrint(group, cells, n);
+}
+
+void TCalculationI4::SheetRow(const QString& caption, int group, long double t, long double b,
+                              long double l, long double n) {
+    const long double area = b * l;
+    const long double cost = BD.CoverCost * area * n;
+    const QStringList cells{
+        caption,           Str5(t),         Str5(b),        Str5(l),
+        Str5(area),        FloatToShort(n), Str5(area * n), FloatToMoney(BD.CoverCost),
+        FloatToMoney(cost)};
+    AddRow(cells);
+    FSheetVolume += t * b * l * n;
+    FMaterials += cost;
+    StoreForPrint(group, cells, n);
+}
+
+void TCalculationI4::WriteBottomRows() {
+    const long double runner = TimberOutLength(BD, FType, &FCatalog);
+    TimberRow(QStringLiteral("Полозья (внешний брус)"), 1, BD.TimberOutH, BD.TimberOutW, runner,
+              BD.TimberOutCnt);
+    TimberRow(QStringLiteral("Полозья (внутренний брус)"), 1, BD.TimberInH, BD.TimberInW,
+              TimberOutLength(BD, FType, &FCatalog), BD.TimberInCnt);
+    TimberRow(QStringLiteral("Поперечины (внутренний брус)"), 1, BD.TimberInsideH, BD.TimberInsideW,
+              BD.BoxW, BD.TimberInsideCnt);
+    TimberRow(QStringLiteral("Доски (Настил)"), 1, BD.BoardL, BD.BoardW, BD.BoxW,
+              BD.BoardBottomCount);
+    const long double C = BD.BoardBottomC;
+    TimberRow(QStringLiteral("Доски (Подполозные, крайние)"), 1, BD.BoardBottomH, BD.TimberOutW,
+              BD.BoardBottomL, C * BD.TimberOutCnt);
+    TimberRow(QStringLiteral("Доски (Подполозные, внутренние)"), 1, BD.BoardBottomH, BD.TimberInW,
+              BD.BoardBottomL, C * BD.TimberInCnt);
+}
+
+void TCalculationI4::WriteLidRows() {
+    const long double w = BD.BoardW;
+    const long double d = BD.BoardTopFrameD;
+    if (FType == TBoxType::btVII1) {
+        TimberRow(QStringLiteral("Доски (Крышка, изнутри)"), 2, BD.BoardL, w, BD.BoxW, 2);
+        BD.TopVL = BD.BoxW - 2 * w;
+        TimberRow(QStringLiteral("Доски (Крышка, рамка, поперечн.)"), 2, d, w, BD.TopVL,
+                  VertT() + 2);
+        TimberRow(QStringLiteral("Доски (Крышка, рамка, продольн.)"), 2, d, w, BD.BoxExL, 2);
+        BD.TopHL = BD.BoxExL.get();
+        SheetRow(QStringLiteral("Лист крышки"), 2, BD.CoverDepth, BD.BoxExW, BD.BoxExL, 1);
+        return;
+    }
+    // The lid boards run across the whole outer width, over both end panels.
+    TimberRow(QStringLiteral("Доски (Крышка)"), 2, BD.BoardL, w, BD.BoxW + 2 * BD.FaceD,
+              BD.BoardTopCount);
+    TimberRow(QStringLiteral("Доски (Крышка, рамка, поперечн.)"), 2, d, w, BD.BoxW - 2 * w, 2);
+    BD.TopVL = 2 * w + (BD.BoxW - 2 * w);
+    TimberRow(QStringLiteral("Доски (Крышка, рамка, продольн.)"), 2, d, w,
+              2 * BD.TimberInsideW + BD.BoxL, 2);
+    BD.TopHL = 2 * BD.TimberInsideW + BD.BoxL;
+}
+
+void TCalculationI4::WriteBoardPanelRows() {
+    const long double w = BD.BoardW;
+    const long double d = BD.BoardTopFrameD;
+    const long double F = BD.FaceH;
+    const long double FC = BD.BeltsFC;
+    const long double SC = BD.BeltsSC;
+    const int braces = BracesPerBay();
+
+    TimberRow(QStringLiteral("Доски (Торц. рамка, внешн.)"), 4, BD.BoardL, w, F,
+              2.0L * BD.BoardFaceCnt);
+    TimberRow(QStringLiteral("Доски (Торц. рамка, внутр.)"), 4, d, w, BD.BoxW, 4);
+    TimberRow(QStringLiteral("Доски (Торц. рамка, пояса)"), 4, d, w, F - 2 * w, 2 * (FC + 2));
+    if (braces > 0) {
+        // The braces the model fits: one or two in every bay of both panels.
+        const FrameGrid g = GridSteps(BD.BoxW, H, w, FC + 2, 2);
+        TimberRow(QStringLiteral("Доски (Торц. рамка, укрепл.)"), 4, d, w,
+                  BayBrace(g.sA, g.sC, w).Length, 2 * (FC + 1) * braces);
+    }
+    TimberRow(QStringLiteral("Доски (Боков. рамка, внешн.)"), 3, BD.BoardL, w, F,
+              2.0L * BD.BoardSideCnt);
+    TimberRow(QStringLiteral("Доски (Боков. рамка, внутр.)"), 3, d, w, BD.TimberOutL, 4);
+    TimberRow(QStringLiteral("Доски (Боков. рамка, пояса)"), 3, d, w, F - 2 * w, 2 * (SC + 2));
+    if (braces > 0) {
+        const FrameGrid g = GridSteps(Lx, H, w, SC + 2, 2);
+        TimberRow(QStringLiteral("Доски (Боков. рамка, укрепл.)"), 3, d, w,
+                  BayBrace(g.sA, g.sC, w).Length, 2 * (SC + 1) * braces);
+    }
+}
+
+void TCalculationI4::WriteSheetPanelRows() {
+    const long double w = BD.BoardW;
+    const long double d = BD.BoardTopFrameD;
+    const long double F = BD.FaceH;
+    const long double NVf = VertF() + 2;
+    const long double NHf = HorzF() + 2;
+    const long double NVs = VertS() + 2;
+    const long double NHs = HorzS() + 2;
+    const bool inner = !BD.ExcludeInFrame;
+    const QString endInner = QStringLiteral("Доски (Торц. рамка, внутр.)");
+    const QString endOuter = QStringLiteral("Доски (Торц. рамка, внешн.)");
+    const QString sideInner = QStringLiteral("Доски (Боковая рамка, внутр.)");
+    const QString sideOuter = QStringLiteral("Доски (Боковая рамка, внешн.)");
+
+    if (inner) {
+        TimberRow(endInner, 4, d, w, F, 2 * NVf);
+        TimberRow(endInner, 4, d, w, (BD.BoxW - NVf * w) / (NVf - 1), 2 * NHf * (NVf - 1));
+    }
+    TimberRow(endOuter, 4, BD.BoardL, w, BD.BoxW, 2 * NHf);
+    TimberRow(endOuter, 4, BD.BoardL, w, (F - NHf * w) / (NHf - 1), 2 * NVf * (NHf - 1));
+    SheetRow(QStringLiteral("Листы торцевых щитов"), 4, BD.CoverDepth, BD.BoxW, BD.FaceH, 2);
+    if (inner) {
+        TimberRow(sideInner, 3, d, w, F, 2 * NVs);
+        TimberRow(sideInner, 3, d, w, (BD.TimberOutL - NVs * w) / (NVs - 1), 2 * NHs * (NVs - 1));
+    }
+    TimberRow(sideOuter, 3, BD.BoardL, w, BD.TimberOutL, 2 * NHs);
+    TimberRow(sideOuter, 3, BD.BoardL, w, (F - NHs * w) / (NHs - 1), 2 * NVs * (NHs - 1));
+    SheetRow(QStringLiteral("Листы боковых щитов"), 3, BD.CoverDepth, BD.TimberOutL, BD.SideH, 2);
+}
+
+void TCalculationI4::WriteTimberTotal() {
+    BD.M3 = FTimberVolume;
+    AddRow({QStringLiteral("-"), {}, {}, {}, {}, {}, Str5(BD.M3)});
+}
+
+void TCalculationI4::WriteConsumables() {
+    // Studs through the runners, each with two washers and two nuts.
+    {
+        const long double n = static_cast<long double>(BD.TimberInCnt) + BD.TimberOutCnt;
+        const long double ls = BD.TimberInH + BD.TimberInsideH;
+        const long double price = 2 * Cost(WasherDID) + 2 * Cost(NutDID) + ls * Cost(BD.PinTypeID);
+        const long double cost = n * price;
+        AddRow({QStringLiteral("Шпилька"),
+                {},
+                {},
+                {},
+                {},
+                FloatToShort(n),
+                {},
+                FloatToMoney(price),
+                FloatToMoney(cost)});
+        FMaterials += cost;
+        BD.Weight =
+            BD.Weight + (2 * Data(NutDID) + Data(BD.PinTypeID) * ls + 2 * Data(WasherDID)) * n;
+        BD.Nail_Cnt = ToCount32(BD.Nail_Cnt + std::ceil(4 * n));
+    }
+    {
+        const long double horz = std::max(HorzF(), HorzS());
+        const long double n = (BD.AddHorzBeltsF || BD.AddHorzBeltsS) ? 4 * horz + 8 : 8;
+        const long double price = Cost(BD.TypeIDBand);
+        const long double cost = n * price;
+        AddRow({QStringLiteral("Полоска"),
+                {},
+                {},
+                {},
+                {},
+                FloatToShort(n),
+                {},
+                FloatToMoney(price),
+                FloatToMoney(cost)});
+        FMaterials += cost;
+        BD.Nail_Cnt = ToCount32(BD.Nail_Cnt + std::ceil(4 * n));
+    }
+
+    const long double F = BD.FaceH;
+    auto areaRow = [&](const QString& caption, long double area, long double price) {
+        const long double cost = area * price;
+        AddRow({caption, {}, {}, {}, {}, Str5(area), {}, FloatToMoney(price), FloatToMoney(cost)});
+        FMaterials += cost;
+    };
+    if (BD.AddGlassineBottom) {
+        BD.GlassineBottomSize = BD.BoxW * BD.BoxL;
+        areaRow(QStringLiteral("Пергамин (Дно)"), BD.GlassineBottomSize, Cost(GlassineDID));
+    }
+    if (BD.AddGlassineTop) {
+        BD.GlassineTopSize = (2 * BD.TimberInsideW + BD.BoxL) * BD.BoxW;
+        areaRow(QStringLiteral("Пергамин (Крышка)"), BD.GlassineTopSize, Cost(GlassineDID));
+    }
+    // Both panels of a kind are lined.
+    if (BD.AddGlassineFace) {
+        BD.GlassineFaceSize = 2 * F * BD.BoxW;
+        areaRow(QStringLiteral("Пергамин (Торц. щит)"), BD.GlassineFaceSize, Cost(GlassineDID));
+    }
+    if (BD.AddGlassineSide) {
+        BD.GlassineSideSize = 2 * F * BD.TimberOutL;
+        areaRow(QStringLiteral("Пергамин (Боков. щит)"), BD.GlassineSideSize, Cost(GlassineDID));
+    }
+    if (BD.AddColor)
+        areaRow(QStringLiteral("Покраска"), BD.ColorV, Cost(PaintDID));
+    if (BD.AddLogements) {
+        AddRow({QStringLiteral("Ложементы"),
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                {},
+                FloatToMoney(BD.DataLogements)});
+        FMaterials += BD.DataLogements;
+    }
+    if (BD.BoardW > 0.02L) {
+        // One nail per 100 mm of timber, plus those counted for studs and strips.
+        const long double n = FRunningMetres * 1000 / 100 + BD.Nail_Cnt;
+        const long double price = Cost(BD.NailsTypeID);
+        const long double mass = Data(BD.NailsTypeID);
+        const long double cost = n * price * mass;
+        AddRow({QStringLiteral("Гвозди"),
+                {},
+                {},
+                {},
+                {},
+                FloatToShort(n),
+                Str5(mass),
+                FloatToMoney(price),
+                FloatToMoney(cost)});
+        FMaterials += cost;
+        BD.Nail_Cnt = ToCount32(std::ceil(n));
+    }
+}
+
+void TCalculationI4::WriteWeight() {
+    BD.Weight = Data(BoardDensityDID) * BD.M3 + BD.Weight;
+    BD.Weight = Data(BD.NailsTypeID) * BD.Nail_Cnt + BD.Weight;
+    const uint32_t densityRow = FCatalog.GetWIDByDID(static_cast<uint16_t>(BD.CoverTypeID));
+    BD.Weight = Data(static_cast<int32_t>(densityRow)) * FSheetVolume + BD.Weight;
+    AddRow({QStringLiteral("-"), {}, {}, {}, {}, {}, FloatToShort(BD.Weight)});
+}
