@@ -1,0 +1,108 @@
+#include "DataBase.h"
+
+#include "CatalogReader.h"
+#include "DefaultDataBase.h"
+#include "model/MessageSink.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString CriticalTitle = QStringLiteral("Критическая ошибка");
+
+QString MissingDataBaseText(const QString& dataBasePath, const QString& newDataBasePath) {
+    return QStringLiteral("Отсутствует файл базы данных \"") + dataBasePath +
+           QStringLiteral("\",\r\n") + QStringLiteral("также отсутствует и новый файл БД \"") +
+           newDataBasePath + QStringLiteral("\" для обновления.") + QStringLiteral("\r\n") +
+           QStringLiteral("Создан файл БД по умолчанию \"") + dataBasePath +
+           QStringLiteral("\"\r\n") +
+           QStringLiteral(
+               "Проверьте его наличие в каталоге программы и/или запустите программу снова.");
+}
+
+} // namespace
+
+QString DataBasePathFor(const QString& appPath) {
+    return appPath + QStringLiteral("Data.db");
+}
+
+QString NewDataBasePathFor(const QString& appPath) {
+    return appPath + QStringLiteral("New.db");
+}
+
+DataBase::DataBase() = default;
+
+DataBase::~DataBase() {
+    CloseViews();
+}
+
+void DataBase::CloseViews() {
+    FCatalogLookup.reset();
+    FCatalogEdit.reset();
+    FArchive.reset();
+    FCostumers.reset();
+    FWork.reset();
+}
+
+int DataBase::OpenViews() {
+    const QSqlDatabase db = FConnection.Database();
+    FCatalogLookup = std::make_unique<TableView>(db, DataTableSchema());
+    FCatalogEdit = std::make_unique<TableView>(db, DataTableSchema());
+    FArchive = std::make_unique<TableView>(db, ArchiveTableSchema());
+    FCostumers = std::make_unique<TableView>(db, CostumersTableSchema());
+    FWork = std::make_unique<TableView>(db, WorkTableSchema());
+    for (TableView* view : {FCatalogLookup.get(), FCatalogEdit.get(), FArchive.get(),
+                            FCostumers.get(), FWork.get()}) {
+        if (!view->Open()) {
+            MessageSink::Show(CriticalTitle,
+                              QStringLiteral("Не могу подключиться к таблицам базы данных.\r\n") +
+                                  view->ErrorText(),
+                              MessageIcon::Error);
+            return InitDataBaseNoTables;
+        }
+    }
+    return InitDataBaseOk;
+}
+
+int DataBase::InitDataBase(const QString& appPath) {
+    CloseViews();
+    FConnection.Close();
+    FCatalog.SetRows({});
+    FDataBasePath = DataBasePathFor(appPath);
+    FNewDataBasePath = NewDataBasePathFor(appPath);
+
+    if (QFileInfo::exists(FDataBasePath)) {
+        if (!FConnection.Open(FDataBasePath)) {
+            MessageSink::Show(CriticalTitle,
+                              QStringLiteral("Не могу подключиться к базе данных: \r\n") +
+                                  FConnection.ErrorText(),
+                              MessageIcon::Error);
+            return InitDataBaseNoConnection;
+        }
+        const int result = OpenViews();
+        if (result != InitDataBaseOk)
+            return result;
+        FCatalog.SetRows(ReadCatalogRows(*FCatalogLookup));
+        return InitDataBaseOk;
+    }
+
+    if (QFileInfo::exists(FNewDataBasePath))
+        return InitDataBaseRestartForUpdate;
+
+    MessageSink::Show(QStringLiteral("Проблема с базой данных"),
+                      MissingDataBaseText(FDataBasePath, FNewDataBasePath), MessageIcon::Error);
+    QString error;
+    if (!RestoreDefaultDataBase(FDataBasePath, &error))
+        MessageSink::Show(CriticalTitle,
+                          QStringLiteral("Не удалось создать файл БД по умолчанию \"") +
+                              FDataBasePath + QStringLiteral("\":\r\n") + error,
+                          MessageIcon::Error);
+    return InitDataBaseMissing;
+}
+
+bool DataBase::ReloadCatalog() {
+    if (!FCatalogLookup || !FCatalogLookup->Reopen())
+        return false;
+    FCatalog.SetRows(ReadCatalogRows(*FCatalogLookup));
+    return true;
+}

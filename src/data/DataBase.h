@@ -1,0 +1,65 @@
+// The working database of the program: its connection, the five table views kept open
+// for the whole run, and the catalog snapshot the calculations read.
+#pragma once
+
+#include "DataConnection.h"
+#include "TableView.h"
+#include "model/Catalog.h"
+
+#include <QString>
+#include <memory>
+
+// Results of InitDataBase.
+enum InitDataBaseResult : int {
+    InitDataBaseOk = 0,
+    InitDataBaseMissing = -1, // both files were missing; the default database was written
+    InitDataBaseNoConnection = -2,
+    InitDataBaseNoTables = -3,
+    // Only the shipped database exists: the caller restarts the program with "/update"
+    // and ends with exit code 3.
+    InitDataBaseRestartForUpdate = 3,
+};
+
+QString DataBasePathFor(const QString& appPath);    // appPath + "Data.db"
+QString NewDataBasePathFor(const QString& appPath); // appPath + "New.db"
+
+class DataBase {
+public:
+    DataBase();
+    ~DataBase();
+    DataBase(const DataBase&) = delete;
+    DataBase& operator=(const DataBase&) = delete;
+
+    // Opens the database in appPath (a folder with a trailing separator) and its five
+    // views; the problems are shown through MessageSink with the program's texts.
+    int InitDataBase(const QString& appPath);
+
+    // Closes and reopens the catalog lookup view and takes a new snapshot
+    // ("Обновить значения"); false when the view cannot be reopened.
+    bool ReloadCatalog();
+    const Catalog& GetCatalog() const { return FCatalog; }
+
+    TableView& CatalogLookupView() { return *FCatalogLookup; }
+    TableView& CatalogEditView() { return *FCatalogEdit; }
+    TableView& ArchiveView() { return *FArchive; }
+    TableView& CostumersView() { return *FCostumers; }
+    TableView& WorkView() { return *FWork; }
+
+    DataConnection& Connection() { return FConnection; }
+    const QString& DataBasePath() const { return FDataBasePath; }
+    const QString& NewDataBasePath() const { return FNewDataBasePath; }
+
+private:
+    void CloseViews();
+    int OpenViews();
+
+    DataConnection FConnection; // declared first: outlives the views
+    std::unique_ptr<TableView> FCatalogLookup;
+    std::unique_ptr<TableView> FCatalogEdit;
+    std::unique_ptr<TableView> FArchive;
+    std::unique_ptr<TableView> FCostumers;
+    std::unique_ptr<TableView> FWork;
+    Catalog FCatalog;
+    QString FDataBasePath;
+    QString FNewDataBasePath;
+};

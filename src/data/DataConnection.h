@@ -1,0 +1,34 @@
+// One SQLite connection to an existing database file, under a name of its own so that
+// several can live in one process (the working database and, during an update, the new one).
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+class DataConnection {
+public:
+    DataConnection();
+    ~DataConnection();
+    DataConnection(const DataConnection&) = delete;
+    DataConnection& operator=(const DataConnection&) = delete;
+
+    // Opens the file read-write without creating it and checks that it is a database;
+    // on failure returns false and leaves the engine's message in ErrorText().
+    bool Open(const QString& path);
+    // Opens the file, creating an empty database when it does not exist.
+    bool Create(const QString& path);
+    void Close();
+    bool IsOpen() const;
+
+    const QString& ConnectionName() const { return FName; }
+    QSqlDatabase Database() const;
+    const QString& Path() const { return FPath; }
+    const QString& ErrorText() const { return FError; }
+
+private:
+    bool OpenWithMode(const QString& path, const QString& mode);
+
+    QString FName;
+    QString FPath;
+    QString FError;
+};

@@ -1,0 +1,123 @@
+#include "Schema.h"
+
+namespace {
+
+QString SqlType(ColumnType type) {
+    switch (type) {
+    case ColumnType::Autonumber:
+        return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    case ColumnType::Text:
+    case ColumnType::DateTime:
+        return QStringLiteral("TEXT");
+    case ColumnType::Integer:
+    case ColumnType::Currency:
+        return QStringLiteral("INTEGER");
+    case ColumnType::Blob:
+        return QStringLiteral("BLOB");
+    }
+    return QString();
+}
+
+QString ColumnDefinition(const ColumnSchema& c) {
+    QString sql = QuoteIdentifier(c.name) + ' ' + SqlType(c.type);
+    if (c.type == ColumnType::Text)
+        sql += QStringLiteral(" CHECK (length(%1) <= %2)")
+                   .arg(QuoteIdentifier(c.name))
+                   .arg(MaxTextLength);
+    return sql;
+}
+
+} // namespace
+
+const ColumnSchema* TableSchema::Column(const QString& columnName) const {
+    for (const ColumnSchema& c : columns)
+        if (c.name.compare(columnName, Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+QString TableSchema::CreateStatement() const {
+    QStringList definitions;
+    for (const ColumnSchema& c : columns)
+        definitions << ColumnDefinition(c);
+    return QStringLiteral("CREATE TABLE %1 (%2)")
+        .arg(QuoteIdentifier(name), definitions.join(QStringLiteral(", ")));
+}
+
+const TableSchema& DataTableSchema() {
+    static const TableSchema t{QStringLiteral("data"),
+                               {{"DID", ColumnType::Autonumber},
+                                {"Item", ColumnType::Text},
+                                {"Comments", ColumnType::Text},
+                                {"Unit", ColumnType::Text},
+                                {"Cost", ColumnType::Currency},
+                                {"TID", ColumnType::Integer},
+                                {"WID", ColumnType::Integer},
+                                {"Data", ColumnType::Currency}}};
+    return t;
+}
+
+const TableSchema& ArchiveTableSchema() {
+    static const TableSchema t{QStringLiteral("archive"),
+                               {{"BUID", ColumnType::Autonumber},
+                                {"Costumer", ColumnType::Text},
+                                {"CreateDate", ColumnType::DateTime},
+                                {"Cost", ColumnType::Currency},
+                                {"Data", ColumnType::Blob},
+                                {"L", ColumnType::Currency},
+                                {"W", ColumnType::Currency},
+                                {"H", ColumnType::Currency},
+                                {"BoxType", ColumnType::Text},
+                                {"M3", ColumnType::Currency}}};
+    return t;
+}
+
+const TableSchema& WorkTableSchema() {
+    static const TableSchema t{QStringLiteral("work"),
+                               {{"WID", ColumnType::Autonumber},
+                                {"Costumer", ColumnType::Text},
+                                {"L", ColumnType::Currency},
+                                {"W", ColumnType::Currency},
+                                {"H", ColumnType::Currency},
+                                {"Weight", ColumnType::Currency},
+                                {"CreateDate", ColumnType::DateTime},
+                                {"Cost", ColumnType::Currency},
+                                {"Data", ColumnType::Blob},
+                                {"BoxType", ColumnType::Text}}};
+    return t;
+}
+
+const TableSchema& CostumersTableSchema() {
+    static const TableSchema t{QStringLiteral("costumers"),
+                               {{"CID", ColumnType::Autonumber},
+                                {"Item", ColumnType::Text},
+                                {"Comment", ColumnType::Text}}};
+    return t;
+}
+
+const std::vector<const TableSchema*>& AllTableSchemas() {
+    static const std::vector<const TableSchema*> all{&DataTableSchema(), &ArchiveTableSchema(),
+                                                     &WorkTableSchema(), &CostumersTableSchema()};
+    return all;
+}
+
+const TableSchema* FindTableSchema(const QString& tableName) {
+    for (const TableSchema* t : AllTableSchemas())
+        if (t->name.compare(tableName, Qt::CaseInsensitive) == 0)
+            return t;
+    return nullptr;
+}
+
+QString QuoteIdentifier(const QString& name) {
+    QString inner = name;
+    inner.remove(QChar(0));
+    inner.replace('"', QStringLiteral("\"\""));
+    return '"' + inner + '"';
+}
+
+QString QuoteLiteral(const QString& text) {
+    QString inner = text;
+    inner.remove(QChar(0));
+    inner.replace('\'', QStringLiteral("''"));
+    return '\'' + inner + '\'';
+}

@@ -1,0 +1,454 @@
+#include "TableView.h"
+
+#include "Currency.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString EngineMessage(const QSqlError& e) {
+    const QString text = e.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("неизвестная ошибка") : text;
+}
+
+qint64 ClampedInteger(const QVariant& v, qint64 lo, qint64 hi) {
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 x = v.toLongLong(&ok);
+    return ok ? std::clamp(x, lo, hi) : 0;
+}
+
+} // namespace
+
+TableView::TableView(const QSqlDatabase& db, const TableSchema& schema)
+    : FDb(db), FSchema(schema) {}
+
+TableView::~TableView() = default;
+
+bool TableView::Fail(const QString& text) {
+    FError = text;
+    return false;
+}
+
+bool TableView::Open() {
+    Close();
+    FError.clear();
+    QSqlRecord columns;
+    {
+        QSqlQuery probe(FDb);
+        if (!probe.exec(
+                QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(QuoteIdentifier(FSchema.name))))
+            return Fail(EngineMessage(probe.lastError()));
+        columns = probe.record();
+    }
+    for (const ColumnSchema& c : FSchema.columns)
+        if (columns.indexOf(c.name) < 0)
+            return Fail(
+                QStringLiteral("В таблице \"%1\" нет поля \"%2\"").arg(FSchema.name, c.name));
+    FModel = std::make_unique<QSqlTableModel>(nullptr, FDb);
+    FModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    FModel->setTable(FSchema.name);
+    FState = State::Browse;
+    if (!Refresh()) {
+        const QString error = FError;
+        Close();
+        return Fail(error);
+    }
+    return true;
+}
+
+void TableView::Close() {
+    FModel.reset();
+    FState = State::Inactive;
+    FRow = -1;
+    FBof = FEof = true;
+    FBuffer.clear();
+    FChanged.clear();
+}
+
+bool TableView::Reopen() {
+    return Open();
+}
+
+void TableView::FetchAll() {
+    // The model hands out rows in batches; every scan and count needs all of them.
+    while (FModel && FModel->canFetchMore())
+        FModel->fetchMore();
+}
+
+bool TableView::Select() {
+    if (!FModel)
+        return Fail(QStringLiteral("Таблица \"%1\" не открыта").arg(FSchema.name));
+    FModel->setFilter(FFiltered ? FFilter.Sql() : QString());
+    const int sortIndex = FSortColumn.isEmpty() ? -1 : FModel->record().indexOf(FSortColumn);
+    FModel->setSort(sortIndex, FSortOrder);
+    if (!FModel->select())
+        return Fail(EngineMessage(FModel->lastError()));
+    FetchAll();
+    return true;
+}
+
+bool TableView::Refresh() {
+    const bool ok = Select();
+    First();
+    return ok;
+}
+
+bool TableView::CheckBrowseMode() {
+    if (FState == State::Insert || FState == State::Edit)
+        return Post();
+    return FState == State::Browse;
+}
+
+void TableView::First() {
+    if (!CheckBrowseMode())
+        return;
+    const int n = RecordCount();
+    FRow = n > 0 ? 0 : -1;
+    FBof = true;
+    FEof = n == 0;
+}
+
+void TableView::Next() {
+    if (!CheckBrowseMode())
+        return;
+    const int n = RecordCount();
+    if (FRow + 1 < n) {
+        ++FRow;
+        FBof = false;
+        FEof = false;
+    } else {
+        FEof = true;
+        FBof = FBof || n == 0;
+    }
+}
+
+void TableView::Prior() {
+    if (!CheckBrowseMode())
+        return;
+    const int n = RecordCount();
+    if (FRow > 0 && FRow < n) {
+        --FRow;
+        FBof = false;
+        FEof = false;
+    } else {
+        FBof = true;
+        FEof = FEof || n == 0;
+    }
+}
+
+void TableView::Last() {
+    if (!CheckBrowseMode())
+        return;
+    const int n = RecordCount();
+    FRow = n - 1;
+    FEof = true;
+    FBof = n == 0;
+}
+
+int TableView::RecordCount() {
+    FetchAll();
+    return FModel ? FModel->rowCount() : 0;
+}
+
+int TableView::ColumnIndex(const QString& column) const {
+    return FModel ? FModel->record().indexOf(column) : -1;
+}
+
+QVariant TableView::Value(const QString& column) const {
+    if (FState == State::Insert || FState == State::Edit) {
+        const int i = FBuffer.indexOf(column);
+        return i < 0 ? QVariant() : FBuffer.value(i);
+    }
+    const int i = ColumnIndex(column);
+    if (i < 0 || FRow < 0 || FRow >= FModel->rowCount())
+        return QVariant();
+    return FModel->data(FModel->index(FRow, i));
+}
+
+bool TableView::IsNull(const QString& column) const {
+    return Value(column).isNull();
+}
+
+QString TableView::AsString(const QString& column) const {
+    const QVariant v = Value(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+int32_t TableView::AsInteger(const QString& column) const {
+    return static_cast<int32_t>(ClampedInteger(Value(column), std::numeric_limits<int32_t>::min(),
+                                               std::numeric_limits<int32_t>::max()));
+}
+
+uint32_t TableView::AsUnsigned(const QString& column) const {
+    return static_cast<uint32_t>(
+        ClampedInteger(Value(column), 0, std::numeric_limits<uint32_t>::max()));
+}
+
+long double TableView::AsCurrency(const QString& column) const {
+    const QVariant v = Value(column);
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::Double)
+        return CurrencyToFloat(Round(v.toDouble()));
+    return CurrencyToFloat(v.toLongLong());
+}
+
+QDateTime TableView::AsDateTime(const QString& column) const {
+    const QVariant v = Value(column);
+    return v.isNull() ? QDateTime() : DateTimeFromStored(v.toString());
+}
+
+QByteArray TableView::AsBlob(const QString& column) const {
+    const QVariant v = Value(column);
+    return v.isNull() ? QByteArray() : v.toByteArray();
+}
+
+QVariant TableView::CurrentKey() const {
+    const int i = ColumnIndex(FSchema.PrimaryKey());
+    if (i < 0 || FRow < 0 || FRow >= FModel->rowCount())
+        return QVariant();
+    return FModel->data(FModel->index(FRow, i));
+}
+
+void TableView::Insert() {
+    if (!CheckBrowseMode())
+        return;
+    FBuffer = FModel->record();
+    FBuffer.clearValues();
+    FChanged.clear();
+    FState = State::Insert;
+}
+
+bool TableView::Edit() {
+    if (FState == State::Insert || FState == State::Edit)
+        return true;
+    if (FState != State::Browse || FRow < 0)
+        return Fail(QStringLiteral("Нет записи для изменения"));
+    FBuffer = FModel->record(FRow);
+    FEditKey = CurrentKey();
+    FChanged.clear();
+    FState = State::Edit;
+    return true;
+}
+
+bool TableView::SetValue(const QString& column, const QVariant& value) {
+    if (FState != State::Insert && FState != State::Edit)
+        return Fail(QStringLiteral("Запись не редактируется"));
+    const int i = FBuffer.indexOf(column);
+    if (i < 0)
+        return Fail(QStringLiteral("В таблице \"%1\" нет поля \"%2\"").arg(FSchema.name, column));
+    FBuffer.setValue(i, value);
+    FChanged.insert(i);
+    return true;
+}
+
+bool TableView::SetCurrency(const QString& column, long double value) {
+    return SetValue(column, QVariant::fromValue<qlonglong>(CurrencyFromFloat(value)));
+}
+
+bool TableView::SetDateTime(const QString& column, const QDateTime& value) {
+    return SetValue(column, value.isValid() ? QVariant(DateTimeToStored(value)) : QVariant());
+}
+
+bool TableView::SetBlob(const QString& column, const QByteArray& value) {
+    return SetValue(column, QVariant(value));
+}
+
+bool TableView::ExecWrite(const QString& sql, const QVariantList& values, qint64* insertedKey) {
+    QSqlQuery q(FDb);
+    if (!q.prepare(sql))
+        return Fail(EngineMessage(q.lastError()));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        return Fail(EngineMessage(q.lastError()));
+    if (insertedKey)
+        *insertedKey = q.lastInsertId().toLongLong();
+    return true;
+}
+
+bool TableView::Post() {
+    if (FState == State::Browse)
+        return true;
+    if (FState == State::Inactive)
+        return Fail(QStringLiteral("Таблица \"%1\" не открыта").arg(FSchema.name));
+    QList<int> changed(FChanged.begin(), FChanged.end());
+    std::sort(changed.begin(), changed.end());
+    QStringList columns;
+    QVariantList values;
+    for (int i : changed) {
+        columns << QuoteIdentifier(FBuffer.fieldName(i));
+        values << FBuffer.value(i);
+    }
+    const QString table = QuoteIdentifier(FSchema.name);
+    const QString key = QuoteIdentifier(FSchema.PrimaryKey());
+    if (FState == State::Insert) {
+        QString sql;
+        if (columns.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+        } else {
+            QStringList marks;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(QStringLiteral(", ")),
+                           marks.join(QStringLiteral(", ")));
+        }
+        qint64 inserted = 0;
+        if (!ExecWrite(sql, values, &inserted))
+            return false;
+        FPostedKey = inserted;
+    } else {
+        if (!columns.isEmpty()) {
+            QStringList sets;
+            for (const QString& c : columns)
+                sets << c + QStringLiteral(" = ?");
+            values << FEditKey;
+            const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                    .arg(table, sets.join(QStringLiteral(", ")), key);
+            if (!ExecWrite(sql, values, nullptr))
+                return false;
+        }
+        const int k = FBuffer.indexOf(FSchema.PrimaryKey());
+        FPostedKey = k < 0 ? FEditKey.toLongLong() : FBuffer.value(k).toLongLong();
+    }
+    const int row = FRow;
+    Cancel();
+    if (!Select())
+        return false;
+    MoveToKey(FPostedKey, row);
+    return true;
+}
+
+void TableView::Cancel() {
+    if (FState == State::Insert || FState == State::Edit)
+        FState = State::Browse;
+    FBuffer.clear();
+    FChanged.clear();
+    FEditKey.clear();
+}
+
+void TableView::MoveToKey(const QVariant& key, int fallbackRow) {
+    const int n = RecordCount();
+    const int k = ColumnIndex(FSchema.PrimaryKey());
+    FRow = std::clamp(fallbackRow, n > 0 ? 0 : -1, n - 1);
+    if (key.isValid() && k >= 0) {
+        for (int i = 0; i < n; ++i) {
+            if (FModel->data(FModel->index(i, k)).toLongLong() == key.toLongLong()) {
+                FRow = i;
+                break;
+            }
+        }
+    }
+    FBof = FEof = n == 0;
+}
+
+bool TableView::Delete() {
+    if (FState == State::Insert) {
+        Cancel();
+        return true;
+    }
+    Cancel();
+    if (FState != State::Browse || FRow < 0)
+        return Fail(QStringLiteral("Нет записи для удаления"));
+    const int row = FRow;
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+            .arg(QuoteIdentifier(FSchema.name), QuoteIdentifier(FSchema.PrimaryKey()));
+    if (!ExecWrite(sql, {CurrentKey()}, nullptr))
+        return false;
+    if (!Select())
+        return false;
+    MoveToKey(QVariant(), row);
+    return true;
+}
+
+bool TableView::DeleteAll() {
+    if (!CheckBrowseMode())
+        return false;
+    const int n = RecordCount();
+    const int k = ColumnIndex(FSchema.PrimaryKey());
+    QVariantList keys;
+    for (int i = 0; i < n && k >= 0; ++i)
+        keys << FModel->data(FModel->index(i, k));
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+            .arg(QuoteIdentifier(FSchema.name), QuoteIdentifier(FSchema.PrimaryKey()));
+    FDb.transaction();
+    for (const QVariant& key : keys) {
+        if (!ExecWrite(sql, {key}, nullptr)) {
+            FDb.rollback();
+            Refresh();
+            return false;
+        }
+    }
+    FDb.commit();
+    return Refresh();
+}
+
+bool TableView::Locate(const QString& column, const QString& value) {
+    if (!CheckBrowseMode())
+        return false;
+    const int c = ColumnIndex(column);
+    const int n = RecordCount();
+    for (int i = 0; i < n && c >= 0; ++i) {
+        if (FModel->data(FModel->index(i, c)).toString().compare(value, Qt::CaseInsensitive) == 0) {
+            FRow = i;
+            FBof = FEof = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TableView::SetFilter(const ViewFilter& filter) {
+    FFilter = filter;
+    if (!FFiltered || !IsOpen())
+        return true;
+    if (!CheckBrowseMode())
+        return false;
+    return Refresh();
+}
+
+bool TableView::SetFiltered(bool on) {
+    if (on == FFiltered)
+        return true;
+    FFiltered = on;
+    if (!IsOpen())
+        return true;
+    if (!CheckBrowseMode())
+        return false;
+    return Refresh();
+}
+
+bool TableView::SetSort(const QString& sortText) {
+    const QStringList parts = sortText.simplified().split(' ', Qt::SkipEmptyParts);
+    QString column;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    if (!parts.isEmpty()) {
+        const ColumnSchema* c = FSchema.Column(parts[0]);
+        if (!c || parts.size() > 2)
+            return Fail(QStringLiteral("Неверная сортировка \"%1\"").arg(sortText));
+        if (parts.size() == 2) {
+            if (parts[1].compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0)
+                order = Qt::DescendingOrder;
+            else if (parts[1].compare(QStringLiteral("ASC"), Qt::CaseInsensitive) != 0)
+                return Fail(QStringLiteral("Неверная сортировка \"%1\"").arg(sortText));
+        }
+        column = c->name;
+    }
+    FSortText = sortText;
+    FSortColumn = column;
+    FSortOrder = order;
+    if (!IsOpen())
+        return true;
+    if (!CheckBrowseMode())
+        return false;
+    return Refresh();
+}

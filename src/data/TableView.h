@@ -1,0 +1,118 @@
+// A view on one table of the database with its own current row, filter and sort:
+// scans, typed column reads, insert / edit / post / delete, locate. The rows come from
+// a QSqlTableModel (which a grid can show); changes are written by key with bound values.
+#pragma once
+
+#include "Schema.h"
+#include "ViewFilter.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QSqlTableModel;
+
+class TableView {
+public:
+    enum class State { Inactive, Browse, Insert, Edit };
+
+    TableView(const QSqlDatabase& db, const TableSchema& schema);
+    ~TableView();
+    TableView(const TableView&) = delete;
+    TableView& operator=(const TableView&) = delete;
+
+    // Opens the view and reads the table; false with the engine's message in ErrorText()
+    // when the table or one of its columns is missing or unreadable.
+    bool Open();
+    void Close();
+    // Rereads the table, keeping filter and sort; the first row becomes current.
+    bool Reopen();
+    bool IsOpen() const { return FState != State::Inactive; }
+    State GetState() const { return FState; }
+    const TableSchema& Schema() const { return FSchema; }
+    const QString& ErrorText() const { return FError; }
+    // The rows for a grid; nullptr while closed.
+    QSqlTableModel* Model() const { return FModel.get(); }
+
+    // Scans in the current sort and filter. Moving posts a pending insert or edit first.
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Eof() const { return FEof; }
+    bool Bof() const { return FBof; }
+    int RecordCount();
+    int RecNo() const { return FRow; } // 0-based current row, -1 when there is none
+
+    // Reads of the current row (or of the pending insert / edit); empty reads as 0 or "".
+    QVariant Value(const QString& column) const;
+    bool IsNull(const QString& column) const;
+    QString AsString(const QString& column) const;
+    int32_t AsInteger(const QString& column) const;
+    uint32_t AsUnsigned(const QString& column) const;
+    long double AsCurrency(const QString& column) const;
+    QDateTime AsDateTime(const QString& column) const;
+    QByteArray AsBlob(const QString& column) const;
+
+    // Changes: Insert or Edit, set columns, then Post (or Cancel).
+    void Insert();
+    bool Edit();
+    bool SetValue(const QString& column, const QVariant& value);
+    bool SetCurrency(const QString& column, long double value); // rounded to four decimals
+    bool SetDateTime(const QString& column, const QDateTime& value);
+    bool SetBlob(const QString& column, const QByteArray& value);
+    // Writes the pending row; afterwards the row is current (when the filter lets it
+    // through) and PostedKey() holds its key.
+    bool Post();
+    void Cancel();
+    qint64 PostedKey() const { return FPostedKey; }
+    bool Delete();    // the current row
+    bool DeleteAll(); // every row the filter lets through
+
+    // The first row whose column equals value ignoring letter case becomes current.
+    bool Locate(const QString& column, const QString& value);
+
+    bool SetFilter(const ViewFilter& filter);
+    const ViewFilter& Filter() const { return FFilter; }
+    bool SetFiltered(bool on);
+    bool Filtered() const { return FFiltered; }
+
+    // "Column ASC" or "Column DESC" (ASC when no direction is given); empty for table
+    // order. An unknown column or direction is refused and the sort stays as it was.
+    bool SetSort(const QString& sortText);
+    const QString& Sort() const { return FSortText; }
+
+private:
+    bool Select();
+    bool Refresh(); // reselect, then the first row
+    void FetchAll();
+    bool CheckBrowseMode();
+    bool Fail(const QString& text);
+    bool ExecWrite(const QString& sql, const QVariantList& values, qint64* insertedKey);
+    void MoveToKey(const QVariant& key, int fallbackRow);
+    int ColumnIndex(const QString& column) const;
+    QVariant CurrentKey() const;
+
+    QSqlDatabase FDb;
+    const TableSchema& FSchema;
+    std::unique_ptr<QSqlTableModel> FModel;
+    State FState = State::Inactive;
+    int FRow = -1;
+    bool FBof = true;
+    bool FEof = true;
+    QSqlRecord FBuffer;
+    QSet<int> FChanged;
+    qint64 FPostedKey = 0;
+    ViewFilter FFilter;
+    bool FFiltered = false;
+    QString FSortText;
+    QString FSortColumn;
+    Qt::SortOrder FSortOrder = Qt::AscendingOrder;
+    QVariant FEditKey;
+    QString FError;
+};

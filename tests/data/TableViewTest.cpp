@@ -1,0 +1,212 @@
+// Table views: stored values, scans past the model's fetch batch, changes by key,
+// filters and sort that no user text can turn into SQL, Cyrillic letter case.
+#include "data/TableView.h"
+#include "TestSupport.h"
+#include "data/Currency.h"
+#include "data/DataConnection.h"
+#include "data/DefaultDataBase.h"
+#include "data/UnicodeSql.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+class TableViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = testsupport::MakeScratchDir("views");
+        ASSERT_TRUE(RestoreDefaultDataBase(dir + "Data.db"));
+        ASSERT_TRUE(connection.Open(dir + "Data.db")) << connection.ErrorText().toStdString();
+    }
+    void TearDown() override { QDir(dir).removeRecursively(); }
+
+    QVariant Scalar(const QString& sql) {
+        QSqlQuery q(connection.Database());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+    void AddCostumers(TableView& v, const QStringList& names) {
+        for (const QString& n : names) {
+            v.Insert();
+            v.SetValue("Item", n);
+            ASSERT_TRUE(v.Post()) << v.ErrorText().toStdString();
+        }
+    }
+
+    QString dir;
+    DataConnection connection;
+};
+
+TEST(CurrencyTest, RoundsToFourDecimalsAndSaturates) {
+    const struct {
+        long double value;
+        int64_t stored;
+    } cases[] = {
+        {12.34567L, 123457},
+        {-12.34567L, -123457},
+        {33.75L, 337500},
+        {0.00004L, 0},
+        {std::numeric_limits<long double>::infinity(), std::numeric_limits<int64_t>::max()},
+        {std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<int64_t>::lowest()},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(CurrencyFromFloat(k.value), k.stored) << static_cast<double>(k.value);
+}
+
+TEST_F(TableViewTest, ArchiveRowKeepsCurrencyDateAndRecordBytes) {
+    TableView v(connection.Database(), ArchiveTableSchema());
+    ASSERT_TRUE(v.Open());
+    QByteArray record(40192, '\0');
+    for (int i = 0; i < record.size(); ++i)
+        record[i] = static_cast<char>(i * 7);
+    const QDateTime when(QDate(2024, 3, 9), QTime(14, 5, 6, 789));
+
+    v.Insert();
+    v.SetValue("Costumer", QStringLiteral("ООО «Ёлка»"));
+    v.SetCurrency("L", 12.34567L);
+    v.SetDateTime("CreateDate", when);
+    v.SetBlob("Data", record);
+    v.SetValue("BoxType", "I-1");
+    ASSERT_TRUE(v.Post()) << v.ErrorText().toStdString();
+
+    EXPECT_EQ(v.PostedKey(), 1);
+    EXPECT_EQ(v.AsInteger("BUID"), 1);
+    EXPECT_EQ(Scalar("SELECT L FROM archive").toLongLong(), 123457);
+    EXPECT_EQ(v.AsCurrency("L"), 12.3457L);
+    EXPECT_EQ(v.AsCurrency("W"), 0.0L); // empty
+    EXPECT_EQ(v.AsDateTime("CreateDate"), when);
+    EXPECT_EQ(Scalar("SELECT CreateDate FROM archive").toString(), "2024-03-09 14:05:06.789");
+    EXPECT_EQ(v.AsBlob("Data"), record);
+    EXPECT_EQ(v.AsString("Costumer"), QStringLiteral("ООО «Ёлка»"));
+
+    ASSERT_TRUE(v.Edit());
+    v.SetCurrency("Cost", 1500.5L);
+    ASSERT_TRUE(v.Post());
+    EXPECT_EQ(v.AsCurrency("Cost"), 1500.5L);
+    EXPECT_EQ(v.AsBlob("Data"), record);
+    ASSERT_TRUE(v.Delete());
+    EXPECT_EQ(v.RecordCount(), 0);
+    EXPECT_TRUE(v.Eof());
+}
+
+TEST_F(TableViewTest, ScansAndCountsSeeEveryRowBeyondOneFetchBatch) {
+    {
+        QSqlQuery q(connection.Database());
+        connection.Database().transaction();
+        q.prepare("INSERT INTO costumers (Item) VALUES (?)");
+        for (int i = 0; i < 600; ++i) {
+            q.addBindValue(QStringLiteral("Заказчик %1").arg(i));
+            ASSERT_TRUE(q.exec());
+        }
+        connection.Database().commit();
+    }
+    TableView v(connection.Database(), CostumersTableSchema());
+    ASSERT_TRUE(v.Open());
+    EXPECT_EQ(v.RecordCount(), 600);
+    int seen = 0;
+    for (v.First(); !v.Eof(); v.Next())
+        ++seen;
+    EXPECT_EQ(seen, 600);
+    v.Last();
+    EXPECT_EQ(v.AsString("Item"), QStringLiteral("Заказчик 599"));
+    EXPECT_TRUE(v.Locate("Item", QStringLiteral("ЗАКАЗЧИК 555")));
+    EXPECT_EQ(v.RecNo(), 555);
+    ASSERT_TRUE(v.DeleteAll());
+    EXPECT_EQ(Scalar("SELECT count(*) FROM costumers").toInt(), 0);
+}
+
+TEST_F(TableViewTest, ContainsFilterFoldsCyrillicAndTakesUserTextLiterally) {
+    TableView v(connection.Database(), CostumersTableSchema());
+    ASSERT_TRUE(v.Open());
+    AddCostumers(v, {"Иванов", "ПЕТРОВ и сыновья", "ООО «Ёлка»", "скидка 50%_x", "O'Brien"});
+    const struct {
+        const char* text;
+        int rows;
+    } cases[] = {
+        {"петров", 1}, {"ЁЛК", 1}, {"ИВАН", 1},         {"о", 3},   {"%", 1},
+        {"_", 1},      {"", 5},    {"x' OR '1'='1", 0}, {"o'b", 1},
+    };
+    ASSERT_TRUE(v.SetFiltered(true));
+    for (const auto& k : cases) {
+        ASSERT_TRUE(v.SetFilter(ViewFilter::Contains("Item", QString::fromUtf8(k.text))))
+            << k.text << " " << v.ErrorText().toStdString();
+        EXPECT_EQ(v.RecordCount(), k.rows) << k.text;
+    }
+    EXPECT_EQ(Scalar("SELECT count(*) FROM costumers").toInt(), 5);
+    EXPECT_EQ(Scalar("SELECT lower('ПЕТРОВ Ёж')").toString(), QStringLiteral("петров ёж"));
+    EXPECT_EQ(Scalar("SELECT 'ИВАНОВ' LIKE '%ива%'").toInt(), 1);
+}
+
+TEST_F(TableViewTest, DateRangeFilterIncludesBothEnds) {
+    TableView v(connection.Database(), WorkTableSchema());
+    ASSERT_TRUE(v.Open());
+    for (int day : {1, 10, 20, 31}) {
+        v.Insert();
+        v.SetDateTime("CreateDate", QDateTime(QDate(2025, 1, day), QTime(12, 0)));
+        ASSERT_TRUE(v.Post());
+    }
+    ASSERT_TRUE(
+        v.SetFilter(ViewFilter::Between("CreateDate", QDateTime(QDate(2025, 1, 10), QTime(0, 0)),
+                                        QDateTime(QDate(2025, 1, 20), QTime(23, 59)))));
+    ASSERT_TRUE(v.SetFiltered(true));
+    EXPECT_EQ(v.RecordCount(), 2);
+}
+
+TEST_F(TableViewTest, SortTakesOnlyAColumnAndADirection) {
+    TableView v(connection.Database(), CostumersTableSchema());
+    ASSERT_TRUE(v.Open());
+    AddCostumers(v, {"Б", "В", "А"});
+    ASSERT_TRUE(v.SetSort("Item DESC"));
+    v.First();
+    EXPECT_EQ(v.AsString("Item"), "В");
+    ASSERT_TRUE(v.SetSort("item asc"));
+    v.First();
+    EXPECT_EQ(v.AsString("Item"), "А");
+    for (const char* bad :
+         {"Nope ASC", "Item SIDEWAYS", "Item; DROP TABLE costumers", "Item ASC x"})
+        EXPECT_FALSE(v.SetSort(bad)) << bad;
+    EXPECT_EQ(v.Sort(), "item asc");
+    ASSERT_TRUE(v.SetSort(""));
+    v.First();
+    EXPECT_EQ(v.AsString("Item"), "Б") << "table order";
+    EXPECT_EQ(v.RecordCount(), 3);
+}
+
+TEST_F(TableViewTest, PostingARowTheFilterHidesStillGivesItsKey) {
+    TableView v(connection.Database(), DataTableSchema());
+    ASSERT_TRUE(v.Open());
+    ASSERT_TRUE(v.SetFilter(ViewFilter::Equals("TID", 5)));
+    ASSERT_TRUE(v.SetFiltered(true));
+    v.Insert();
+    v.SetValue("TID", 9);
+    ASSERT_TRUE(v.Post());
+    EXPECT_EQ(v.PostedKey(), 69);
+    EXPECT_EQ(v.RecordCount(), 6);
+    EXPECT_EQ(v.AsInteger("TID"), 5);
+}
+
+TEST(UnicodeLikeTest, MatchesLikeSqlWithFoldedLetterCase) {
+    const struct {
+        const char* pattern;
+        const char* text;
+        bool match;
+    } cases[] = {
+        {"%ива%", "ИВАНОВ", true}, {"Ё%", "ёлка", true},   {"a_c", "ABC", true},
+        {"a_c", "AC", false},      {"%", "", true},        {"", "", true},
+        {"", "x", false},          {"abc", "abcd", false}, {"%a%b%", "xAxxBx", true},
+        {"%a%b", "ba", false},     {"%%%x", "yyx", true},  {"\\%%", "%x", true},
+        {"\\%%", "x%", false},     {"%\\_", "a_", true},   {"%\\_", "ab", false},
+        {"\\", "\\", false},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(UnicodeLike(QString::fromUtf8(k.pattern), QString::fromUtf8(k.text), '\\'),
+                  k.match)
+            << k.pattern << " ~ " << k.text;
+    EXPECT_TRUE(UnicodeLike("a\\b", "A\\B")) << "no escape character: backslash is plain";
+}
+
+} // namespace
