@@ -1,0 +1,12 @@
+// Whether the database update runs before the main window at this start.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// arguments as QCoreApplication::arguments() gives them (the program first). Due when
+// the first argument after the program is exactly "/update" (letter case counts) or the
+// working database is missing. Otherwise this creates config.ini when missing and the
+// update is due on the first run after installation: [Info] FirstRun (default true),
+// which is set to false at once so the next start skips the update.
+bool IsDatabaseUpdateDue(const QStringList& arguments, const QString& appPath);
