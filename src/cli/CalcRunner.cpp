@@ -1,0 +1,203 @@
+#include "CalcRunner.h"
+
+#include "BoxFactory.h"
+#include "CatalogFile.h"
+#include "JsonWriter.h"
+#include "RecordFields.h"
+#include "ResultsTable.h"
+#include "data/DefaultCatalog.h"
+#include "model/Catalog.h"
+#include "model/Extended.h"
+#include "model/TResultsList.h"
+#include "view3d/TBoxManager.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+
+bool LoadCatalog(const CalcOptions& options, const QString& appPath, Catalog& catalog,
+                 QString& err) {
+    QString path = options.dbPath;
+    if (path.isEmpty()) {
+        path = appPath + QStringLiteral("Data.db");
+        if (!QFileInfo::exists(path)) {
+            // No working database beside the program yet: calculate with the shipped catalog.
+            catalog.SetRows(DefaultCatalogRows());
+            return true;
+        }
+    } else if (!QFileInfo::exists(path)) {
+        err = QStringLiteral("database file \"%1\" not found").arg(path);
+        return false;
+    }
+    std::vector<CatalogRow> rows;
+    if (!LoadCatalogRowsFromFile(path, rows, err))
+        return false;
+    catalog.SetRows(std::move(rows));
+    return true;
+}
+
+bool ReadBlob(const QString& path, int size, QByteArray& blob, QString& err) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    blob = file.readAll();
+    if (blob.size() != size) {
+        err = QStringLiteral("\"%1\" holds %2 bytes; a record of this box type has %3")
+                  .arg(path)
+                  .arg(blob.size())
+                  .arg(size);
+        return false;
+    }
+    return true;
+}
+
+bool WriteBlob(const QString& path, const QByteArray& blob, QString& err) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(blob) != blob.size()) {
+        err = QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+long double ExtendedField(const FieldTable& fields, const QByteArray& record, const char* name) {
+    for (const FieldDef& f : fields) {
+        if (std::strcmp(f.name, name) == 0 && f.kind == FieldKind::Ext) {
+            Extended e;
+            std::memcpy(&e, record.constData() + f.offset, sizeof e);
+            return e.get();
+        }
+    }
+    return 0;
+}
+
+void WriteBlocks(JsonWriter& json, const TBoxManager& manager) {
+    json.BeginArray();
+    for (const TBoxObject& b : manager.List()) {
+        json.BeginObject();
+        auto triple = [&](const char* key, float x, float y, float z) {
+            json.Key(QString::fromLatin1(key));
+            json.BeginArray();
+            json.Number(static_cast<double>(x));
+            json.Number(static_cast<double>(y));
+            json.Number(static_cast<double>(z));
+            json.EndArray();
+        };
+        triple("xyz", b.XYZ.X, b.XYZ.Y, b.XYZ.Z);
+        triple("lwh", b.LWH.L, b.LWH.W, b.LWH.H);
+        triple("ang", b.ANG.X, b.ANG.Y, b.ANG.Z);
+        json.Key(QStringLiteral("clr"));
+        json.Integer(b.CLR);
+        json.Key(QStringLiteral("mat"));
+        json.Integer(static_cast<int>(b.Material));
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteRows(JsonWriter& json, const TResultsList& results) {
+    json.BeginArray();
+    for (int r = 0; r < results.RowCount(); ++r) {
+        json.BeginArray();
+        for (const QString& cell : results.Row(r))
+            json.String(cell);
+        json.EndArray();
+    }
+    json.EndArray();
+}
+
+} // namespace
+
+int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
+    Catalog catalog;
+    if (!LoadCatalog(options, FAppPath, catalog, err))
+        return BadArguments;
+
+    TResultsList results;
+    TBoxManager manager;
+    BoxContext ctx;
+    ctx.AppPath = FAppPath;
+    ctx.catalog = &catalog;
+    ctx.boxManager = &manager;
+    ctx.results = &results;
+    ctx.setCurrentBID = [](const QString&) {};
+
+    BoxKind kind = CreateBoxKind(ctx, options.bid);
+    if (!kind.box) {
+        err = QStringLiteral("unknown box type \"%1\" (one of %2)")
+                  .arg(options.bid, AllBIDs().join(' '));
+        return BadArguments;
+    }
+    TBoxData& box = *kind.box;
+    box.Init();
+
+    QByteArray record = box.RecordBytes();
+    if (!options.blobIn.isEmpty() && !ReadBlob(options.blobIn, box.RecordSize(), record, err))
+        return BadArguments;
+    RecordFields fields(*kind.fields, record);
+    for (const auto& [name, value] : options.sets) {
+        if (!fields.Set(name, value, err))
+            return BadArguments;
+    }
+    box.SetRecordBytes(record);
+
+    bool ok = box.PrepareForCalculation();
+    QString error = ok ? QString() : QStringLiteral("Ошибка при сборе данных.");
+    if (ok) {
+        ok = box.Calc() == 0;
+        if (!ok)
+            error = box.LastError();
+    }
+    record = box.RecordBytes();
+    const long double total = ok ? box.FGetCost() * box.FGetCount() : 0.0L;
+
+    if (!options.blobOut.isEmpty() && !WriteBlob(options.blobOut, record, err))
+        return BadArguments;
+
+    if (options.json) {
+        JsonWriter json;
+        json.BeginObject();
+        json.Key(QStringLiteral("bid"));
+        json.String(box.RegInfo.BID);
+        json.Key(QStringLiteral("ok"));
+        json.Bool(ok);
+        if (!ok) {
+            json.Key(QStringLiteral("error"));
+            json.String(error);
+        }
+        json.Key(QStringLiteral("total"));
+        json.Number(total);
+        json.Key(QStringLiteral("rows"));
+        WriteRows(json, results);
+        json.Key(QStringLiteral("record"));
+        fields.WriteJson(json);
+        json.Key(QStringLiteral("blocks"));
+        WriteBlocks(json, manager);
+        json.Key(QStringLiteral("trs"));
+        json.BeginArray();
+        json.Number(static_cast<double>(manager.TRS.X));
+        json.Number(static_cast<double>(manager.TRS.Y));
+        json.Number(static_cast<double>(manager.TRS.Z));
+        json.EndArray();
+        json.EndObject();
+        out = json.Text() + '\n';
+    } else {
+        ResultsSummary summary;
+        summary.outerL = ExtendedField(*kind.fields, record, "BoxExL");
+        summary.outerW = ExtendedField(*kind.fields, record, "BoxExW");
+        summary.outerH = ExtendedField(*kind.fields, record, "BoxExH");
+        summary.weight = box.FGetWeight();
+        summary.priceOne = box.FGetCost();
+        summary.count = box.FGetCount();
+        summary.total = total;
+        out =
+            FormatResultsTable(box.RegInfo.Name, results, ok ? nullptr : &error, summary).toUtf8();
+    }
+    if (!ok)
+        err = error;
+    return ok ? Ok : CalculationFailed;
+}

@@ -1,0 +1,27 @@
+// One box calculation without the window: defaults or a stored record, field settings,
+// the input page's rules, the calculation, then a table for people or one JSON object.
+#pragma once
+
+#include "CalcOptions.h"
+
+#include <QByteArray>
+#include <QString>
+
+class TBoxData;
+class TBoxManager;
+class TResultsList;
+struct FieldDef;
+
+class CalcRunner {
+public:
+    enum ExitCode { Ok = 0, BadArguments = 1, CalculationFailed = 2 };
+
+    // appPath: the program folder (ending with '/'), for Data.db and Data/Properties.ini.
+    explicit CalcRunner(QString appPath) : FAppPath(std::move(appPath)) {}
+
+    // Runs the calculation; out receives what goes to standard output, err the messages.
+    int Run(const CalcOptions& options, QByteArray& out, QString& err);
+
+private:
+    QString FAppPath;
+};
