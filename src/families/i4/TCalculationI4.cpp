@@ -1,6 +1,7 @@
 #include "TCalculationI4.h"
 
 #include "I4Layout.h"
+#include "I4PrintTables.h"
 #include "I4Rules.h"
 
 #include "model/CalcError.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 using namespace I4;
 
@@ -36,17 +36,6 @@ constexpr int32_t NutDID = 68;
 
 QString Str5(long double v) {
     return FloatToStr5(v);
-}
-
-// The millimetre text of a size cell as the print sheet shows it; "-" for an empty cell.
-QString PrintSize(const QString& cell) {
-    if (cell.isEmpty())
-        return QStringLiteral("-");
-    QString text = cell;
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    const std::string s = text.toStdString();
-    const long double metres = std::strtold(s.c_str(), nullptr);
-    return GroupDigits(FloatToShort(metres * 1000.0L));
 }
 
 uint32_t ToCount32(long double v) {
@@ -503,21 +492,6 @@ void TCalculationI4::AddRow(const QStringList& cells) {
     FResults.AddRow(cells);
 }
 
-void TCalculationI4::StoreForPrint(int group, const QStringList& cells, long double n) {
-    TPrintPartsTable& table = BD.DOBOf[group - 1];
-    if (table.NextRow < 1 || table.NextRow > PrintRows)
-        return; // the sheet has room for fifteen rows; the rest are listed only
-    ShortString* row = table.Rows.Cells[table.NextRow - 1];
-    row[0] = cells.at(0);
-    for (int c = 1; c <= 3; ++c)
-        row[c] = PrintSize(cells.at(c));
-    if (group == 3 || group == 4)
-        row[4] = QString::number(Round(n / 2)); // the count per panel
-    else
-        row[4] = cells.at(5);
-    ++table.NextRow;
-}
-
 void TCalculationI4::TimberRow(const QString& caption, int group, long double t, long double b,
                                long double l, long double n) {
     const long double vp = t * b * l * TimberAllowance;
@@ -530,7 +504,7 @@ void TCalculationI4::TimberRow(const QString& caption, int group, long double t,
     FTimberVolume += vp * n;
     FRunningMetres += l * n;
     FMaterials += cost;
-    StoreForPrint(group, cells, n);
+    WritePrintRow(BD, group, cells, n);
 }
 
 void TCalculationI4::SheetRow(const QString& caption, int group, long double t, long double b,
@@ -544,7 +518,7 @@ void TCalculationI4::SheetRow(const QString& caption, int group, long double t, 
     AddRow(cells);
     FSheetVolume += t * b * l * n;
     FMaterials += cost;
-    StoreForPrint(group, cells, n);
+    WritePrintRow(BD, group, cells, n);
 }
 
 void TCalculationI4::WriteBottomRows() {

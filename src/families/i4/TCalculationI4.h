@@ -61,7 +61,6 @@ private:
                    long double n);
     void SheetRow(const QString& caption, int group, long double t, long double b, long double l,
                   long double n);
-    void StoreForPrint(int group, const QStringList& cells, long double n);
     void AddRow(const QStringList& cells);
 
     // Catalog lookups by the low 16 bits of an id.
