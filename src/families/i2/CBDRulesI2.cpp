@@ -1,0 +1,83 @@
+#include "CBDRulesI2.h"
+
+#include "PaintColorsI2.h"
+
+#include "model/CalcError.h"
+#include "model/Catalog.h"
+
+namespace I2 {
+
+namespace {
+
+constexpr int LoaderChoiceCount = 4;
+
+bool Positive(long double v) {
+    return v > 0; // NaN is not
+}
+
+// A DID that is not in its catalog group becomes the group's first item, as a selector
+// showing the group would read it. An empty group leaves the value alone.
+int32_t ResolveSelectorDID(int32_t did, const TDBLinks& links, int tid) {
+    const QVector<int32_t>& group = links[static_cast<size_t>(tid)].DIDs;
+    if (!group.isEmpty() && !group.contains(did))
+        return group.first();
+    return did;
+}
+
+// A position outside 0..count−1 selects the first item.
+int32_t ResolvePosition(int32_t position, int count) {
+    if (count > 0 && (position < 0 || position >= count))
+        return 0;
+    return position;
+}
+
+} // namespace
+
+QString LoaderTypeName(int32_t index) {
+    static const char* const names[LoaderChoiceCount] = {"25", "50", "75", "100"};
+    if (index < 0 || index >= LoaderChoiceCount)
+        return QString();
+    return QString::fromLatin1(names[index]);
+}
+
+QString WoodenHandlsCaption() {
+    return QStringLiteral("Деревянные");
+}
+
+int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog) {
+    if (!Positive(BD.BoardW) || !Positive(BD.BoardL) || !Positive(BD.BeltsW) ||
+        !Positive(BD.BeltsL))
+        return -1;
+    if (!Positive(BD.BoxH) || !Positive(BD.BoxW) || !Positive(BD.BoxL))
+        return -2;
+
+    BD.BoardTypeCID = ResolveSelectorDID(BD.BoardTypeCID, links, 5);
+    BD.LoaderTypeCID = ResolvePosition(BD.LoaderTypeCID, LoaderChoiceCount);
+    BD.NameLoader = LoaderTypeName(BD.LoaderTypeCID);
+    BD.CoverTypeCID = ResolveSelectorDID(BD.CoverTypeCID, links, 3);
+    BD.HandlsTypeCID = ResolvePosition(BD.HandlsTypeCID, static_cast<int>(links[9].DIDs.size()));
+    BD.NameHandls = WoodenHandlsCaption();
+    BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount);
+    BD.NameColor = ColorNameByIndex(BD.IDColor);
+
+    BD.LockTypeCID = ResolveSelectorDID(BD.LockTypeCID, links, 11);
+    BD.TapeTypeCID = ResolveSelectorDID(BD.TapeTypeCID, links, 2);
+    if (catalog) {
+        try {
+            BD.TapeTypeData = catalog->GetDataByDID(static_cast<uint16_t>(BD.TapeTypeCID)) / 1000;
+        } catch (const CalcError&) {
+            // A tape the catalog lacks keeps its last width, as an unfilled selector would.
+        }
+    }
+    BD.StapleTypeCID = ResolveSelectorDID(BD.StapleTypeCID, links, 23);
+    BD.NailsTypeCID = 47;
+
+    const TBoxType type = BoxTypeFromByte(BD.FBoxType);
+    const bool tapeAllowed = type == TBoxType::btIII || type == TBoxType::btVI;
+    const bool loaderAllowed = type != TBoxType::btIV;
+    BD.AddTape = BD.AddTape && tapeAllowed;
+    BD.AddLoader = BD.AddLoader && loaderAllowed;
+    return 0;
+}
+
+} // namespace I2

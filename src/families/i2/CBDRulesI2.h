@@ -1,0 +1,24 @@
+// The rules the family's input page applies when it reads a design: selector choices that
+// must name an item of their catalog group, the per-type options, the values derived from
+// the catalog and the name fields. Shared by the page and the command-line calculator.
+#pragma once
+
+#include "BoxRecordI2.h"
+
+#include "model/DBLinks.h"
+
+class Catalog;
+
+namespace I2 {
+
+// Brings BD to what reading the page would store. Returns 0, or the page's refusal code:
+// −1 a board or belt size not above 0, −2 an inner size not above 0. Fields read before a
+// refusal keep their new values. catalog may be null (no catalog-derived values then).
+int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog);
+
+// The texts of the runner height choices, by LoaderTypeCID.
+QString LoaderTypeName(int32_t index);
+// The caption of the wooden-handles option.
+QString WoodenHandlsCaption();
+
+} // namespace I2

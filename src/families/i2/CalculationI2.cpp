@@ -1,0 +1,544 @@
+#include "CalculationI2.h"
+
+#include "PaintColorsI2.h"
+
+#include "model/CalcError.h"
+#include "model/Catalog.h"
+#include "model/CostBreakdown.h"
+#include "model/NumberText.h"
+#include "model/Numeric.h"
+#include "model/TResultsList.h"
+#include "view3d/ColorMix.h"
+#include "view3d/TBoxManager.h"
+
+#include <charconv>
+#include <limits>
+
+namespace I2 {
+
+namespace {
+
+constexpr uint16_t HandleThicknessDID = 44;
+constexpr uint16_t GlassineDID = 4;
+constexpr uint16_t PaintDID = 10;
+constexpr uint16_t HingeDID = 8;
+constexpr uint16_t BoardDensityDID = 59;
+
+constexpr long double WoodAllowance = 1.15L;
+constexpr long double RunnerEdge = 0.05L; // runners stand this far in from the ends
+constexpr long double StapleStep = 50;    // one staple per 50 mm of run length
+
+constexpr uint32_t TapeColor = 0xCDCDD2;
+constexpr uint32_t GlassineColor = 0x666666;
+
+uint16_t Did16(int64_t did) {
+    return static_cast<uint16_t>(static_cast<uint64_t>(did));
+}
+
+// The number a five-decimal cell holds (decimal comma); NaN when it holds none.
+long double CellNumber(const QString& cell) {
+    QByteArray text = cell.toLatin1();
+    text.replace(',', '.');
+    long double v = 0;
+    const char* first = text.constData();
+    const char* last = first + text.size();
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last)
+        return std::numeric_limits<long double>::quiet_NaN();
+    return v;
+}
+
+QString Millimetres(const QString& metresCell) {
+    return GroupDigits(FloatToShort(CellNumber(metresCell) * 1000));
+}
+
+} // namespace
+
+CalculationI2::CalculationI2(TMinBoxData& BD, const Catalog& catalog, TResultsList& LV,
+                             TBoxManager* boxManager, const TDBLinks& links)
+    : BD(BD), catalog(catalog), LV(LV), manager(boxManager), links(links) {}
+
+long double CalculationI2::Run() {
+    Start();
+    ComputeDerivedSizes();
+    CheckModelSize();
+    EmitSheets();
+    EmitBaseCleats();
+    EmitBelts();
+    EmitRunners();
+    EmitSideCleats();
+    EmitTopBottomCleats();
+    AddCleatRows();
+    AddSheetRows();
+    if (BD.AddBelts)
+        AddBeltRows();
+    if (BD.AddLoader)
+        AddRunnerRow();
+    if (BD.AddHandls)
+        AddHandles();
+    AddTimberSummary();
+    if (BD.AddTape)
+        AddTape();
+    if (BD.AddGlassine)
+        AddGlassine();
+    if (BD.AddColor)
+        AddPainting();
+    if (BD.AddLock)
+        AddLocks();
+    if (BD.AddHinge)
+        AddHinges();
+    if (BD.AddLogements)
+        AddCradles();
+    if (b > 0.02L)
+        AddNails();
+    AddStaples();
+    AddWeight();
+    return WriteCostBreakdown(LV, catalog, M, BD.BoxCnt, CostCaption::I2I4, BD.LastCost,
+                              BD.Calculated);
+}
+
+void CalculationI2::Start() {
+    LV.Clear();
+    if (manager)
+        manager->CLRElements();
+    BaseColor = BD.AddColor ? GetColorByIndex(BD.IDColor) : 0xFFFFFFu;
+    SheetColor = MixColorPercent(BaseColor, 0, 200);
+    BD.Calculated = false;
+    Vw = S = Vs = M = 0;
+    BD.Nail_Cnt = 0;
+    ClrDOB(BD);
+
+    switch (BD.LoaderTypeCID) {
+    case 1:
+        BD.LoaderType = 0.05L;
+        break;
+    case 2:
+        BD.LoaderType = 0.075L;
+        break;
+    case 3:
+        BD.LoaderType = 0.1L;
+        break;
+    default:
+        BD.LoaderType = 0.025L;
+    }
+
+    L = BD.BoxL;
+    W = BD.BoxW;
+    H = BD.BoxH;
+    t = BD.BoardL;
+    b = BD.BoardW;
+    bt = BD.BeltsL;
+    bw = BD.BeltsW;
+    N = BD.BeltsCnt;
+    lt = BD.LoaderType;
+}
+
+void CalculationI2::ComputeDerivedSizes() {
+    BD.BoxV = 2 * (H * W + W * L + H * L);
+    if (manager)
+        manager->Trans(TPosition(-L / 2, -W / 2, -H / 2));
+    BD.M3in1Cost = catalog.GetCostByDID(Did16(BD.BoardTypeCID));
+    BD.CoverCost = catalog.GetCostByDID(Did16(BD.CoverTypeCID));
+    BD.CoverDepth = catalog.GetDataByDID(Did16(BD.CoverTypeCID)) / 1000;
+    c = BD.CoverDepth;
+
+    BD.BoxExL = 2 * t + L + 2 * c;
+    BD.BoxExW = 2 * t + W + 2 * c;
+    long double exH = 2 * c + H;
+    if (BD.WidthBoardCnt != 0 || BD.LengthBoardCnt != 0)
+        exH += 2 * t;
+    BD.BoxExH = exH;
+    if (N >= 2)
+        BD.BeltsSpacing = (BD.BoxExL - (2 * bw + 0.6L) - bw * (N - 2)) / (N - 1);
+    else
+        BD.BeltsSpacing = 0.0L;
+    BD.ColorV = 2 * (BD.BoxExH * BD.BoxExW + BD.BoxExW * BD.BoxExL + BD.BoxExH * BD.BoxExL);
+}
+
+void CalculationI2::CheckModelSize() const {
+    if (!manager)
+        return;
+    long long blocks = 6 + 12;
+    if (BD.AddBelts)
+        blocks += 4LL * N;
+    if (BD.AddLoader && BD.LoaderCnt != 0)
+        blocks += BD.LoaderCnt > 2 ? BD.LoaderCnt : 2;
+    if (TypeIIIorVI())
+        blocks += 4;
+    if (Type() == TBoxType::btIV)
+        blocks += 4;
+    if (Type() == TBoxType::btVI)
+        blocks += 8;
+    blocks += 2 + 8 + 1; // handles, tape and lining at most
+    if (blocks > MaxBlocks)
+        throw CalcError(QStringLiteral("Слишком большая модель ящика: %1 элементов (допустимо не "
+                                       "более %2)")
+                            .arg(blocks)
+                            .arg(MaxBlocks));
+}
+
+// ----- rows -----
+
+void CalculationI2::AddWoodRow(const QString& name, long double d, long double w, long double l,
+                               long double n, bool capture) {
+    const long double v = d * w * l * WoodAllowance;
+    const long double total = v * n;
+    const long double price = BD.M3in1Cost;
+    const long double sum = price * total;
+    const QStringList cells = {name,
+                               FloatToStr5(d),
+                               FloatToStr5(w),
+                               FloatToStr5(l),
+                               FloatToStr5(v),
+                               FloatToShort(n),
+                               FloatToStr5(total),
+                               FloatToMoney(price),
+                               FloatToMoney(sum)};
+    LV.AddRow(cells);
+    Vw += total;
+    S += l * n;
+    M += sum;
+    if (capture)
+        CaptureRow(cells);
+}
+
+void CalculationI2::AddSheetRow(const QString& name, long double cd, long double w, long double l,
+                                long double n) {
+    const long double total = w * l * n;
+    const long double price = BD.CoverCost;
+    const long double sum = price * total;
+    const QStringList cells = {name,
+                               FloatToStr5(cd),
+                               FloatToStr5(w),
+                               FloatToStr5(l),
+                               QStringLiteral("-"),
+                               FloatToShort(n),
+                               FloatToStr5(total),
+                               FloatToMoney(price),
+                               FloatToMoney(sum)};
+    LV.AddRow(cells);
+    Vs += cd * w * l * n;
+    M += sum;
+    CaptureRow(cells);
+}
+
+void CalculationI2::AddItemRow(const QString& name, const QString& quantity, long double price,
+                               long double sum) {
+    LV.AddRow({name, QString(), QString(), QString(), QString(), quantity, QString(),
+               FloatToMoney(price), FloatToMoney(sum)});
+    M += sum;
+}
+
+void CalculationI2::CaptureRow(const QStringList& cells) {
+    if (BD.DOBInd < 1 || BD.DOBInd > DOBCapturedRows)
+        return;
+    ShortString* row = BD.DOB.Cells[BD.DOBInd - 1];
+    row[0] = cells.at(0);
+    row[1] = Millimetres(cells.at(1));
+    row[2] = Millimetres(cells.at(2));
+    row[3] = Millimetres(cells.at(3));
+    row[4] = cells.at(5);
+    BD.DOBInd = static_cast<uint8_t>(BD.DOBInd + 1);
+}
+
+void CalculationI2::AddCleatRows() {
+    AddWoodRow(QStringLiteral("Планка (Торцевая и боковая, верт.)"), t, b, H - 2 * b,
+               BD.VertBoardCnt);
+    AddWoodRow(QStringLiteral("Планка (Торцевая, гориз.)"), t, b, W, 4);
+    BD.Nail_Cnt = 4;
+    BD.KFaceLen = W;
+    AddWoodRow(QStringLiteral("Планка (Боковая, гориз.)"), t, b, 2 * c + 2 * t + L, 4);
+    if (BD.LengthBoardCnt != 0)
+        AddWoodRow(QStringLiteral("Планки крыши и дна по длине"), t, b, 2 * c + 2 * t + L, 4);
+    if (BD.WidthBoardCnt != 0) {
+        const long double across =
+            BD.LengthBoardCnt != 0 ? 2 * c + 2 * t + W - 2 * b : 2 * c + 2 * t + W;
+        AddWoodRow(QStringLiteral("Планки крыши и дна по ширине"), t, b, across, 4);
+    }
+}
+
+void CalculationI2::AddSheetRows() {
+    AddSheetRow(QStringLiteral("Листы торцевых щитов"), c, W, H, 2);
+    AddSheetRow(QStringLiteral("Листы боковых щитов"), c, 2 * c + 2 * t + L, H, 2);
+    AddSheetRow(QStringLiteral("Листы крыши и дна"), c, 2 * c + 2 * t + L, 2 * c + 2 * t + W, 2);
+    BD.TapeLen = 2 * BD.BoxExW + 2 * BD.BoxExH;
+}
+
+void CalculationI2::AddBeltRows() {
+    const long double n = 2.0L * N;
+    if (BeltTypeFromByte(BD.AddBeltType) == TBeltType::btVert) {
+        AddWoodRow(QStringLiteral("Пояс. Доски боковин"), bt, bw, H - 2 * t, n);
+        AddWoodRow(QStringLiteral("Пояс. Крышки и дна"), bt, bw, 2 * c + W + 2 * t - 2 * bw, n);
+    } else {
+        AddWoodRow(QStringLiteral("Пояс. Доски боковин"), bt, bw, 2 * c + L, n);
+        AddWoodRow(QStringLiteral("Пояс. Доски торцов"), bt, bw, W - 2 * b, n);
+    }
+}
+
+void CalculationI2::AddRunnerRow() {
+    AddWoodRow(QStringLiteral("Доска под погрузчик"), lt, bw, 2 * bt + 2 * t + W, BD.LoaderCnt);
+    BD.Nail_Cnt += 2u * BD.LoaderCnt;
+    BD.BoxExH = BD.BoxExH + lt;
+}
+
+void CalculationI2::AddHandles() {
+    if (BD.BrdHandls) {
+        const long double h = catalog.GetCostByDID(HandleThicknessDID) / 1000;
+        AddWoodRow(QStringLiteral("Деревянная ручка"), h, b, W, 2, false);
+        BD.NameHandls = FloatToShort(h * 1000) + QStringLiteral("x") + FloatToShort(b * 1000) +
+                        QStringLiteral("x") + FloatToShort(W * 1000) + QStringLiteral(", ") +
+                        FloatToShort(2) + QStringLiteral(" шт.");
+        BD.Nail_Cnt += 8;
+        BD.BoxExL = BD.BoxExL + 2 * h;
+        EmitHandles(h);
+    } else {
+        const QString item = catalog.GetLinkedItem(links, BD.HandlsTypeCID, 9);
+        const long double price = catalog.GetLinkedCost(links, BD.HandlsTypeCID, 9);
+        AddItemRow(QStringLiteral("Ручки \"") + item + QStringLiteral("\""), FloatToShort(2), price,
+                   price * 2);
+        BD.Nail_Cnt += 4;
+    }
+}
+
+void CalculationI2::AddTimberSummary() {
+    BD.M3 = Vw;
+    LV.AddRow({QStringLiteral("-"), QString(), QString(), QString(), QString(), QString(),
+               FloatToStr5(Vw), QString(), QString()});
+    BD.BoxExV = 2 * (BD.BoxExH * BD.BoxExW + BD.BoxExW * BD.BoxExL + BD.BoxExH * BD.BoxExL);
+}
+
+void CalculationI2::AddTape() {
+    const long double q = ((2 * t + W) + (2 * t + H)) * 145 / 1000 * 2;
+    const long double price = catalog.GetCostByDID(Did16(BD.TapeTypeCID));
+    AddItemRow(QStringLiteral("Лента"), FloatToShort(q), price, price * q);
+    S += q;
+    EmitTape();
+}
+
+void CalculationI2::AddGlassine() {
+    const long double price = catalog.GetCostByDID(GlassineDID);
+    AddItemRow(QStringLiteral("Пергамин"), FloatToStr5(BD.BoxV), price, price * BD.BoxV);
+    EmitGlassine();
+}
+
+void CalculationI2::AddPainting() {
+    const long double price = catalog.GetCostByDID(PaintDID);
+    AddItemRow(QStringLiteral("Покраска"), FloatToStr5(BD.ColorV), price, price * BD.ColorV);
+}
+
+void CalculationI2::AddLocks() {
+    const long double price = catalog.GetCostByDID(Did16(BD.LockTypeCID));
+    AddItemRow(QStringLiteral("Замок"), FloatToShort(BD.Lock_Cnt), price, price * BD.Lock_Cnt);
+    BD.Nail_Cnt += 4u * BD.Lock_Cnt;
+}
+
+void CalculationI2::AddHinges() {
+    const long double price = catalog.GetCostByDID(HingeDID);
+    AddItemRow(QStringLiteral("Петли"), FloatToShort(BD.Hinge_Cnt), price, price * BD.Hinge_Cnt);
+}
+
+void CalculationI2::AddCradles() {
+    LV.AddRow({QStringLiteral("Ложементы"), QString(), QString(), QString(), QString(), QString(),
+               QString(), QString(), FloatToMoney(BD.DataLogements)});
+    M += BD.DataLogements;
+}
+
+void CalculationI2::AddNails() {
+    const long double m = catalog.GetDataByDID(Did16(BD.NailsTypeCID));
+    const long double price = catalog.GetCostByDID(Did16(BD.NailsTypeCID));
+    const long double sum = price * BD.Nail_Cnt * m;
+    LV.AddRow({QStringLiteral("Гвозди"), QString(), QString(), QString(), QString(),
+               FloatToShort(BD.Nail_Cnt), FloatToStr5(m), FloatToMoney(price), FloatToMoney(sum)});
+    M += sum;
+}
+
+void CalculationI2::AddStaples() {
+    const long double p = catalog.GetCostByDID(Did16(BD.StapleTypeCID));
+    const long double k = catalog.GetDataByDID(Did16(BD.StapleTypeCID));
+    const long double u = p / k; // a pack size of 0 gives an infinite or undefined price
+    const long double n = StapleCount(S);
+    const long double sum = n * u;
+    LV.AddRow({QStringLiteral("Скобы"), QString(), QString(), QString(), QString(), FloatToShort(n),
+               QString(), FloatToMoney(p), FloatToMoney(sum)});
+    M += sum;
+}
+
+long double CalculationI2::StapleCount(long double runLength) {
+    return static_cast<long double>(Round(runLength * 1000 / StapleStep)) + 1;
+}
+
+void CalculationI2::AddWeight() {
+    const long double density = catalog.GetDataByDID(BoardDensityDID);
+    const long double nail = catalog.GetDataByDID(Did16(BD.NailsTypeCID));
+    const uint32_t sheetDensityRow = catalog.GetWIDByDID(Did16(BD.CoverTypeCID));
+    const long double sheetDensity = catalog.GetDataByDID(Did16(sheetDensityRow));
+    BD.Weight = density * Vw + nail * BD.Nail_Cnt + sheetDensity * Vs;
+    LV.AddRow({QStringLiteral("-"), QString(), QString(), QString(), QString(), QString(),
+               FloatToShort(BD.Weight), QString(), QString()});
+}
+
+// ----- the 3D model -----
+
+void CalculationI2::Push(long double x, long double y, long double z, long double l, long double w,
+                         long double h, uint32_t clr, uint8_t material) {
+    if (manager)
+        manager->PushElement(TPosition(x, y, z), TProfile(l, w, h), clr,
+                             static_cast<TMaterial>(material));
+}
+
+void CalculationI2::EmitSheets() {
+    const long double ct = c + t;
+    const long double longSide = 2 * c + 2 * t + L;
+    const long double wideSide = 2 * c + 2 * t + W;
+    Push(L, 0, 0, c, W, H, SheetColor, tmDVP);
+    Push(-c, 0, 0, c, W, H, SheetColor, tmDVP);
+    Push(-ct, -c, 0, longSide, c, H, SheetColor, tmDVP);
+    Push(-ct, W, 0, longSide, c, H, SheetColor, tmDVP);
+    Push(-ct, -ct, -c, longSide, wideSide, c, SheetColor, tmDVP);
+    Push(-ct, -ct, H, longSide, wideSide, c, SheetColor, tmDVP);
+}
+
+void CalculationI2::EmitBaseCleats() {
+    const long double ct = c + t;
+    const long double longSide = 2 * c + 2 * t + L;
+    const uint32_t k = BaseColor;
+    Push(-ct, 0, 0, t, W, b, k, tmWood);
+    Push(L + c, 0, 0, t, W, b, k, tmWood);
+    Push(-ct, 0, H - b, t, W, b, k, tmWood);
+    Push(L + c, 0, H - b, t, W, b, k, tmWood);
+    Push(-ct, -ct, 0, longSide, t, b, k, tmWood);
+    Push(-ct, -ct, H - b, longSide, t, b, k, tmWood);
+    Push(-ct, W + c, 0, longSide, t, b, k, tmWood);
+    Push(-ct, W + c, H - b, longSide, t, b, k, tmWood);
+    Push(-ct, 0, b, t, b, H - 2 * b, k, tmWood);
+    Push(-ct, W - b, b, t, b, H - 2 * b, k, tmWood);
+    Push(L + c, 0, b, t, b, H - 2 * b, k, tmWood);
+    Push(L + c, W - b, b, t, b, H - 2 * b, k, tmWood);
+}
+
+void CalculationI2::EmitBelts() {
+    if (!BD.AddBelts || N == 0)
+        return;
+    const long double ct = c + t;
+    const uint32_t k = BaseColor;
+    const bool vertical = BeltTypeFromByte(BD.AddBeltType) == TBeltType::btVert;
+    if (!vertical) {
+        const long double g = (H - 2 * b - N * bw) / (N + 1);
+        const long double X0 = TypeIIIorVI() ? b - ct : -ct;
+        const long double len = TypeIIIorVI() ? 2 * t + 2 * c + L - 2 * b : 2 * t + 2 * c + L;
+        for (int i = 1; i <= N; ++i) {
+            const long double Zk = b + i * g + (i - 1) * bw;
+            Push(X0, W + c, Zk, len, bt, bw, k, tmWood);
+            Push(X0, -ct, Zk, len, bt, bw, k, tmWood);
+        }
+        for (int i = 1; i <= N; ++i) {
+            const long double Zk = b + i * g + (i - 1) * bw;
+            Push(-c - bt, b, Zk, bt, W - 2 * b, bw, k, tmWood);
+            Push(L + c, b, Zk, bt, W - 2 * b, bw, k, tmWood);
+        }
+        return;
+    }
+    const long double C = TypeIIIorVI() ? 2 * b : 0;
+    const long double g = (2 * t + L + 2 * c - C - N * bw) / (N + 1);
+    for (int i = 1; i <= N; ++i) {
+        const long double Xk = C / 2 - ct + i * g + (i - 1) * bw;
+        Push(Xk, W + c, b, bw, bt, H - 2 * b, k, tmWood);
+        Push(Xk, -ct, b, bw, bt, H - 2 * b, k, tmWood);
+    }
+    const long double C2 = Type() == TBoxType::btVI ? 2 * b : 0;
+    const long double g2 = (2 * t + L + 2 * c - C2 - N * bw) / (N + 1);
+    const long double J2 = 2 * t + W + 2 * c - C2;
+    for (int i = 1; i <= N; ++i) {
+        const long double Xk = C2 / 2 - ct + i * g2 + (i - 1) * bw;
+        Push(Xk, C2 / 2 - ct, -(c + bt), bw, J2, bt, k, tmWood);
+        Push(Xk, C2 / 2 - ct, H + c, bw, J2, bt, k, tmWood);
+    }
+}
+
+void CalculationI2::EmitRunners() {
+    const uint16_t count = BD.LoaderCnt;
+    if (!BD.AddLoader || count == 0)
+        return;
+    const long double ct = c + t;
+    const long double e = RunnerEdge;
+    const long double Z0 = Type() == TBoxType::btVI ? -(c + lt + t) : -(c + lt);
+    const long double across = 2 * t + 2 * c + W;
+    const uint32_t k = BaseColor;
+    Push(e - ct, -ct, Z0, b, across, lt, k, tmWood);
+    Push(t + c + L - e - b, -ct, Z0, b, across, lt, k, tmWood);
+    if (count > 2) {
+        const int n = count - 2;
+        const long double g = (2 * t + L + 2 * c - (2 * b + 2 * e) - n * bw) / (n + 1);
+        for (int i = 1; i <= n; ++i)
+            Push(e - ct + b + i * g + (i - 1) * b, -ct, Z0, b, across, lt, k, tmWood);
+    }
+}
+
+void CalculationI2::EmitSideCleats() {
+    if (!TypeIIIorVI())
+        return;
+    const long double ct = c + t;
+    const long double far = t + c + L - b;
+    const uint32_t k = BaseColor;
+    Push(-ct, W + c, b, b, t, H - 2 * b, k, tmWood);
+    Push(-ct, -ct, b, b, t, H - 2 * b, k, tmWood);
+    Push(far, W + c, b, b, t, H - 2 * b, k, tmWood);
+    Push(far, -ct, b, b, t, H - 2 * b, k, tmWood);
+}
+
+void CalculationI2::EmitTopBottomCleats() {
+    const long double ct = c + t;
+    const uint32_t k = BaseColor;
+    if (Type() == TBoxType::btIV) {
+        const long double across = 2 * t + 2 * c + W;
+        const long double far = L + c + t - b;
+        Push(-ct, -ct, -ct, b, across, t, k, tmWood);
+        Push(far, -ct, -ct, b, across, t, k, tmWood);
+        Push(-ct, -ct, H + c, b, across, t, k, tmWood);
+        Push(far, -ct, H + c, b, across, t, k, tmWood);
+    } else if (Type() == TBoxType::btVI) {
+        const long double across = 2 * c + 2 * t + W - 2 * b;
+        const long double far = c + t + L - b;
+        Push(-ct, b - ct, -ct, b, across, t, k, tmWood);
+        Push(far, b - ct, -ct, b, across, t, k, tmWood);
+        Push(-ct, b - ct, H + c, b, across, t, k, tmWood);
+        Push(far, b - ct, H + c, b, across, t, k, tmWood);
+        const long double along = 2 * c + L + 2 * t;
+        const long double farY = c + t + W - b;
+        Push(-ct, -ct, -ct, along, b, t, k, tmWood);
+        Push(-ct, farY, -ct, along, b, t, k, tmWood);
+        Push(-ct, -ct, H + c, along, b, t, k, tmWood);
+        Push(-ct, farY, H + c, along, b, t, k, tmWood);
+    }
+}
+
+void CalculationI2::EmitHandles(long double h) {
+    const long double z = H / 2 - b / 2;
+    Push(L + t + c, 0, z, h, W, b, BaseColor, tmWood);
+    Push(-(t + c) - h, 0, z, h, W, b, BaseColor, tmWood);
+}
+
+void CalculationI2::EmitTape() {
+    const long double tw = BD.TapeTypeData;
+    const long double tl = BD.TapeL;
+    const bool typeIII = Type() == TBoxType::btIII;
+    const long double hb = typeIII ? 2 * c + H : 2 * c + H + 2 * t;
+    const long double Z0 = typeIII ? -c : -(t + c);
+    const long double Zb = typeIII ? -(tl + c) : -(t + tl + c);
+    const long double Zt = typeIII ? H + c : H + t + c;
+    const long double Xs[2] = {L + c + t / 2 - tw, -c - t / 2};
+    const long double y0 = -(t + tl + c);
+    const long double across = 2 * t + 2 * tl + 2 * c + W;
+    for (long double X : Xs) {
+        Push(X, y0, Z0, tw, tl, hb, TapeColor, tmMetal);
+        Push(X, W + t + c, Z0, tw, tl, hb, TapeColor, tmMetal);
+        Push(X, y0, Zb, tw, across, tl, TapeColor, tmMetal);
+        Push(X, y0, Zt, tw, across, tl, TapeColor, tmMetal);
+    }
+}
+
+void CalculationI2::EmitGlassine() {
+    Push(0, 0, 0, L, W, H, GlassineColor, tmPergamin);
+}
+
+} // namespace I2

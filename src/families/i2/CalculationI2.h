@@ -1,0 +1,99 @@
+// One calculation of a plywood/hardboard box on cleats: the parts list with its running
+// totals, the print parts table, the 3D blocks in their fixed order, the weight and the cost
+// lines. Reads the design record and the catalog, writes the computed record fields.
+#pragma once
+
+#include "BoxRecordI2.h"
+
+#include "model/DBLinks.h"
+
+#include <QString>
+#include <QStringList>
+
+class Catalog;
+class TBoxManager;
+class TResultsList;
+
+namespace I2 {
+
+class CalculationI2 {
+public:
+    // A design needing more 3D blocks than this is refused.
+    static constexpr long long MaxBlocks = 200000;
+
+    // boxManager may be null: the model is then not built.
+    CalculationI2(TMinBoxData& BD, const Catalog& catalog, TResultsList& LV,
+                  TBoxManager* boxManager, const TDBLinks& links);
+
+    // Runs every step; returns the price of all boxes. Raises CalcError on a missing catalog
+    // row or a model too large; the rows and blocks made so far stay.
+    long double Run();
+
+    // Staples for a cleat run of runLength metres: one per 50 mm, rounded half to even, plus one.
+    static long double StapleCount(long double runLength);
+
+private:
+    void Start();
+    void ComputeDerivedSizes();
+    void CheckModelSize() const;
+    void AddCleatRows();
+    void AddSheetRows();
+    void AddBeltRows();
+    void AddRunnerRow();
+    void AddHandles();
+    void AddTimberSummary();
+    void AddTape();
+    void AddGlassine();
+    void AddPainting();
+    void AddLocks();
+    void AddHinges();
+    void AddCradles();
+    void AddNails();
+    void AddStaples();
+    void AddWeight();
+
+    void AddWoodRow(const QString& name, long double d, long double w, long double l, long double n,
+                    bool capture = true);
+    void AddSheetRow(const QString& name, long double c, long double w, long double l,
+                     long double n);
+    // A bought-item row: quantity text, unit price, sum; adds the sum to M.
+    void AddItemRow(const QString& name, const QString& quantity, long double price,
+                    long double sum);
+    void CaptureRow(const QStringList& cells);
+
+    // The blocks of the model, group by group.
+    void EmitSheets();
+    void EmitBaseCleats();
+    void EmitBelts();
+    void EmitRunners();
+    void EmitSideCleats();
+    void EmitTopBottomCleats();
+    void EmitHandles(long double h);
+    void EmitTape();
+    void EmitGlassine();
+    void Push(long double x, long double y, long double z, long double l, long double w,
+              long double h, uint32_t clr, uint8_t material);
+
+    TBoxType Type() const { return BoxTypeFromByte(BD.FBoxType); }
+    bool TypeIIIorVI() const { return Type() == TBoxType::btIII || Type() == TBoxType::btVI; }
+
+    TMinBoxData& BD;
+    const Catalog& catalog;
+    TResultsList& LV;
+    TBoxManager* manager;
+    const TDBLinks& links;
+
+    // Sizes of the design (metres), read once at the start.
+    long double L = 0, W = 0, H = 0, t = 0, b = 0, bt = 0, bw = 0, c = 0, lt = 0;
+    uint16_t N = 0;
+
+    long double Vw = 0; // timber volume
+    long double S = 0;  // cleat run length
+    long double Vs = 0; // sheet volume
+    long double M = 0;  // materials total
+
+    uint32_t BaseColor = 0xFFFFFF;
+    uint32_t SheetColor = 0xFFFFFF;
+};
+
+} // namespace I2

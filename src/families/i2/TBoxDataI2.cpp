@@ -1,0 +1,439 @@
+#include "TBoxDataI2.h"
+
+#include "CBDRulesI2.h"
+#include "CalculationI2.h"
+
+#include "model/CalcError.h"
+#include "model/Catalog.h"
+#include "model/IniFile.h"
+#include "model/NumberText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+
+using I2::TBoxType;
+
+struct TypeRegistration {
+    TBoxType type;
+    const char* BID;
+    const char* Name;
+    const char* Desc;
+    long double MaxWeight;
+    uint16_t VertBoardCnt;
+    uint16_t WidthBoardCnt;
+    uint16_t LengthBoardCnt;
+    bool AddTopBoards;
+};
+
+const TypeRegistration Registrations[] = {
+    {TBoxType::btII, "II-1", "Тип II-1", "На 12 планках наружних или внутренних", 25, 4, 0, 0,
+     false},
+    {TBoxType::btIII, "III", "Тип III", "На 16 планках (фанера на дне и крышке)", 35, 8, 0, 0,
+     false},
+    {TBoxType::btIV, "IV", "Тип IV", "На 16 планках (Фанера/ДСП) во всех щитках", 35, 4, 4, 0,
+     true},
+    {TBoxType::btVI, "VI", "Тип VI", "На 24 планках наружних или внутренних", 200, 8, 4, 4, true},
+};
+
+const TypeRegistration& RegistrationOf(TBoxType type) {
+    for (const TypeRegistration& r : Registrations)
+        if (r.type == type)
+            return r;
+    return Registrations[0];
+}
+
+const QString GOST = QStringLiteral("ГОСТ 5959-80");
+
+// A material selector without a window: keeps the items and the selected position.
+class ListSelector : public CatalogSelector {
+public:
+    explicit ListSelector(QString hint) : FHint(std::move(hint)) {}
+    QString SelectedText() const override { return FItems.value(FIndex); }
+    void SetItems(const QStringList& items) override {
+        FItems = items;
+        FIndex = -1;
+    }
+    void SelectIndex(int index) override { FIndex = index; }
+    QString Hint() const override { return FHint; }
+
+private:
+    QStringList FItems;
+    int FIndex = -1;
+    QString FHint;
+};
+
+QString Utf(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+} // namespace
+
+TBoxDataI2::TBoxDataI2(BoxContext& ctx, I2::TBoxType type, QObject* tab)
+    : TBoxData(ctx, tab), FData(I2::ZeroRecord()) {
+    FData.FBoxType = static_cast<uint8_t>(type);
+}
+
+QString TBoxDataI2::FGetCostumer() const {
+    return FData.Costumer.toQString();
+}
+
+long double TBoxDataI2::FGetW() const {
+    return FData.BoxW * 1000;
+}
+
+long double TBoxDataI2::FGetH() const {
+    return FData.BoxH * 1000;
+}
+
+long double TBoxDataI2::FGetL() const {
+    return FData.BoxL * 1000;
+}
+
+int32_t TBoxDataI2::FGetUID() const {
+    return FData.UID;
+}
+
+int32_t TBoxDataI2::FGetCount() const {
+    return FData.BoxCnt;
+}
+
+long double TBoxDataI2::FGetCost() const {
+    return FData.LastCost;
+}
+
+QDateTime TBoxDataI2::FGetDate() const {
+    return QDateTime::currentDateTime();
+}
+
+QByteArray TBoxDataI2::FGetData() const {
+    return RecordBytes();
+}
+
+long double TBoxDataI2::FGetWeight() const {
+    return FData.Weight;
+}
+
+long double TBoxDataI2::FGetVolume() const {
+    return FData.M3;
+}
+
+bool TBoxDataI2::ReplaceTemplate(int TMP, QString& STR) const {
+    if (TMP < 0 || TMP >= ListOfVar.size())
+        return false;
+    QString value;
+    switch (TMP) {
+    case 0:
+        value = RegInfo.GOST;
+        break;
+    case 1:
+        value = RegInfo.Name;
+        break;
+    case 2:
+        value = FloatToShort(FData.BoxL * 1000);
+        break;
+    case 3:
+        value = FloatToShort(FData.BoxW * 1000);
+        break;
+    case 4:
+        value = FloatToShort(FData.BoxH * 1000);
+        break;
+    case 5:
+        if (FData.AddHandls)
+            value =
+                FData.BrdHandls ? QStringLiteral("ручки дер.") : QStringLiteral("ручки металл.");
+        break;
+    case 6:
+        if (FData.AddLoader)
+            value = QStringLiteral("ножки");
+        break;
+    case 7:
+        if (FData.AddGlassine)
+            value = QStringLiteral("внутри пергамин");
+        break;
+    case 8:
+        // A sheet the catalog no longer holds names nothing.
+        if (Ctx.catalog) {
+            try {
+                value = Ctx.catalog->GetItemByDID(static_cast<uint16_t>(FData.CoverTypeCID));
+            } catch (const CalcError&) {
+            }
+        }
+        break;
+    default:
+        return false;
+    }
+    ReplaceNoCase(STR, ListOfVar.at(TMP), value);
+    return true;
+}
+
+int TBoxDataI2::Calc() {
+    return RunCalc([this] { Calculation(); });
+}
+
+long double TBoxDataI2::Calculation() {
+    I2::CalculationI2 calc(FData, RequireCatalog(), RequireResults(), Ctx.boxManager, DBLinks);
+    return calc.Run();
+}
+
+TFrameRegisterRecord TBoxDataI2::Init() {
+    const TypeRegistration& r = RegistrationOf(FGetBoxType());
+    Register(Utf(r.BID), Utf(r.Name), Utf(r.Desc), GOST, r.MaxWeight);
+    FData.VertBoardCnt = r.VertBoardCnt;
+    FData.WidthBoardCnt = r.WidthBoardCnt;
+    FData.LengthBoardCnt = r.LengthBoardCnt;
+    FData.AddTopBoards = r.AddTopBoards;
+    ReloadData();
+    SetDefault();
+    LoadProp();
+    return RegInfo;
+}
+
+void TBoxDataI2::ResetUID() {
+    SetUID(-1);
+}
+
+void TBoxDataI2::SetUID(int32_t aUID) {
+    FData.UID = aUID;
+}
+
+int32_t TBoxDataI2::FirstCoverDID() const {
+    const QVector<int32_t>& covers = DBLinks[3].DIDs;
+    return covers.isEmpty() ? 0 : covers.first();
+}
+
+void TBoxDataI2::SetDefault() {
+    I2::TMinBoxData& D = FData;
+    D.BoardW = 0.045L;
+    D.BoardL = 0.025L;
+    D.BeltsW = 0.045L;
+    D.BeltsL = 0.025L;
+    D.BoxH = 0.4L;
+    D.BoxW = 0.5L;
+    D.BoxL = 0.5L;
+    D.UID = -1;
+    D.BoxCnt = 1;
+    D.LoaderCnt = 2;
+    D.BoardTypeCID = 0;
+    D.LoaderTypeCID = 0;
+    D.NameLoader = QStringLiteral("25");
+    D.CoverTypeCID = FirstCoverDID();
+    D.BeltsCnt = 1;
+    D.HandlsTypeCID = 0;
+    D.BrdHandls = true;
+    D.NameHandls = QString();
+    D.NameColor = QStringLiteral("Красный");
+    D.IDColor = 0;
+    D.LockTypeCID = 0;
+    D.TapeTypeCID = 0;
+    D.TapeTypeData = 0.03L;
+    D.TapeL = 0.002L;
+    D.StapleTypeCID = 0;
+    D.AddTape = true;
+    D.AddColor = false;
+    D.AddLock = false;
+    D.AddHinge = false;
+    D.AddHandls = true;
+    D.AddLogements = false;
+    D.AddBelts = true;
+    D.AddBeltType = static_cast<uint8_t>(I2::TBeltType::btHorz);
+    D.AddGlassine = false;
+    D.AddLoader = true;
+    D.DataLogements = 0.0L;
+    D.Lock_Cnt = 0;
+    D.Hinge_Cnt = 0;
+    D.Comments = QString();
+    D.Costumer = QString();
+
+    DefaultMask = QStringLiteral(
+        "Ящик %ГОСТ %ТИП внутр. габ. %ДЛИНАx%ШИРИНАx%ВЫСОТА %РУЧКИ, %НОЖКИ, %ПЕРГАМИН");
+    ListOfVar = {
+        QStringLiteral("%ГОСТ"),   QStringLiteral("%ТИП"),      QStringLiteral("%ДЛИНА"),
+        QStringLiteral("%ШИРИНА"), QStringLiteral("%ВЫСОТА"),   QStringLiteral("%РУЧКИ"),
+        QStringLiteral("%НОЖКИ"),  QStringLiteral("%ПЕРГАМИН"), QStringLiteral("%ПОКРЫТИЕ")};
+    ListOfDesc = {QStringLiteral("ГОСТ ящика"),
+                  QStringLiteral("Тип ящика (Например, Тип I-1)"),
+                  QStringLiteral("Внутр. габ., длина"),
+                  QStringLiteral("Внутр. габ., ширина"),
+                  QStringLiteral("Внутр. габ., высота"),
+                  QStringLiteral("Установка ручек"),
+                  QStringLiteral("Установка элементов под погрузчик"),
+                  QStringLiteral("Оббить изнутри пеграмином"),
+                  QStringLiteral("Покрытие (ДВП/Фанера)")};
+}
+
+void TBoxDataI2::LoadProp() {
+    IniFile ini(PropertiesPath());
+    ini.Load(); // an unreadable file leaves the defaults
+    const QString S = RegInfo.BID;
+    I2::TMinBoxData& D = FData;
+    LoadMask(ini);
+    auto u16 = [&](const char* key, int def) {
+        // Whole numbers go into the 16-bit fields cut to their low 16 bits.
+        return static_cast<uint16_t>(static_cast<uint32_t>(ini.ReadInteger(S, Utf(key), def)));
+    };
+    auto i32 = [&](const char* key, int def) { return ini.ReadInteger(S, Utf(key), def); };
+    auto flt = [&](const char* key, long double def) { return ini.ReadFloat(S, Utf(key), def); };
+    auto bln = [&](const char* key, bool def) { return ini.ReadBool(S, Utf(key), def); };
+    auto txt = [&](const char* key, const QString& def) {
+        return ini.ReadString(S, Utf(key), def);
+    };
+
+    D.BoardW = flt("BoardW", 0.045L);
+    D.BoardL = flt("BoardL", 0.025L);
+    D.BeltsW = flt("BeltsW", 0.045L);
+    D.BeltsL = flt("BeltsL", 0.025L);
+    D.BoxH = flt("BoxH", 0.4L);
+    D.BoxW = flt("BoxW", 0.5L);
+    D.BoxL = flt("BoxL", 0.5L);
+    D.UID = i32("UID", -1);
+    D.BoxCnt = u16("BoxCnt", 1);
+    D.LoaderCnt = u16("LoaderCnt", 2);
+    D.BoardTypeCID = i32("BoardTypeCID", 0);
+    D.BeltsCnt = u16("BeltsCnt", 1);
+    D.HandlsTypeCID = i32("HandlsTypeCID", 0);
+    D.CoverTypeCID = i32("CoverTypeCID", FirstCoverDID());
+    D.BrdHandls = bln("BrdHandls", true);
+    D.LoaderTypeCID = i32("LoaderTypeCID", 0);
+    D.NameLoader = txt("NameLoader", QStringLiteral("25"));
+    D.IDColor = i32("IDColor", 0);
+    D.NameColor = txt("NameColor", QStringLiteral("Красный"));
+    D.LockTypeCID = i32("LockTypeCID", 0);
+    D.TapeTypeCID = i32("TapeTypeCID", 0);
+    D.TapeTypeData = flt("TapeTypeData", 0.03L);
+    D.TapeL = flt("TapeL", 0.002L);
+    D.NailsTypeCID = i32("NailsTypeCID", 0);
+    D.StapleTypeCID = i32("StapleTypeCID", 0);
+    D.AddGlassine = bln("AddGlassine", false);
+    D.AddTape = bln("AddTape", true);
+    D.AddLoader = bln("AddLoader", true);
+    D.AddColor = bln("AddColor", false);
+    D.AddLock = bln("AddLock", false);
+    D.AddHinge = bln("AddHinge", false);
+    D.AddHandls = bln("AddHandls", true);
+    D.AddLogements = bln("AddLogements", false);
+    D.AddBelts = bln("AddBelts", true);
+    D.DataLogements = flt("DataLogements", 0.0L);
+    D.Lock_Cnt = u16("Lock_Cnt", 0);
+    D.Hinge_Cnt = u16("Hinge_Cnt", 0);
+    D.Comments = txt("Comments", QString());
+    D.Costumer = txt("Costumer", QString());
+    D.NameHandls = txt("NameHandls", QString());
+}
+
+void TBoxDataI2::SaveProp() {
+    IniFile ini(PropertiesPath());
+    // Never overwrite a file we could not read: its other sections would be lost.
+    if (!ini.Load())
+        return;
+    const QString S = RegInfo.BID;
+    const I2::TMinBoxData& D = FData;
+    SaveMask(ini);
+    auto flt = [&](const char* key, long double v) { ini.WriteFloat(S, Utf(key), v); };
+    auto num = [&](const char* key, int v) { ini.WriteInteger(S, Utf(key), v); };
+    auto bln = [&](const char* key, bool v) { ini.WriteBool(S, Utf(key), v); };
+    auto txt = [&](const char* key, const ShortString& v) {
+        ini.WriteString(S, Utf(key), v.toQString());
+    };
+
+    flt("BoardW", D.BoardW);
+    flt("BoardL", D.BoardL);
+    flt("BeltsW", D.BeltsW);
+    flt("BeltsL", D.BeltsL);
+    flt("BoxH", D.BoxH);
+    flt("BoxW", D.BoxW);
+    flt("BoxL", D.BoxL);
+    flt("TapeTypeData", D.TapeTypeData);
+    flt("TapeL", D.TapeL);
+    flt("DataLogements", D.DataLogements);
+    num("UID", D.UID);
+    num("BoxCnt", D.BoxCnt);
+    num("BoardTypeCID", D.BoardTypeCID);
+    num("BeltsCnt", D.BeltsCnt);
+    num("LoaderCnt", D.LoaderCnt);
+    num("HandlsTypeCID", D.HandlsTypeCID);
+    num("LoaderTypeCID", D.LoaderTypeCID);
+    num("LockTypeCID", D.LockTypeCID);
+    num("TapeTypeCID", D.TapeTypeCID);
+    num("NailsTypeCID", D.NailsTypeCID);
+    num("StapleTypeCID", D.StapleTypeCID);
+    num("Lock_Cnt", D.Lock_Cnt);
+    num("Hinge_Cnt", D.Hinge_Cnt);
+    num("CoverTypeCID", D.CoverTypeCID);
+    num("IDColor", D.IDColor);
+    bln("BrdHandls", D.BrdHandls);
+    bln("AddGlassine", D.AddGlassine);
+    bln("AddTape", D.AddTape);
+    bln("AddLoader", D.AddLoader);
+    bln("AddColor", D.AddColor);
+    bln("AddLock", D.AddLock);
+    bln("AddHinge", D.AddHinge);
+    bln("AddHandls", D.AddHandls);
+    bln("AddLogements", D.AddLogements);
+    bln("AddBelts", D.AddBelts);
+    txt("Comments", D.Comments);
+    txt("Costumer", D.Costumer);
+    txt("NameLoader", D.NameLoader);
+    txt("NameHandls", D.NameHandls);
+
+    QDir().mkpath(QFileInfo(ini.Path()).absolutePath());
+    ini.Save();
+}
+
+void TBoxDataI2::ReloadData() {
+    if (!Ctx.catalog)
+        return;
+    // The page's selectors in their filling order, with their catalog groups.
+    const struct {
+        const char* hint;
+        int tid;
+    } selectors[] = {
+        {"ComboBoxPI2BoardType", 5},   {"ListBoxPI2BoardType", 5},  {"ListBoxPI2TypeCover", 3},
+        {"ComboBoxPI2TapeType", 2},    {"ComboBoxPI2TypeLock", 11}, {"ComboBoxPI2HandlsType", 9},
+        {"ComboBoxPI2TypeStaple", 23},
+    };
+    for (const auto& s : selectors) {
+        ListSelector selector{Utf(s.hint)};
+        Ctx.catalog->FillSelectorByTID(selector, s.tid, DBLinks);
+    }
+}
+
+int TBoxDataI2::RecordSize() const {
+    return static_cast<int>(sizeof(I2::TMinBoxData));
+}
+
+QByteArray TBoxDataI2::RecordBytes() const {
+    return QByteArray(reinterpret_cast<const char*>(&FData), sizeof FData);
+}
+
+void TBoxDataI2::SetRecordBytes(const QByteArray& Data) {
+    if (Data.size() != RecordSize())
+        return;
+    std::memcpy(static_cast<void*>(&FData), Data.constData(), sizeof FData);
+}
+
+bool TBoxDataI2::PrepareForCalculation() {
+    FLastCBDCode = I2::ApplyCBDRules(FData, DBLinks, Ctx.catalog);
+    return FLastCBDCode == 0;
+}
+
+QString TBoxDataI2::ArchiveVersionMessage() const {
+    return QStringLiteral("Данные ящика не соответствуют текущей версии программы. Видимо он был "
+                          "рассчитан в предвдущей версии.");
+}
+
+QStringList I2BIDs() {
+    QStringList ids;
+    for (const TypeRegistration& r : Registrations)
+        ids << Utf(r.BID);
+    return ids;
+}
+
+std::unique_ptr<TBoxDataI2> CreateBoxDataI2(const QString& BID, BoxContext& ctx, QObject* tab) {
+    for (const TypeRegistration& r : Registrations)
+        if (BID == Utf(r.BID))
+            return std::make_unique<TBoxDataI2>(ctx, r.type, tab);
+    return nullptr;
+}

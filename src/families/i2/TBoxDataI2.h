@@ -1,0 +1,70 @@
+// The box design of the plywood and hardboard boxes on cleats (types II-1, III, IV, VI):
+// one object per type, holding the type's design record, its defaults in Properties.ini,
+// the calculation and the reopening of stored designs.
+#pragma once
+
+#include "BoxRecordI2.h"
+
+#include "model/TBoxData.h"
+
+#include <QStringList>
+#include <memory>
+
+class TBoxDataI2 : public TBoxData {
+public:
+    TBoxDataI2(BoxContext& ctx, I2::TBoxType type, QObject* tab = nullptr);
+
+    QString FGetCostumer() const override;
+    long double FGetW() const override;
+    long double FGetH() const override;
+    long double FGetL() const override;
+    int32_t FGetUID() const override;
+    int32_t FGetCount() const override;
+    long double FGetCost() const override;
+    QDateTime FGetDate() const override;
+    QByteArray FGetData() const override;
+    long double FGetWeight() const override;
+    long double FGetVolume() const override;
+    bool ReplaceTemplate(int TMP, QString& STR) const override;
+    int Calc() override;
+    TFrameRegisterRecord Init() override;
+    void ResetUID() override;
+    void LoadProp() override;
+    void SaveProp() override;
+    void SetUID(int32_t aUID) override;
+    void SetDefault() override;
+    void ReloadData() override;
+
+    int RecordSize() const override;
+    QByteArray RecordBytes() const override;
+    void SetRecordBytes(const QByteArray& Data) override;
+
+    // The page's reading rules applied to the record (see ApplyCBDRules); false refuses the
+    // design, LastCBDCode() tells why.
+    bool PrepareForCalculation() override;
+    int LastCBDCode() const { return FLastCBDCode; }
+
+    // The parts list, the 3D model and the cost lines of the current record; returns the
+    // price of all boxes. Raises CalcError on a missing catalog row.
+    long double Calculation();
+
+    I2::TBoxType FGetBoxType() const { return I2::BoxTypeFromByte(FData.FBoxType); }
+    I2::TMinBoxData& Data() { return FData; }
+    const I2::TMinBoxData& Data() const { return FData; }
+
+protected:
+    QString ArchiveVersionMessage() const override;
+
+private:
+    // The first DID of catalog group 3 (the sheets), 0 when the group is empty.
+    int32_t FirstCoverDID() const;
+
+    I2::TMinBoxData FData;
+    int FLastCBDCode = 0;
+};
+
+// The type identifiers of the family, in registration order.
+QStringList I2BIDs();
+// A new design object for BID, or null when BID is not a type of the family.
+std::unique_ptr<TBoxDataI2> CreateBoxDataI2(const QString& BID, BoxContext& ctx,
+                                            QObject* tab = nullptr);
