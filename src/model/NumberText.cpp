@@ -19,15 +19,13 @@ constexpr int kGuardDigits = 30;
 
 // printf with the C numeric locale, whatever locale the application set.
 std::string FormatC(const char* format, int precision, long double v) {
-    locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     locale_t previous = c ? uselocale(c) : nullptr;
     const int size = std::snprintf(nullptr, 0, format, precision, v);
     std::vector<char> buf(static_cast<size_t>(size > 0 ? size : 0) + 1);
     std::snprintf(buf.data(), buf.size(), format, precision, v);
-    if (c) {
+    if (c)
         uselocale(previous);
-        freelocale(c);
-    }
     return std::string(buf.data());
 }
 
