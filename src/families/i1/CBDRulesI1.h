@@ -1,0 +1,40 @@
+// The rules the input page applies to a board panel box design when it reads it: selector
+// choices resolved through the catalog groups, the per-type rules, the name fields and the
+// derived values. The page and the command-line calculator share them.
+#pragma once
+
+#include "TMinBoxDataI1.h"
+
+#include "model/DBLinks.h"
+
+class Catalog;
+
+namespace I1 {
+
+// The catalog groups (TID) behind the page's selectors.
+constexpr int TidNails = 1;
+constexpr int TidTape = 2;
+constexpr int TidStrip = 4;
+constexpr int TidBoard = 5;
+constexpr int TidHandles = 9;
+constexpr int TidLock = 11;
+constexpr int TidPin = 25;
+
+// The problem text shown when the page refuses a design.
+QString CBDFailureText();
+
+// The runner length of the record: BoxL + 2 x TimberInsideW + 2 x BoardL + 2 x the end-frame
+// plank thickness, the thickness held as a 32-bit float.
+long double TimberOutLength(const TMinBoxData& BD);
+
+// Applies the page's reading rules to BD for its type. A DID not in its group becomes the
+// group's first item, a choice position outside its list the first position. Returns false
+// (and leaves the fields after the failing step as they were) when the page would refuse the
+// design: a non-positive board, belt or box size, or an empty catalog group. A catalog lookup
+// error (the tape row) comes out as CalcError.
+bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog);
+
+// The selector link lists of the family's groups, as the page fills them from the catalog.
+void FillI1Links(const Catalog& catalog, TDBLinks& links);
+
+} // namespace I1

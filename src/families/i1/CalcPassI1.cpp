@@ -1,0 +1,606 @@
+#include "CalcPassI1.h"
+
+#include "CBDRulesI1.h"
+#include "PaintColorsI1.h"
+
+#include "model/CalcError.h"
+#include "model/Catalog.h"
+#include "model/CostBreakdown.h"
+#include "model/NumberText.h"
+#include "model/Numeric.h"
+#include "model/TResultsList.h"
+#include "view3d/ColorMix.h"
+#include "view3d/TBoxManager.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <cmath>
+#include <cstdlib>
+
+using I1::TBoxType;
+
+namespace {
+
+constexpr long double RadToDeg = 57.295779513082320877L;
+constexpr long double WoodAllowance = 1.15L;
+
+// Catalog rows read by DID.
+constexpr uint16_t DidGlassine = 4;
+constexpr uint16_t DidHinge = 8;
+constexpr uint16_t DidPaint = 10;
+constexpr uint16_t DidFittedBox = 32;
+constexpr uint16_t DidBlind = 43;
+constexpr uint16_t DidHandleThickness = 44;
+constexpr uint16_t DidWoodDensity = 59;
+
+constexpr uint32_t StripColour = 0x757578;
+constexpr uint32_t TapeColour = 0xCDCDD2;
+constexpr uint32_t GlassineColour = 0x666666;
+
+QString S(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+uint16_t Did(int32_t v) {
+    return static_cast<uint16_t>(v);
+}
+
+// A size text of the results list read back as a number (decimal comma); false when it is
+// not a finite number.
+bool ReadBackSize(const QString& text, long double& v) {
+    QByteArray s = text.toLatin1().replace(',', '.');
+    if (s.isEmpty())
+        return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E' || c == 'e'))
+            return false;
+    char* end = nullptr;
+    v = std::strtold(s.constData(), &end);
+    return end == s.constData() + s.size() && std::isfinite(v);
+}
+
+} // namespace
+
+// The boards of one span: the tight pair (a full board flush with the far end and a ripped
+// board of the remainder) and the regular run of boards from the start.
+struct CalcPassI1::Fill {
+    bool tight = false;
+    long double fullAt = 0;   // tight only
+    long double rippedAt = 0; // tight only
+    float ripped = 0;         // remainder width r
+    int64_t count = 0;        // boards of the regular run
+    long double step = 0;     // offset of board k is k x step
+};
+
+CalcPassI1::CalcPassI1(I1::TMinBoxData& bd, const TDBLinks& links, const Catalog& catalog,
+                       TResultsList& lv, TBoxManager* manager)
+    : BD(bd), Links(links), Cat(catalog), LV(lv), Manager(manager) {}
+
+bool CalcPassI1::Runners() const {
+    const TBoxType t = BD.BoxType();
+    return t == TBoxType::btI3 || t == TBoxType::btI4;
+}
+
+long double CalcPassI1::Run() {
+    Prepare();
+    DeriveSizes();
+    PushWalls();
+    PushBottomAndLid();
+    if (Runners())
+        PushFloorDeck();
+    RecommendBelts();
+    if (Runners())
+        PushSkids();
+    if (BD.AddBelts)
+        PushBelts();
+    OuterSizes();
+    WriteRows();
+    return WriteCostBreakdown(LV, Cat, Materials, BD.BoxCnt, CostCaption::I1, BD.LastCost,
+                              BD.Calculated);
+}
+
+void CalcPassI1::Prepare() {
+    LV.Clear();
+    if (Manager)
+        Manager->CLRElements();
+    BaseColour = BD.AddColor ? I1::PaintColorByIndex(BD.IDColor) : 0xFFFFFFu;
+    BarColour = MixColorPercent(BaseColour, 0, 200);
+    BD.Calculated = false;
+    BD.Nail_Cnt = 0;
+    BD.Weight = 0;
+    I1::ClrDOB(BD);
+}
+
+void CalcPassI1::DeriveSizes() {
+    BL = BD.BoardL;
+    BW = BD.BoardW;
+    Sp = BD.SpanSize;
+    BtW = BD.BeltsW;
+    BtL = BD.BeltsL;
+    W0 = BD.BoxW;
+    H0 = BD.BoxH;
+    L0 = BD.BoxL;
+
+    Tb = BD.OwnerBottomBoardLCheck ? BD.OwnerBottomBoardL.get() : BL;
+    Tf = BD.OwnerFaceBoardLCheck ? BD.OwnerFaceBoardL.get() : BL;
+    BD.FaceD = BL + Tf;
+    BD.BottomH = BD.TimberOutH + BD.BoardBottomH + BD.TimberInH;
+
+    switch (BD.LoaderTypeCID) {
+    case 1:
+        BD.LoaderType = 0.05L;
+        break;
+    case 2:
+        BD.LoaderType = 0.075L;
+        break;
+    case 3:
+        BD.LoaderType = 0.1L;
+        break;
+    default:
+        BD.LoaderType = 0.025L;
+        break;
+    }
+
+    Li = Runners() ? L0 + 2 * BD.TimberInsideW : L0;
+    BD.BoxV = 2 * (H0 * W0 + W0 * Li + H0 * Li);
+    BD.BoardBottomCount = SaturatingInt<uint32_t>(std::ceil(L0 / BW));
+
+    if (Manager)
+        Manager->Trans(TPosition(-Li / 2, -W0 / 2, -H0 / 2));
+
+    const long double sideSpan = Runners() ? H0 + Tb : H0;
+    BD.Board_Side_Cnt = SaturatingInt<uint16_t>(2 * std::ceil(sideSpan / (BW + Sp)));
+    const uint16_t across = SaturatingInt<uint16_t>(std::ceil((2 * BL + W0) / (BW + Sp)));
+    BD.Board_Top_Cnt = across;
+    BD.Board_Bottom_Cnt = across;
+    LM = 2 * BL + 2 * Tf + Li;
+    BD.LenMainBoard = LM;
+    const long double n = BD.BeltsCnt;
+    BD.BeltsSpacing = (LM - (2 * BtW + 0.6L) - BtW * (n - 2)) / (n - 1);
+}
+
+CalcPassI1::Fill CalcPassI1::FillSpan(long double span, long double gap) const {
+    Fill f;
+    const float S = ToSingle(span);
+    long double n;
+    float g;
+    if (gap > 0) {
+        n = std::floor((gap + S) / (BW + gap));
+        // One board in a slatted span has no gap to share out: it stands at the start.
+        g = n == 1 ? 0.0f : ToSingle((S - n * BW) / (n - 1));
+    } else {
+        n = std::floor(S / BW);
+        g = 0;
+        f.ripped = ToSingle(S - n * BW);
+        f.tight = true;
+        f.fullAt = (BW + gap) * (n - 1) + f.ripped;
+        f.rippedAt = (BW + gap) * (n - 1);
+        n = n - 1;
+    }
+    f.count = std::max<int64_t>(0, Round(n));
+    f.step = BW + g;
+    return f;
+}
+
+void CalcPassI1::PushWalls() {
+    const Fill f = FillSpan(H0, Sp);
+    Reserve(2.0L * (2.0L * f.count + 4));
+    for (int u = 1; u <= 2; ++u) {
+        const long double sideY = u == 1 ? -BL : W0;
+        const long double endX = u == 1 ? -BL : Li;
+        auto pair = [&](long double z, long double h) {
+            Push(-(BL + Tf), sideY, z, LM, BL, h, BaseColour, tmWood);
+            Push(endX, 0, z, BL, W0, h, BaseColour, tmWood);
+        };
+        if (f.tight) {
+            pair(f.fullAt, BW);
+            pair(f.rippedAt, f.ripped);
+        }
+        for (int64_t k = 0; k < f.count; ++k)
+            pair(k * f.step, BW);
+    }
+}
+
+void CalcPassI1::PushBottomAndLid() {
+    const Fill f = FillSpan(2 * BL + W0, Sp);
+    Reserve(2.0L * (f.count + 2.0L));
+    for (int u = BoardBottom() ? 1 : 2; u <= 2; ++u) {
+        const long double t = u == 1 ? Tb : BL;
+        const long double z = u == 1 ? -Tb : H0;
+        if (f.tight) {
+            Push(-(BL + Tf), f.fullAt - BL, z, LM, BW, t, BaseColour, tmWood);
+            Push(-(BL + Tf), f.rippedAt - BL, z, LM, f.ripped, t, BaseColour, tmWood);
+        }
+        for (int64_t k = 0; k < f.count; ++k)
+            Push(-(BL + Tf), k * f.step - BL, z, LM, BW, t, BaseColour, tmWood);
+    }
+}
+
+void CalcPassI1::PushFloorDeck() {
+    const long double TIW = BD.TimberInsideW;
+    const Fill f = FillSpan(L0, 0);
+    Reserve(2.0L + f.count);
+    Push(TIW + f.fullAt, 0, 0, BW, W0, Tb, BaseColour, tmWood);
+    Push(TIW + f.rippedAt, 0, 0, f.ripped, W0, Tb, BaseColour, tmWood);
+    for (int64_t k = 0; k < f.count; ++k)
+        Push(TIW + k * f.step, 0, 0, BW, W0, Tb, BaseColour, tmWood);
+}
+
+void CalcPassI1::RecommendBelts() {
+    BD.BeltsCntEx = 2;
+    const long double room = LM - (2 * BtW + 0.6L);
+    if (!(room - BtW > 0.7L))
+        return;
+    auto fits = [&](long double c) { return BtW + 0.7L >= (room - c * BtW) / c; };
+    // The smallest fitting count lies just above room / (2 x BtW + 0.7); start a little below
+    // it instead of counting up from 1.
+    long double c = std::floor(room / (2 * BtW + 0.7L)) - 2;
+    if (!(c >= 1))
+        c = 1;
+    for (int guard = 0; guard < 1000 && !fits(c); ++guard)
+        c += 1;
+    while (c > 1 && fits(c - 1))
+        c -= 1;
+    BD.BeltsCntEx = SaturatingInt<uint16_t>(c + 2);
+}
+
+void CalcPassI1::PushSkids() {
+    const long double TIW = BD.TimberInsideW, TIH = BD.TimberInsideH, TIL = BD.TimberInsideL;
+    const long double TOW = BD.TimberOutW, TOH = BD.TimberOutH, TOL = BD.TimberOutL;
+    const long double TNW = BD.TimberInW, TNH = BD.TimberInH, TNL = BD.TimberInL;
+    const long double BBL = BD.BoardBottomL, BBH = BD.BoardBottomH;
+    const int64_t BBC = BD.BoardBottomC;
+    const int64_t inner = BD.TimberInCnt;
+    Reserve(2.0L + (2 + inner) * (1.0L + BBC));
+
+    const long double w = (TOL - BBL * BBC) / (BBC + 1);
+    Push(L0 + TIW, 0, 0, TIW, TIL, TIH, BarColour, tmDVP);
+    Push(0, 0, 0, TIW, TIL, TIH, BarColour, tmDVP);
+    auto runnerBoards = [&](long double y) {
+        for (int64_t k = 0; k < BBC; ++k)
+            Push(k * (BBL + w) + w - 2 * BL, y, -(TOH + BBH), BBL, TOW, BBH, BaseColour, tmWood);
+    };
+    Push(-2 * BL, -BL, -TOH, TOL, TOW, TOH, BarColour, tmDVP);
+    runnerBoards(-BL);
+    const long double farY = W0 - (TOW - BL);
+    Push(-2 * BL, farY, -TOH, TOL, TOW, TOH, BarColour, tmDVP);
+    runnerBoards(farY);
+    const long double gi = (4 * BL + W0 - 2 * TOW - TNW * inner) / (inner + 1);
+    for (int64_t j = 1; j <= inner; ++j) {
+        const long double yj = TNW * (j - 1) + j * gi + (TOW - 2 * BL);
+        Push(-2 * BL, yj, -TNH, TNL, TNW, TNH, BarColour, tmDVP);
+        runnerBoards(yj);
+    }
+}
+
+void CalcPassI1::PushBelts() {
+    const int64_t n = BD.BeltsCnt;
+    long double p = (LM - BtW * n) / (n + 1);
+    long double X0 = -(BL + Tf);
+    const bool endsHeld = p > 0.3L;
+    if (endsHeld) {
+        p = (LM - (2 * BtW + 0.6L) - BtW * (n - 2)) / (n - 1);
+        X0 = BtW + 0.3L - 2 * BL;
+    }
+    BeltPitch = p;
+    Reserve(n * 22.0L);
+    for (int64_t i = 0; i < n; ++i) {
+        long double Xi;
+        if (!endsHeld)
+            Xi = X0 + p + i * (BtW + p);
+        else if (i == 0)
+            Xi = 0.3L - (BL + Tf);
+        else if (i == n - 1)
+            Xi = LM - BtW - 0.3L - (BL + Tf);
+        else
+            Xi = X0 + p + (i - 1) * (BtW + p);
+        for (int u = 1; u <= 2; ++u) {
+            const long double Yu = u == 1 ? -(BL + BtL) : W0 + BL;
+            const long double Zu = u == 1 ? -(Tb + BtL) : H0 + BL;
+            const long double across = 2 * BL + 2 * BtL + W0;
+            if (BD.AddLoader && u == 1)
+                Push(Xi, -BL - BtL, Zu - BD.LoaderType, BtW, across, BD.LoaderType, BaseColour,
+                     tmWood);
+            Push(Xi, Yu, -Tb, BtW, BtL, BL + Tb + H0, BaseColour, tmWood);
+            if (!(Runners() && u == 1))
+                Push(Xi, -BL - BtL, Zu, BtW, across, BtL, BaseColour, tmWood);
+            if (BD.AddBlind && u == 1)
+                PushCornerStrips(Xi);
+            if (BD.AddSSide && i != n - 1)
+                PushSideBracing(static_cast<int>(i), Xi, Yu, u);
+        }
+    }
+}
+
+void CalcPassI1::PushCornerStrips(long double Xi) {
+    const long double a = 0.02L, s = 0.0019L;
+    const long double G = Cat.GetDataByDID(Did(BD.PoloskaTypeCID)) / 1000;
+    const long double Xs = Xi + BtW / 2 - a / 2;
+    const long double Zt = H0 + BL + BtL;
+    const long double nearY = -BL - BtL;
+    const long double farY = W0 + BL + BtL;
+    const bool low = !Runners();
+    Push(Xs, nearY, Zt, a, G, s, StripColour, tmMetal);
+    if (low)
+        Push(Xs, nearY, -(Tb + BtL + s), a, G, s, StripColour, tmMetal);
+    Push(Xs, farY - G, Zt, a, G, s, StripColour, tmMetal);
+    if (low) {
+        Push(Xs, farY - G, -(Tb + BtL + s), a, G, s, StripColour, tmMetal);
+        Push(Xs, nearY - s, -Tb - BtL - s, a, s, G, StripColour, tmMetal);
+        Push(Xs, farY, -Tb - BtL - s, a, s, G, StripColour, tmMetal);
+    }
+    Push(Xs, nearY - s, s + (Zt - G), a, s, G, StripColour, tmMetal);
+    Push(Xs, farY, Zt - G + s, a, s, G, StripColour, tmMetal);
+}
+
+void CalcPassI1::PushSideBracing(int i, long double Xi, long double Yu, int u) {
+    const long double e = BeltPitch;
+    const long double h = BL + Tb + H0;
+    const long double d = std::sqrt(e * e + h * h - BtW * BtW);
+    const long double q = std::sqrt(e * e + h * h);
+    const long double A = (std::asin(e / q) - std::asin(d / q)) * RadToDeg;
+    const long double Y = u == 1 ? Yu + BtL + 0.002L : Yu + BtL - 0.002L;
+    const bool crosses = BD.SSideType == 1;
+    if (crosses || i == 0)
+        PushRotated(Xi + BtW, Y, -Tb, BtW, BtL, d, 180, 90 - A, 0, BaseColour, tmWood);
+    if (crosses || i > 0)
+        PushRotated(Xi + BtW, Y - BtL, H0 + BL, BtW, BtL, d, 180, A + 90, 180, BaseColour, tmWood);
+}
+
+void CalcPassI1::OuterSizes() {
+    BD.BoxExL = LM;
+    BD.BoxExW = 2 * BL + W0;
+    long double exH = BL + Tb + H0;
+    if (Runners())
+        exH += BD.TimberOutH + BD.BoardBottomH;
+    BD.BoxExH = exH;
+    const long double W = BD.BoxExW, H = BD.BoxExH, L = BD.BoxExL;
+    BD.ColorV = 2 * (H * W + W * L + H * L);
+    BD.M3in1Cost = Cat.GetCostByDID(Did(BD.BoardTypeCID));
+}
+
+void CalcPassI1::WriteRows() {
+    const I1::TMinBoxData& d = BD;
+    const long double sideCnt = d.Board_Side_Cnt, topCnt = d.Board_Top_Cnt;
+    const long double bottomCnt = d.Board_Bottom_Cnt, belts = d.BeltsCnt;
+    const bool low = BoardBottom();
+
+    WoodRow(S("Торцевая доска (верт.)"), Tf, BW, H0, 4, 1);
+    PushEndPlanksUpright();
+    AddNails(4 * sideCnt);
+    WoodRow(S("Торцевая доска (гориз.)"), Tf, BW, W0 - 2 * BW, 4, 1);
+    PushEndPlanksAcross();
+    AddNails(16);
+    BD.KFaceLen = W0 - 2 * BW;
+    WoodRow(S("Доски торцевого щита"), BL, BW, W0, sideCnt, 1);
+    WoodRow(S("Доски бокового щита"), BL, BW, LM, sideCnt, 1);
+    AddNails(4 * sideCnt);
+    WoodRow(S("Доски крышки"), BL, BW, 4 * BL + Li, topCnt, 1);
+    if (low)
+        WoodRow(S("Доски дна"), Tb, BW, 4 * BL + Li, bottomCnt, 1);
+
+    if (Runners()) {
+        const long double runner = I1::TimberOutLength(d);
+        const long double BBC = d.BoardBottomC;
+        WoodRow(S("Доски (Настил)"), BL, BW, W0, d.BoardBottomCount, 2);
+        WoodRow(S("Доски (Подполозные, крайние)"), d.BoardBottomH, d.TimberOutW, d.BoardBottomL,
+                BBC * d.TimberOutCnt, 2);
+        WoodRow(S("Доски (Подполозные, внутренние)"), d.BoardBottomH, d.TimberInW, d.BoardBottomL,
+                BBC * d.TimberInCnt, 2);
+        WoodRow(S("Полозья (внешний брус)"), d.TimberOutH, d.TimberOutW, runner, d.TimberOutCnt, 2);
+        WoodRow(S("Полозья (внутренний брус)"), d.TimberInH, d.TimberInW, runner, d.TimberInCnt, 2);
+        WoodRow(S("Поперечины (внутренний брус)"), d.TimberInsideH, d.TimberInsideW, W0,
+                d.TimberInsideCnt, 2);
+    }
+    AddNails(2 * topCnt);
+    AddNails(2 * bottomCnt);
+    BD.TapeLen = 2 * BD.BoxExW + 2 * BD.BoxExH;
+
+    if (d.AddBelts) {
+        WoodRow(S("Пояс. Доски бокового щита"), BtL, BtW, 2 * BL + H0, 2 * belts, 1);
+        AddNails((topCnt + sideCnt) * belts * 2 + 16 * belts);
+        WoodRow(S("Пояс. Доски дна и/или крышки"), BtL, BtW, 4 * BtL + W0, low ? 2 * belts : belts,
+                1);
+        BD.BoxExW = BD.BoxExW + 2 * BtL;
+        BD.BoxExH = BD.BoxExH + 2 * BtL;
+
+        if (d.AddSSide) {
+            const long double sp = d.BeltsSpacing;
+            const long double n = d.SSideType == 1 ? 4 * belts - 4 : 2 * belts - 2;
+            WoodRow(S("Укосины/Кресты бокового щита"), BtL, BtW,
+                    std::sqrt(sp * sp + H0 * H0 + BtW * BtW), n, 1);
+            AddNails(std::ceil(n * sideCnt * 2));
+        }
+        if (d.AddSFace) {
+            const long double kf = d.KFaceLen;
+            const long double D = std::sqrt((H0 - 2 * BW) * (H0 - 2 * BW) + kf * kf + BtW * BtW);
+            const long double n = d.SFaceType == 1 ? 4 : 2;
+            WoodRow(S("Укосины/Кресты торцевого щита"), Tf, BtW, D, n, 1);
+            BD.KFaceLen = H0 - 2 * BW;
+            PushEndBracing(D);
+            AddNails(std::ceil(n * sideCnt * 2));
+        }
+        if (d.AddLoader) {
+            WoodRow(S("Доска под погрузчик"), d.LoaderType, BtW, 2 * BtL + 2 * BL + W0, belts, 1);
+            AddNails(belts * topCnt);
+            BD.BoxExH = BD.BoxExH + BD.LoaderType;
+        }
+    }
+    if (d.AddHandls && d.BrdHandls) {
+        const long double h = Cat.GetCostByDID(DidHandleThickness) / 1000;
+        WoodRow(S("Деревянная ручка"), h, BW, W0, 2, 1);
+        PushWoodenHandles(h);
+        AddNails(8);
+        BD.BoxExL = BD.BoxExL + 2 * h;
+    }
+
+    BD.M3 = WoodVolume;
+    LV.AddRow({S("-"), QString(), QString(), QString(), QString(), QString(),
+               FloatToStr5(WoodVolume), QString(), QString()});
+
+    if (d.AddBelts)
+        ItemRow(S("Полоска"), belts * (low ? 4 : 2), Cat.GetCostByDID(Did(d.PoloskaTypeCID)));
+    if (d.AddTape) {
+        const long double q = ((2 * BL + W0) + (2 * BL + H0)) * 145 / 1000 * 2;
+        ItemRow(S("Лента"), q, Cat.GetCostByDID(Did(d.TapeTypeCID)));
+        PushTape();
+        AddNails(4 * (sideCnt + topCnt));
+    }
+    if (d.AddHandls && !d.BrdHandls) {
+        const long double price = Cat.GetLinkedCost(Links, d.HandlsTypeCID, I1::TidHandles);
+        const QString item = Cat.GetLinkedItem(Links, d.HandlsTypeCID, I1::TidHandles);
+        ItemRow(S("Ручки \"") + item + S("\""), 2, price);
+        AddNails(4);
+    }
+    {
+        const long double W = BD.BoxExW, H = BD.BoxExH, L = BD.BoxExL;
+        BD.BoxExV = 2 * (H * W + W * L + H * L);
+    }
+    if (d.AddGlassine) {
+        ItemRow(S("Пергамин"), d.BoxV, Cat.GetCostByDID(DidGlassine), true);
+        PushGlassine();
+    }
+    if (d.AddColor)
+        ItemRow(S("Покраска"), d.ColorV, Cat.GetCostByDID(DidPaint), true);
+    if (d.AddLock) {
+        ItemRow(S("Замок"), d.Lock_Cnt, Cat.GetCostByDID(Did(d.LockTypeCID)));
+        AddNails(std::ceil(4.0L * d.Lock_Cnt));
+    }
+    if (d.AddHinge)
+        ItemRow(S("Петли"), d.Hinge_Cnt, Cat.GetCostByDID(DidHinge));
+    if (d.AddBlind) {
+        ItemRow(S("Жалюзи"), d.Blind_Cnt, Cat.GetCostByDID(DidBlind));
+        AddNails(std::ceil(4.0L * d.Blind_Cnt));
+    }
+    if (d.AddBox) {
+        ItemRow(S("Коробка"), 1, Cat.GetCostByDID(DidFittedBox));
+        AddNails(std::ceil(2.0L * 1));
+    }
+    if (d.AddLogements) {
+        const long double amount = d.DataLogements;
+        LV.AddRow({S("Ложементы"), QString(), QString(), QString(), QString(), QString(), QString(),
+                   QString(), FloatToMoney(amount)});
+        Materials += amount;
+    }
+
+    const long double m = Cat.GetDataByDID(Did(d.NailsTypeCID));
+    const long double nailPrice = Cat.GetCostByDID(Did(d.NailsTypeCID));
+    const long double nails = d.Nail_Cnt;
+    const long double nailCost = nailPrice * nails * m;
+    LV.AddRow({S("Гвозди"), QString(), QString(), QString(), QString(), FloatToShort(nails),
+               FloatToStr5(m), FloatToMoney(nailPrice), FloatToMoney(nailCost)});
+    Materials += nailCost;
+
+    BD.Weight = Cat.GetDataByDID(DidWoodDensity) * WoodVolume + m * nails;
+    LV.AddRow({S("-"), QString(), QString(), QString(), QString(), QString(),
+               FloatToShort(BD.Weight), QString(), QString()});
+}
+
+void CalcPassI1::PushEndPlanksUpright() {
+    Push(-(BL + Tf), 0, 0, Tf, BW, H0, BaseColour, tmWood);
+    Push(-(BL + Tf), W0 - BW, 0, Tf, BW, H0, BaseColour, tmWood);
+    Push(Li + BL, 0, 0, Tf, BW, H0, BaseColour, tmWood);
+    Push(Li + BL, W0 - BW, 0, Tf, BW, H0, BaseColour, tmWood);
+}
+
+void CalcPassI1::PushEndPlanksAcross() {
+    const long double w = W0 - 2 * BW;
+    Push(-(BL + Tf), BW, 0, Tf, w, BW, BaseColour, tmWood);
+    Push(-(BL + Tf), BW, H0 - BW, Tf, w, BW, BaseColour, tmWood);
+    Push(Li + BL, BW, 0, Tf, w, BW, BaseColour, tmWood);
+    Push(Li + BL, BW, H0 - BW, Tf, w, BW, BaseColour, tmWood);
+}
+
+void CalcPassI1::PushEndBracing(long double D) {
+    const long double B = std::asin((H0 - 2 * BW) / D) * RadToDeg;
+    const long double farX = Li + BL - 0.001L;
+    const long double nearX = 0.001L - (BL + Tf);
+    PushRotated(farX, BW, BW / 2, Tf, D + 0.05L, BtW, B, 0, 0, BaseColour, tmWood);
+    PushRotated(nearX, BW, BW / 2, Tf, D + 0.05L, BtW, B, 0, 0, BaseColour, tmWood);
+    if (BD.SFaceType == 1) {
+        const long double y = W0 - BW / 2, z = BW / 2 + BW;
+        PushRotated(farX, y, z, Tf, D + 0.05L, BtW, 180 - B, 0, 0, BaseColour, tmWood);
+        PushRotated(nearX, y, z, Tf, D + 0.05L, BtW, 180 - B, 0, 0, BaseColour, tmWood);
+    }
+}
+
+void CalcPassI1::PushWoodenHandles(long double h) {
+    const long double z = H0 / 2 - BW / 2;
+    Push(Li + BL + Tf, 0, z, h, W0, BW, BaseColour, tmWood);
+    Push(-(BL + Tf) - h, 0, z, h, W0, BW, BaseColour, tmWood);
+}
+
+void CalcPassI1::PushTape() {
+    const long double t = BD.TapeTypeData, k = BD.TapeL;
+    const bool low = BoardBottom();
+    const long double P = low ? BL + Tb + H0 : H0 + BL;
+    const long double Z0 = low ? -Tb : 0;
+    const long double loop = 2 * BL + 2 * k + W0;
+    for (int u = 1; u <= 2; ++u) {
+        const long double Xt = u == 1 ? BL / 2 - t / 2 + Li : -(BL / 2 - t / 2 + t);
+        Push(Xt, -(BL + k), Z0, t, k, P, TapeColour, tmMetal);
+        Push(Xt, W0 + BL, Z0, t, k, P, TapeColour, tmMetal);
+        Push(Xt, -BL - k, low ? -(Tb + k) : -k, t, loop, k, TapeColour, tmMetal);
+        Push(Xt, -BL - k, H0 + BL, t, loop, k, TapeColour, tmMetal);
+    }
+}
+
+void CalcPassI1::PushGlassine() {
+    Push(0, 0, 0, Li, W0, H0, GlassineColour, tmPergamin);
+}
+
+void CalcPassI1::WoodRow(const QString& name, long double T, long double W, long double L,
+                         long double n, int table) {
+    const long double P = BD.M3in1Cost;
+    const long double v = T * W * L * WoodAllowance;
+    const long double V = v * n;
+    const long double C = P * V;
+    const QStringList cells = {name,           FloatToStr5(T),  FloatToStr5(W),
+                               FloatToStr5(L), FloatToStr5(v),  FloatToShort(n),
+                               FloatToStr5(V), FloatToMoney(P), FloatToMoney(C)};
+    LV.AddRow(cells);
+    WoodVolume += V;
+    Materials += C;
+
+    QString print[I1::PrintCols] = {name, QString(), QString(), QString(), cells.at(5)};
+    for (int c = 1; c <= 3; ++c) {
+        long double size = 0;
+        if (!ReadBackSize(cells.at(c), size))
+            break;
+        print[c] = GroupDigits(FloatToShort(size * 1000));
+    }
+    if (table == 1 || table == 2)
+        I1::AddPrintRow(BD.DOBOf[table - 1], print);
+}
+
+void CalcPassI1::ItemRow(const QString& name, long double q, long double price, bool qAsStr5) {
+    const long double cost = price * q;
+    LV.AddRow({name, QString(), QString(), QString(), QString(),
+               qAsStr5 ? FloatToStr5(q) : FloatToShort(q), QString(), FloatToMoney(price),
+               FloatToMoney(cost)});
+    Materials += cost;
+}
+
+void CalcPassI1::AddNails(long double n) {
+    BD.Nail_Cnt = SaturatingInt<uint32_t>(static_cast<long double>(BD.Nail_Cnt) + n);
+}
+
+void CalcPassI1::Reserve(long double blocks) {
+    if (!(FPushed + blocks <= MaxBlocks))
+        throw CalcError(S("Слишком большая модель ящика: больше 200 000 элементов"));
+}
+
+void CalcPassI1::Push(long double x, long double y, long double z, long double l, long double w,
+                      long double h, uint32_t clr, uint8_t mat) {
+    PushRotated(x, y, z, l, w, h, 0, 0, 0, clr, mat);
+}
+
+void CalcPassI1::PushRotated(long double x, long double y, long double z, long double l,
+                             long double w, long double h, long double ax, long double ay,
+                             long double az, uint32_t clr, uint8_t mat) {
+    Reserve(1);
+    ++FPushed;
+    if (Manager)
+        Manager->PushElement(TPosition(x, y, z), TProfile(l, w, h), TPosition(ax, ay, az), clr,
+                             static_cast<TMaterial>(mat));
+}

@@ -1,0 +1,444 @@
+#include "TBoxDataI1.h"
+
+#include "CBDRulesI1.h"
+#include "CalcPassI1.h"
+
+#include "model/Catalog.h"
+#include "model/IniFile.h"
+#include "model/NumberText.h"
+#include "model/TResultsList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+using I1::TBoxType;
+
+namespace {
+
+const char* const kGOST = "ГОСТ 10198";
+
+const I1TypeInfo kTypes[I1::BoxTypeCount] = {
+    {"I-1", "Тип I-1",
+     "Щитовой неразборный с торцовыми стенками, собранными на четырех планках, плотный (высотой "
+     "и шириной до 1000 мм)",
+     1000},
+    {"I-2", "Тип I-2",
+     "Щитовой неразборный с торцовыми стенками, собранными на четырех планках, решетчатый "
+     "(высотой и шириной до 1000 мм)",
+     1000},
+    {"I-3", "Тип I-3",
+     "Щитовой неразборный с торцовыми стенками, плотный на полозьях, нештабелируемый", 3000},
+    {"I-4", "Тип I-4",
+     "Щитовой неразборный с торцовыми стенками, решетчатый на полозьях, нештабелируемый", 3000},
+};
+
+const char* const kDefaultMask =
+    "Ящик %ГОСТ %ТИП внутр. габ. %ДЛИНАx%ШИРИНАx%ВЫСОТА %РУЧКИ, %НОЖКИ, %ПЕРГАМИН";
+const char* const kTokens[] = {"%ГОСТ",   "%ТИП",   "%ДЛИНА", "%ШИРИНА",
+                               "%ВЫСОТА", "%РУЧКИ", "%НОЖКИ", "%ПЕРГАМИН"};
+const char* const kTokenDescs[] = {"ГОСТ ящика",
+                                   "Тип ящика (Например, Тип I-1)",
+                                   "Внутр. габ., длина",
+                                   "Внутр. габ., ширина",
+                                   "Внутр. габ., высота",
+                                   "Установка ручек",
+                                   "Установка элементов под погрузчик",
+                                   "Оббить изнутри пеграмином"};
+
+bool Slatted(TBoxType t) {
+    return t == TBoxType::btI2 || t == TBoxType::btI4;
+}
+
+long double DefaultSpan(TBoxType t) {
+    return Slatted(t) ? 0.05L : 0.0L;
+}
+
+QString S(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+const I1TypeInfo& I1TypeInfoOf(TBoxType type) {
+    return kTypes[static_cast<int>(type) % I1::BoxTypeCount];
+}
+
+std::unique_ptr<TBoxData> CreateBoxDataI1(BoxContext& ctx, const QString& BID, QObject* tab) {
+    for (int i = 0; i < I1::BoxTypeCount; ++i)
+        if (BID == QLatin1String(kTypes[i].BID))
+            return std::make_unique<TBoxDataI1>(ctx, tab, static_cast<TBoxType>(i));
+    return nullptr;
+}
+
+TBoxDataI1::TBoxDataI1(BoxContext& ctx, QObject* tab, TBoxType type)
+    : TBoxData(ctx, tab), FBoxType(type) {
+    FData.SetBoxType(type);
+    I1::ClrDOB(FData);
+}
+
+QString TBoxDataI1::FGetCostumer() const {
+    return FData.Costumer.toQString();
+}
+
+long double TBoxDataI1::FGetW() const {
+    return FData.BoxW * 1000;
+}
+
+long double TBoxDataI1::FGetH() const {
+    return FData.BoxH * 1000;
+}
+
+long double TBoxDataI1::FGetL() const {
+    return FData.BoxL * 1000;
+}
+
+int32_t TBoxDataI1::FGetUID() const {
+    return FData.UID;
+}
+
+int32_t TBoxDataI1::FGetCount() const {
+    return FData.BoxCnt;
+}
+
+long double TBoxDataI1::FGetCost() const {
+    return FData.LastCost;
+}
+
+QDateTime TBoxDataI1::FGetDate() const {
+    return QDateTime::currentDateTime();
+}
+
+QByteArray TBoxDataI1::FGetData() const {
+    return RecordBytes();
+}
+
+long double TBoxDataI1::FGetWeight() const {
+    return FData.Weight;
+}
+
+long double TBoxDataI1::FGetVolume() const {
+    return FData.M3;
+}
+
+bool TBoxDataI1::ReplaceTemplate(int TMP, QString& STR) const {
+    if (TMP < 0 || TMP >= ListOfVar.size())
+        return false;
+    QString value;
+    switch (TMP) {
+    case 0:
+        value = RegInfo.GOST;
+        break;
+    case 1:
+        value = RegInfo.Name;
+        break;
+    case 2:
+        value = FloatToShort(FData.BoxL * 1000);
+        break;
+    case 3:
+        value = FloatToShort(FData.BoxW * 1000);
+        break;
+    case 4:
+        value = FloatToShort(FData.BoxH * 1000);
+        break;
+    case 5:
+        if (FData.AddHandls)
+            value = FData.BrdHandls ? S("ручки дер.") : S("ручки металл.");
+        break;
+    case 6:
+        if (FData.AddLoader)
+            value = S("ножки");
+        break;
+    case 7:
+        if (FData.AddGlassine)
+            value = S("внутри пергамин");
+        break;
+    default:
+        return false;
+    }
+    ReplaceNoCase(STR, ListOfVar.at(TMP), value);
+    return true;
+}
+
+TFrameRegisterRecord TBoxDataI1::Init() {
+    const I1TypeInfo& info = I1TypeInfoOf(FBoxType);
+    Register(S(info.BID), S(info.Name), S(info.Desc), S(kGOST), info.MaxWeight);
+    SetDefault();
+    LoadProp();
+    ReloadData();
+    return RegInfo;
+}
+
+void TBoxDataI1::ResetUID() {
+    SetUID(-1);
+}
+
+void TBoxDataI1::SetUID(int32_t aUID) {
+    FData.UID = aUID;
+}
+
+void TBoxDataI1::SetDefault() {
+    I1::TMinBoxData& d = FData;
+    d.BoardW = 0.1L;
+    d.BoardL = 0.025L;
+    d.BeltsW = 0.1L;
+    d.BeltsL = 0.025L;
+    d.BoxH = 0.56L;
+    d.BoxW = 0.6L;
+    d.BoxL = 1.1L;
+    d.OwnerBottomBoardLCheck = false;
+    d.OwnerBottomBoardL = 0.025L;
+    d.OwnerFaceBoardLCheck = false;
+    d.OwnerFaceBoardL = 0.025L;
+    d.TimberOutW = 0.1L;
+    d.TimberOutH = 0.1L;
+    d.TimberOutCnt = 2;
+    d.TimberInW = 0.1L;
+    d.TimberInH = 0.1L;
+    d.TimberInCnt = 2;
+    d.TimberInsideW = 0.1L;
+    d.TimberInsideH = 0.1L;
+    d.TimberInsideCnt = 2;
+    d.TimberInsideL = d.BoxW.get();
+    d.SpanSize = DefaultSpan(FBoxType);
+    d.TimberOutL = GetTimberOutL(false);
+    d.TimberInL = d.TimberOutL.get();
+    d.BoardBottomC = 4;
+    d.BoardBottomL = 0.3L;
+    d.BoardBottomH = 0.025L;
+    d.UID = -1;
+    d.BoxCnt = 1;
+    d.BoardTypeCID = 0;
+    d.BeltsCnt = 2;
+    d.HandlsTypeCID = 0;
+    d.BrdHandls = true;
+    d.LoaderTypeCID = 0;
+    d.NameLoader = QStringLiteral("25");
+    d.NameColor = S("Красный");
+    d.IDColor = 0;
+    d.LockTypeCID = 0;
+    d.TapeTypeCID = 0;
+    d.TapeTypeData = 0.03L;
+    d.TapeL = 0.002L;
+    d.PoloskaTypeCID = 0;
+    d.NailsTypeCID = 0;
+    d.SSideType = 0;
+    d.SFaceType = 0;
+    d.AddBox = false;
+    d.AddGlassine = false;
+    d.AddTape = true;
+    d.AddLoader = true;
+    d.AddColor = false;
+    d.AddLock = false;
+    d.AddHinge = false;
+    d.AddHandls = true;
+    d.AddBlind = true;
+    d.AddLogements = false;
+    d.AddBelts = true;
+    d.AddSSide = true;
+    d.AddSFace = true;
+    d.DataLogements = 0;
+    d.Lock_Cnt = 1;
+    d.Hinge_Cnt = 1;
+    d.Blind_Cnt = 1;
+    d.Comments = QString();
+    d.Costumer = QString();
+
+    DefaultMask = S(kDefaultMask);
+    if (InfoMask.isEmpty())
+        InfoMask = DefaultMask;
+    ListOfVar.clear();
+    ListOfDesc.clear();
+    for (const char* t : kTokens)
+        ListOfVar.append(S(t));
+    for (const char* t : kTokenDescs)
+        ListOfDesc.append(S(t));
+}
+
+void TBoxDataI1::LoadProp() {
+    IniFile ini(PropertiesPath());
+    ini.Load(); // a missing or unreadable file gives the defaults
+    LoadMask(ini);
+    const QString sec = RegInfo.BID;
+    I1::TMinBoxData& d = FData;
+    auto f = [&](const char* key, long double def) { return ini.ReadFloat(sec, S(key), def); };
+    auto n = [&](const char* key, int def) { return ini.ReadInteger(sec, S(key), def); };
+    auto b = [&](const char* key, bool def) { return ini.ReadBool(sec, S(key), def); };
+    auto t = [&](const char* key, const QString& def) { return ini.ReadString(sec, S(key), def); };
+    auto u16 = [](int v) { return static_cast<uint16_t>(v); };
+
+    d.BoardW = f("BoardW", 0.1L);
+    d.BoardL = f("BoardL", 0.025L);
+    d.BeltsW = f("BeltsW", 0.1L);
+    d.BeltsL = f("BeltsL", 0.025L);
+    d.BoxH = f("BoxH", 0.56L);
+    d.BoxW = f("BoxW", 0.6L);
+    d.BoxL = f("BoxL", 1.1L);
+    d.SpanSize = f("SpanSize", DefaultSpan(FBoxType));
+    d.TimberOutW = f("TimberOutW", 0.1L);
+    d.TimberOutCnt = u16(n("TimberOutCnt", 2));
+    d.TimberOutH = f("TimberOutH", 0.1L);
+    d.TimberInCnt = u16(n("TimberInCnt", 2));
+    d.TimberInW = f("TimberInW", 0.1L);
+    d.TimberInH = f("TimberInH", 0.1L);
+    d.TimberInsideW = f("TimberInsideW", 0.1L);
+    d.TimberInsideH = f("TimberInsideH", 0.1L);
+    d.TimberInsideCnt = u16(n("TimberInsideCnt", 2));
+    d.TimberInsideL = d.BoxW.get();
+    d.UID = n("UID", -1);
+    d.BoxCnt = u16(n("BoxCnt", 1));
+    d.BoardTypeCID = n("BoardTypeCID", 0);
+    d.BeltsCnt = u16(n("BeltsCnt", 2));
+    d.HandlsTypeCID = n("HandlsTypeCID", 0);
+    d.BrdHandls = b("BrdHandls", true);
+    d.LoaderTypeCID = n("LoaderTypeCID", 0);
+    d.NameLoader = t("NameLoader", QStringLiteral("25"));
+    d.IDColor = n("IDColor", 0);
+    d.LockTypeCID = n("LockTypeCID", 0);
+    d.TapeTypeCID = n("TapeTypeCID", 0);
+    d.TapeTypeData = f("TapeTypeData", 0.03L);
+    d.TapeL = f("TapeL", 0.002L);
+    d.PoloskaTypeCID = n("PoloskaTypeCID", 0);
+    d.NailsTypeCID = n("NailsTypeCID", 0);
+    d.SSideType = n("SSideType", 0);
+    d.SFaceType = n("SFaceType", 0);
+    d.AddBox = b("AddBox", false);
+    d.AddGlassine = b("AddGlassine", false);
+    d.AddTape = b("AddTape", true);
+    d.AddLoader = b("AddLoader", true);
+    d.AddColor = b("AddColor", false);
+    d.AddLock = b("AddLock", false);
+    d.AddHinge = b("AddHinge", false);
+    d.AddHandls = b("AddHandls", true);
+    d.AddBlind = b("AddBlind", true);
+    d.AddLogements = b("AddLogements", false);
+    d.AddBelts = b("AddBelts", true);
+    d.AddSSide = b("AddSSide", true);
+    d.AddSFace = b("AddSFace", true);
+    d.DataLogements = f("DataLogements", 0);
+    d.Lock_Cnt = u16(n("Lock_Cnt", 1));
+    d.Hinge_Cnt = u16(n("Hinge_Cnt", 1));
+    d.Blind_Cnt = u16(n("Blind_Cnt", 1));
+    d.Comments = t("Comments", QString());
+    d.Costumer = t("Costumer", QString());
+}
+
+void TBoxDataI1::SaveProp() {
+    IniFile ini(PropertiesPath());
+    // Never overwrite a file that could not be read: its other sections would be lost.
+    if (!ini.Load())
+        return;
+    SaveMask(ini);
+    const QString sec = RegInfo.BID;
+    const I1::TMinBoxData& d = FData;
+    auto f = [&](const char* key, long double v) { ini.WriteFloat(sec, S(key), v); };
+    auto n = [&](const char* key, int v) { ini.WriteInteger(sec, S(key), v); };
+    auto b = [&](const char* key, bool v) { ini.WriteBool(sec, S(key), v); };
+    auto t = [&](const char* key, const ShortString& v) { ini.WriteString(sec, S(key), v); };
+
+    f("BoardW", d.BoardW);
+    f("BoardL", d.BoardL);
+    f("BeltsW", d.BeltsW);
+    f("BeltsL", d.BeltsL);
+    f("BoxH", d.BoxH);
+    f("BoxW", d.BoxW);
+    f("BoxL", d.BoxL);
+    f("SpanSize", d.SpanSize);
+    f("TapeTypeData", d.TapeTypeData);
+    f("TapeL", d.TapeL);
+    f("DataLogements", d.DataLogements);
+    n("UID", d.UID);
+    n("BoxCnt", d.BoxCnt);
+    n("BoardTypeCID", d.BoardTypeCID);
+    n("BeltsCnt", d.BeltsCnt);
+    n("HandlsTypeCID", d.HandlsTypeCID);
+    n("LoaderTypeCID", d.LoaderTypeCID);
+    n("LockTypeCID", d.LockTypeCID);
+    n("TapeTypeCID", d.TapeTypeCID);
+    n("PoloskaTypeCID", d.PoloskaTypeCID);
+    n("NailsTypeCID", d.NailsTypeCID);
+    n("SSideType", d.SSideType);
+    n("SFaceType", d.SFaceType);
+    n("Lock_Cnt", d.Lock_Cnt);
+    n("Hinge_Cnt", d.Hinge_Cnt);
+    n("Blind_Cnt", d.Blind_Cnt);
+    n("IDColor", d.IDColor);
+    b("BrdHandls", d.BrdHandls);
+    b("AddBox", d.AddBox);
+    b("AddGlassine", d.AddGlassine);
+    b("AddTape", d.AddTape);
+    b("AddLoader", d.AddLoader);
+    b("AddColor", d.AddColor);
+    b("AddLock", d.AddLock);
+    b("AddHinge", d.AddHinge);
+    b("AddHandls", d.AddHandls);
+    b("AddBlind", d.AddBlind);
+    b("AddLogements", d.AddLogements);
+    b("AddBelts", d.AddBelts);
+    b("AddSSide", d.AddSSide);
+    b("AddSFace", d.AddSFace);
+    t("Comments", d.Comments);
+    t("Costumer", d.Costumer);
+    t("NameLoader", d.NameLoader);
+    f("TimberOutW", d.TimberOutW);
+    n("TimberOutCnt", d.TimberOutCnt);
+    f("TimberOutH", d.TimberOutH);
+    n("TimberInCnt", d.TimberInCnt);
+    f("TimberInW", d.TimberInW);
+    f("TimberInH", d.TimberInH);
+    f("TimberInsideW", d.TimberInsideW);
+    f("TimberInsideH", d.TimberInsideH);
+    n("TimberInsideCnt", d.TimberInsideCnt);
+
+    QDir().mkpath(QFileInfo(ini.Path()).absolutePath());
+    ini.Save();
+}
+
+void TBoxDataI1::ReloadData() {
+    if (Ctx.catalog)
+        I1::FillI1Links(*Ctx.catalog, DBLinks);
+}
+
+QByteArray TBoxDataI1::RecordBytes() const {
+    return QByteArray(reinterpret_cast<const char*>(&FData), sizeof FData);
+}
+
+void TBoxDataI1::SetRecordBytes(const QByteArray& Data) {
+    if (Data.size() != static_cast<qsizetype>(sizeof FData))
+        return;
+    std::memcpy(static_cast<void*>(&FData), Data.constData(), sizeof FData);
+}
+
+bool TBoxDataI1::PrepareForCalculation() {
+    const Catalog& catalog = RequireCatalog();
+    bool linksEmpty = true;
+    for (const TDBLink& l : DBLinks)
+        linksEmpty = linksEmpty && l.DIDs.isEmpty();
+    if (linksEmpty)
+        ReloadData();
+    return I1::ApplyCBDRules(FData, DBLinks, catalog);
+}
+
+long double TBoxDataI1::GetTimberOutL(bool DoCBD) const {
+    if (DoCBD)
+        return -1; // there is no page to read here
+    return I1::TimberOutLength(FData);
+}
+
+int TBoxDataI1::Calc() {
+    return RunCalc([this] { Calculation(RequireResults()); });
+}
+
+QString TBoxDataI1::ArchiveVersionMessage() const {
+    return S("Данные ящика не соответствуют текущей версии программы. Видимо он был рассчитан "
+             "в предыдущей версии.");
+}
+
+QString TBoxDataI1::ArchiveReadMessage() const {
+    return S("Не смог прочитать данные о ящике из архива");
+}
+
+long double TBoxDataI1::Calculation(TResultsList& LV) {
+    CalcPassI1 pass(FData, DBLinks, RequireCatalog(), LV, Ctx.boxManager);
+    return pass.Run();
+}

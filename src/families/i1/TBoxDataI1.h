@@ -1,0 +1,80 @@
+// The board panel box design (types I-1 ... I-4): its record, defaults, per-type defaults in
+// Properties.ini, the reading of stored records and the calculation of the parts, the 3D
+// blocks and the price.
+#pragma once
+
+#include "TMinBoxDataI1.h"
+
+#include "model/TBoxData.h"
+
+#include <memory>
+
+class Catalog;
+class TResultsList;
+class TBoxManager;
+
+class TBoxDataI1 : public TBoxData {
+public:
+    TBoxDataI1(BoxContext& ctx, QObject* tab, I1::TBoxType type);
+
+    QString FGetCostumer() const override;
+    long double FGetW() const override;
+    long double FGetH() const override;
+    long double FGetL() const override;
+    int32_t FGetUID() const override;
+    int32_t FGetCount() const override;
+    long double FGetCost() const override;
+    QDateTime FGetDate() const override;
+    QByteArray FGetData() const override;
+    long double FGetWeight() const override;
+    long double FGetVolume() const override;
+    bool ReplaceTemplate(int TMP, QString& STR) const override;
+    int Calc() override;
+    TFrameRegisterRecord Init() override;
+    void ResetUID() override;
+    void LoadProp() override;
+    void SaveProp() override;
+    void SetUID(int32_t aUID) override;
+    void SetDefault() override;
+    void ReloadData() override;
+
+    int RecordSize() const override { return I1::RecordSizeI1; }
+    QByteArray RecordBytes() const override;
+    void SetRecordBytes(const QByteArray& Data) override;
+
+    // The rules the input page applies to the record before a calculation (see ApplyCBDRules).
+    bool PrepareForCalculation() override;
+
+    // The runner length: BoxL + 2 x cross bar width + 2 x board + 2 x end-frame plank, as a
+    // 32-bit float. DoCBD would first read the page, which this object has not; it is then -1.
+    long double GetTimberOutL(bool DoCBD) const;
+
+    // The whole pass: parts rows, blocks, cost breakdown; returns the price of all boxes.
+    // Throws CalcError on a missing catalog row (what was written so far stays).
+    long double Calculation(TResultsList& LV);
+
+    I1::TBoxType FGetBoxType() const { return FBoxType; }
+    I1::TMinBoxData& Data() { return FData; }
+    const I1::TMinBoxData& Data() const { return FData; }
+
+protected:
+    QString ArchiveVersionMessage() const override;
+    QString ArchiveReadMessage() const override;
+
+private:
+    I1::TBoxType FBoxType;
+    I1::TMinBoxData FData{};
+};
+
+// The registration data of one board panel box type.
+struct I1TypeInfo {
+    const char* BID;
+    const char* Name;
+    const char* Desc;
+    long double MaxWeight;
+};
+const I1TypeInfo& I1TypeInfoOf(I1::TBoxType type);
+
+// The box object for BID "I-1" ... "I-4"; null for any other BID.
+std::unique_ptr<TBoxData> CreateBoxDataI1(BoxContext& ctx, const QString& BID,
+                                          QObject* tab = nullptr);
