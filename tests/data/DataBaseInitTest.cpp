@@ -68,6 +68,20 @@ TEST(DataBaseInitTest, BothFilesMissingWritesTheDefaultDatabaseAndTheNextStartOp
     QDir(dir).removeRecursively();
 }
 
+TEST(DataBaseInitTest, WorksInAFolderWithCyrillicSpacesAndUrlCharacters) {
+    const QString root = testsupport::MakeScratchDir("init-path");
+    const QString dir = root + QStringLiteral("Мои данные #1 ?%20/");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    MessageCapture capture;
+    DataBase first;
+    EXPECT_EQ(first.InitDataBase(dir), InitDataBaseMissing);
+    DataBase second;
+    EXPECT_EQ(second.InitDataBase(dir), InitDataBaseOk);
+    EXPECT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{"Data.db"});
+    QDir(root).removeRecursively();
+}
+
 TEST(DataBaseInitTest, OnlyTheShippedDatabaseAsksForARestartWithUpdate) {
     const QString dir = testsupport::MakeScratchDir("init-new");
     ASSERT_TRUE(RestoreDefaultDataBase(dir + "New.db"));

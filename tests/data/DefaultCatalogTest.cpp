@@ -2,6 +2,7 @@
 // from the lookup view.
 #include "data/DefaultCatalog.h"
 #include "TestSupport.h"
+#include "data/CatalogGroupFilter.h"
 #include "data/DataBase.h"
 #include "data/DefaultDataBase.h"
 #include "model/CalcError.h"
@@ -133,16 +134,25 @@ TEST_F(DefaultCatalogTest, ReloadSeesCatalogEditsAndDeletedRows) {
     EXPECT_THROW(db.GetCatalog().GetCostByDID(1), CalcError);
 }
 
-TEST_F(DefaultCatalogTest, GroupFilterShowsRodsWashersAndNutsTogether) {
+TEST_F(DefaultCatalogTest, GroupFilterItemsSelectTheirGroups) {
     TableView& v = db.CatalogEditView();
-    ASSERT_TRUE(v.SetFilter(ViewFilter::AnyOf("TID", {25, 26, 27})));
+    const struct {
+        const char* item;
+        int rows;
+    } cases[] = {{"Дерево", 6}, {"Покрытие", 12}, {"Гвозди", 4}, {"Скобы", 1},
+                 {"Ручки", 1},  {"Шпилька", 7},   {"Нет", 55}};
+    ASSERT_EQ(CatalogGroupFilterItems().size(), 7);
+    for (const auto& k : cases) {
+        const std::optional<ViewFilter> f = CatalogGroupFilter(QString::fromUtf8(k.item));
+        if (f) {
+            ASSERT_TRUE(v.SetFilter(*f));
+        }
+        ASSERT_TRUE(v.SetFiltered(f.has_value()));
+        EXPECT_EQ(v.RecordCount(), k.rows) << k.item;
+    }
+    // The lookup view on the same table keeps its own filter.
+    ASSERT_TRUE(v.SetFilter(*CatalogGroupFilter("Шпилька")));
     ASSERT_TRUE(v.SetFiltered(true));
-    EXPECT_EQ(v.RecordCount(), 7);
-    ASSERT_TRUE(v.SetFilter(ViewFilter::Equals("TID", 3)));
-    EXPECT_EQ(v.RecordCount(), 12);
-    ASSERT_TRUE(v.SetFiltered(false));
-    EXPECT_EQ(v.RecordCount(), 55);
-    // The other view on the same table keeps its own filter and row.
     EXPECT_EQ(db.CatalogLookupView().RecordCount(), 55);
 }
 

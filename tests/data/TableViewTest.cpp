@@ -5,6 +5,7 @@
 #include "data/Currency.h"
 #include "data/DataConnection.h"
 #include "data/DefaultDataBase.h"
+#include "data/GridSortRule.h"
 #include "data/UnicodeSql.h"
 
 #include <QDir>
@@ -187,6 +188,20 @@ TEST_F(TableViewTest, PostingARowTheFilterHidesStillGivesItsKey) {
     EXPECT_EQ(v.PostedKey(), 69);
     EXPECT_EQ(v.RecordCount(), 6);
     EXPECT_EQ(v.AsInteger("TID"), 5);
+}
+
+TEST(GridSortRuleTest, ClicksAlternateAndAnotherColumnStartsAscending) {
+    const struct {
+        const char* current;
+        const char* field;
+        const char* next;
+    } cases[] = {
+        {"", "Cost", "Cost ASC"},          {"Cost ASC", "Cost", "Cost DESC"},
+        {"Cost DESC", "Cost", "Cost ASC"}, {"Cost DESC", "Item", "Item ASC"},
+        {"Item ASC", "Cost", "Cost ASC"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(NextSortText(k.current, k.field), QString::fromUtf8(k.next)) << k.current;
 }
 
 TEST(UnicodeLikeTest, MatchesLikeSqlWithFoldedLetterCase) {
