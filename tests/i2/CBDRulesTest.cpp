@@ -1,0 +1,104 @@
+// The page's reading rules applied to a stored design.
+#include "I2Fixture.h"
+
+#include "families/i2/CBDRulesI2.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+using i2test::BoxRig;
+
+TEST(I2CBDRulesTest, NonPositiveSizesAreRefused) {
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Extended I2::TMinBoxData::*field;
+        long double value;
+        int code;
+    };
+    using R = I2::TMinBoxData;
+    const Case cases[] = {
+        {"board width 0", &R::BoardW, 0, -1},
+        {"board thickness NaN", &R::BoardL, nan, -1},
+        {"belt width -1", &R::BeltsW, -0.001L, -1},
+        {"belt thickness 0", &R::BeltsL, 0, -1},
+        {"height 0", &R::BoxH, 0, -2},
+        {"width NaN", &R::BoxW, nan, -2},
+        {"length -1", &R::BoxL, -1, -2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        BoxRig rig("II-1");
+        rig.D().*k.field = k.value;
+        EXPECT_FALSE(rig.box->PrepareForCalculation());
+        EXPECT_EQ(rig.box->LastCBDCode(), k.code);
+    }
+    BoxRig rig("II-1");
+    EXPECT_TRUE(rig.box->PrepareForCalculation());
+    EXPECT_EQ(rig.box->LastCBDCode(), 0);
+}
+
+TEST(I2CBDRulesTest, SelectorsNameItemsOfTheirGroups) {
+    BoxRig rig("VI");
+    auto& D = rig.D();
+    D.BoardTypeCID = 18;  // a board: kept
+    D.CoverTypeCID = 999; // not in the catalog: the first sheet
+    D.StapleTypeCID = 0;  // the only staple
+    D.LockTypeCID = 7;    // the small lock: kept
+    D.TapeTypeCID = 33;   // 40 mm tape
+    D.HandlsTypeCID = 5;  // beyond the one bought handle
+    D.LoaderTypeCID = 3;
+    D.IDColor = 2;
+    D.NailsTypeCID = 23;
+    D.NameHandls = QStringLiteral("20x45x810, 2 шт.");
+    ASSERT_TRUE(rig.box->PrepareForCalculation());
+    EXPECT_EQ(D.BoardTypeCID, 18);
+    EXPECT_EQ(D.CoverTypeCID, 30);
+    EXPECT_EQ(D.StapleTypeCID, 48);
+    EXPECT_EQ(D.LockTypeCID, 7);
+    EXPECT_EQ(D.TapeTypeCID, 33);
+    EXPECT_EQ(D.TapeTypeData, 40.0L / 1000);
+    EXPECT_EQ(D.HandlsTypeCID, 0);
+    EXPECT_EQ(D.NailsTypeCID, 47);
+    EXPECT_EQ(D.LoaderTypeCID, 3);
+    EXPECT_EQ(D.NameLoader.toQString(), "100");
+    EXPECT_EQ(D.NameColor.toQString(), "Синий");
+    EXPECT_EQ(D.NameHandls.toQString(), "Деревянные");
+
+    D.LoaderTypeCID = 9;
+    D.IDColor = -4;
+    ASSERT_TRUE(rig.box->PrepareForCalculation());
+    EXPECT_EQ(D.LoaderTypeCID, 0);
+    EXPECT_EQ(D.NameLoader.toQString(), "25");
+    EXPECT_EQ(D.IDColor, 0);
+    EXPECT_EQ(D.NameColor.toQString(), "Красный");
+}
+
+TEST(I2CBDRulesTest, TapeAndRunnersFollowTheType) {
+    struct Case {
+        const char* bid;
+        bool tape;
+        bool loader;
+    };
+    for (const Case& k : {Case{"II-1", false, true}, Case{"III", true, true},
+                          Case{"IV", false, false}, Case{"VI", true, true}}) {
+        SCOPED_TRACE(k.bid);
+        BoxRig rig(k.bid);
+        rig.D().AddTape = true;
+        rig.D().AddLoader = true;
+        ASSERT_TRUE(rig.box->PrepareForCalculation());
+        EXPECT_EQ(bool(rig.D().AddTape), k.tape);
+        EXPECT_EQ(bool(rig.D().AddLoader), k.loader);
+        // Unwanted stays unwanted.
+        rig.D().AddTape = false;
+        rig.D().AddLoader = false;
+        ASSERT_TRUE(rig.box->PrepareForCalculation());
+        EXPECT_FALSE(rig.D().AddTape);
+        EXPECT_FALSE(rig.D().AddLoader);
+    }
+}
+
+} // namespace
