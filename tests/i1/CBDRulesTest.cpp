@@ -107,3 +107,38 @@ TEST(I1CBDRules, RunnerLengthHoldsThePlankThicknessAsSingle) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(I1NamingMask, TokensTakeTheDesignsValues) {
+    struct Case {
+        bool handles, wooden, loader, glassine;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, true, false, true,
+         "Ящик ГОСТ 10198 Тип I-1 внутр. габ. 1200x800x600 , внутри пергамин"},
+        {true, true, true, false,
+         "Ящик ГОСТ 10198 Тип I-1 внутр. габ. 1200x800x600 ручки дер., ножки"},
+        {true, false, false, false,
+         "Ящик ГОСТ 10198 Тип I-1 внутр. габ. 1200x800x600 ручки металл."},
+    };
+    for (const Case& c : cases) {
+        I1Bench bench(I1::TBoxType::btI1);
+        I1::TMinBoxData& d = bench.D();
+        d.BoxL = 1.2L;
+        d.BoxW = 0.8L;
+        d.BoxH = 0.6L;
+        d.AddHandls = c.handles;
+        d.BrdHandls = c.wooden;
+        d.AddLoader = c.loader;
+        d.AddGlassine = c.glassine;
+        EXPECT_EQ(bench.box->GetInfo(bench.box->InfoMask), QString::fromUtf8(c.text));
+    }
+    I1Bench bench(I1::TBoxType::btI3);
+    EXPECT_EQ(bench.box->GetInfo("%тип, %длина"), QStringLiteral("Тип I-3, 1100"));
+    QString text = "x";
+    EXPECT_FALSE(bench.box->ReplaceTemplate(8, text));
+}
+
+} // namespace

@@ -113,6 +113,20 @@ TEST(I1Calculation, DefaultsOfTypeI1) {
     EXPECT_NEAR(d.BoxExH.get(), 0.61L + 0.05L + 0.025L, 1e-15L);
     EXPECT_NEAR(d.BoxExL.get(), 1.24L, 1e-15L);
     EXPECT_NEAR(d.TapeLen.get(), 2 * 0.65L + 2 * 0.61L, 1e-15L);
+    EXPECT_NEAR(d.ColorV.get(), 2 * (0.61L * 0.65L + 0.65L * 1.2L + 0.61L * 1.2L), 1e-15L);
+    EXPECT_NEAR(d.BoxExV.get(), 2 * (0.685L * 0.7L + 0.7L * 1.24L + 0.685L * 1.24L), 1e-15L);
+    EXPECT_NEAR(d.BoxV.get(), 2 * (0.56L * 0.6L + 0.6L * 1.1L + 0.56L * 1.1L), 1e-15L);
+}
+
+TEST(I1Calculation, RecommendedBeltsGrowWithTheLength) {
+    // (LM − 0.8 − c x 0.1) / c must not exceed 0.8 for the smallest c; then c + 2 belts.
+    const std::pair<long double, int> cases[] = {{1.1L, 2}, {2.0L, 4}, {3.0L, 5}, {6.0L, 8}};
+    for (const auto& [length, belts] : cases) {
+        I1Bench bench(TBoxType::btI1);
+        bench.D().BoxL = length;
+        ASSERT_EQ(bench.PrepareAndCalc(), 0);
+        EXPECT_EQ(bench.D().BeltsCntEx, belts) << double(length);
+    }
 }
 
 TEST(I1Calculation, BlocksOfTheDefaultI1InTheirOrder) {
@@ -232,6 +246,12 @@ TEST(I1Calculation, RunnerTypesHaveNoBottomBoardsNorLowBeltPartsNorForkLift) {
         EXPECT_EQ(CountBlocks(bench.manager, 0x757578, tmMetal), 2 * 4);
         EXPECT_EQ(CountBlocks(bench.manager, 0xFDFDFD, tmDVP), 2 + 2 + 2);
         EXPECT_EQ(bench.D().DOBOf[1].NextRow, 7);
+        // The floor deck is tight whatever the gap: 11 full boards of 0.1 across the width.
+        int deck = 0;
+        for (const TBoxObject& b : bench.manager.List())
+            deck += std::fabs(b.LWH.L - 0.99f) < Eps && std::fabs(b.LWH.W - 5.99f) < Eps &&
+                    std::fabs(b.LWH.H - 0.24f) < Eps;
+        EXPECT_EQ(deck, 11);
     }
     I1Bench bench(TBoxType::btI3);
     ASSERT_EQ(bench.PrepareAndCalc(), 0);

@@ -239,7 +239,7 @@ void CalcPassI1::RecommendBelts() {
         c = 1;
     for (int guard = 0; guard < 1000 && !fits(c); ++guard)
         c += 1;
-    while (c > 1 && fits(c - 1))
+    for (int guard = 0; guard < 1000 && c > 1 && fits(c - 1); ++guard)
         c -= 1;
     BD.BeltsCntEx = SaturatingInt<uint16_t>(c + 2);
 }
