@@ -57,6 +57,20 @@ protected:
         return n;
     }
 
+    // Block i back in metres: corner and extent, the manager's 1 mm inset undone.
+    struct Block {
+        double x, y, z, l, w, h;
+        double ax, ay, az;
+        uint32_t clr;
+        TMaterial mat;
+    };
+    Block BlockAt(int i) const {
+        const TBoxObject& b = manager.List().at(static_cast<size_t>(i));
+        return {(b.XYZ.X - 0.01) / 10, (b.XYZ.Y - 0.01) / 10, (b.XYZ.Z - 0.01) / 10,
+                (b.LWH.L + 0.01) / 10, (b.LWH.W + 0.01) / 10, (b.LWH.H + 0.01) / 10,
+                b.ANG.X, b.ANG.Y, b.ANG.Z, b.CLR, b.Material};
+    }
+
     Catalog catalog;
     TResultsList results;
     TBoxManager manager;

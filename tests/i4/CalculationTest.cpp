@@ -1,0 +1,362 @@
+// Family I-4 calculation: the 3D model part by part, the parts list, consumables, weight
+// and the failures of a calculation.
+#include "I4Fixture.h"
+
+#include "families/i4/I4Layout.h"
+#include "families/i4/I4Rules.h"
+#include "model/NumberText.h"
+#include "view3d/ColorMix.h"
+
+#include <cmath>
+#include <functional>
+
+using I4::TBoxType;
+
+namespace {
+
+constexpr double kTol = 2e-5; // block coordinates pass through 32-bit floats
+constexpr double kPi = 3.14159265358979323846;
+
+class I4Calculation : public I4Fixture {
+protected:
+    // Blocks matching a test, in emission order.
+    std::vector<Block> Blocks(const std::function<bool(const Block&)>& match) const {
+        std::vector<Block> out;
+        for (int i = 0; i < manager.Count(); ++i)
+            if (match(BlockAt(i)))
+                out.push_back(BlockAt(i));
+        return out;
+    }
+    int TurnedBlocks() const {
+        return static_cast<int>(
+            Blocks([](const Block& b) { return b.ax != 0 || b.ay != 0 || b.az != 0; }).size());
+    }
+    // A row's cell as a number (decimal comma, no-break spaces and the rouble sign dropped).
+    double Number(int row, int column) const {
+        QString t = results.Cell(row, column);
+        t.remove(QChar(0x00A0)).remove(QChar(0x20BD)).remove(' ').replace(',', '.');
+        return t.toDouble();
+    }
+    static bool Near(double a, double b) { return std::fabs(a - b) < kTol; }
+};
+
+TEST_F(I4Calculation, SheetPanelDefaultsBuildTheWholeModel) {
+    auto box = Make(TBoxType::btVIII1);
+    ASSERT_TRUE(Calculate(*box)) << qPrintable(box->LastError());
+    // Floor 22, lid 25 boards and 4 frame members, 2 cross bars, 4 runners with 4 boards
+    // each, per side and end: inner frame 18, two sheets, outer grid 18 (sides also
+    // 3 levels of 8 strip legs), bottom glassine.
+    EXPECT_EQ(manager.Count(), 22 + 29 + 2 + 20 + (18 + 2 + 18 + 24) + (18 + 2 + 18) + 1);
+
+    // Floor deck: the last full board first, then the 0.05 strip, then 20 boards from 0.
+    const Block last = BlockAt(0);
+    EXPECT_NEAR(last.x, 2.05, kTol);
+    EXPECT_NEAR(last.l, 0.1, kTol);
+    const Block strip = BlockAt(1);
+    EXPECT_NEAR(strip.x, 2.0, kTol);
+    EXPECT_NEAR(strip.l, 0.05, kTol);
+    for (int i = 0; i < 20; ++i) {
+        const Block b = BlockAt(2 + i);
+        EXPECT_NEAR(b.x, 0.1 * i, kTol) << i;
+        EXPECT_NEAR(b.l, 0.1, kTol);
+        EXPECT_NEAR(b.y, 0, kTol);
+        EXPECT_NEAR(b.w, 1.4, kTol);
+        EXPECT_NEAR(b.z, -0.025, kTol);
+        EXPECT_NEAR(b.h, 0.025, kTol);
+        EXPECT_EQ(b.clr, 0xFFFFFFu);
+        EXPECT_EQ(b.mat, tmWood);
+    }
+
+    // The first level of corner strips follows the bottom members of the outer side grid.
+    const double c = 0.0019, ls = 0.2, FaceD = 0.054;
+    const double Xa = -(FaceD + 0.1), Xb = 2.15 + FaceD + 0.1, Ya = -FaceD, Yb = 1.4 + FaceD;
+    const double legs[8][4] = {
+        {Xa - c, Ya - c, c, ls}, {Xa - c, Ya - c, ls, c},      {Xa - c, Yb - ls, c, ls},
+        {Xa - c, Yb, ls, c},     {Xb, Yb - ls, c, ls},         {Xb - ls + c, Yb, ls, c},
+        {Xb, Ya, c, ls},         {Xb - ls + c, Ya - c, ls, c},
+    };
+    const int firstLeg = 22 + 29 + 2 + 20 + 18 + 2 + 2;
+    for (int i = 0; i < 8; ++i) {
+        const Block b = BlockAt(firstLeg + i);
+        EXPECT_NEAR(b.x, legs[i][0], kTol) << "leg " << i + 1;
+        EXPECT_NEAR(b.y, legs[i][1], kTol) << "leg " << i + 1;
+        EXPECT_NEAR(b.z, 0.0, kTol);
+        EXPECT_NEAR(b.l, legs[i][2], kTol);
+        EXPECT_NEAR(b.w, legs[i][3], kTol);
+        EXPECT_NEAR(b.h, 0.05, kTol);
+        EXPECT_EQ(b.clr, 0x757578u);
+        EXPECT_EQ(b.mat, tmMetal);
+    }
+
+    EXPECT_TRUE(box->BoxData.Calculated);
+    EXPECT_NEAR(static_cast<double>(box->BoxData.BoxExL), 2.458, 1e-12);
+    EXPECT_EQ(box->BoxData.BoardBottomCount, 22u);
+    EXPECT_EQ(box->BoxData.BoardTopCount, 25u);
+}
+
+TEST_F(I4Calculation, ExcludingTheInnerFrameDropsItsPartsAndThinsThePanels) {
+    auto box = Make(TBoxType::btVIII1);
+    box->BoxData.ExcludeInFrame = true;
+    ASSERT_TRUE(Calculate(*box));
+    EXPECT_NEAR(static_cast<double>(box->BoxData.FaceD), 0.025 + 0.004, 1e-15);
+    EXPECT_EQ(manager.Count(), 174 - 2 * 18);
+    EXPECT_EQ(RowOf(QStringLiteral("Доски (Торц. рамка, внутр.)")), -1);
+    EXPECT_EQ(RowOf(QStringLiteral("Доски (Боковая рамка, внутр.)")), -1);
+    EXPECT_EQ(CountRows(QStringLiteral("Доски (Торц. рамка, внешн.)")), 2);
+    // Outer sheets sit right against the inner faces.
+    EXPECT_EQ(Blocks([](const Block& b) {
+                  return b.mat == tmDVP && Near(b.y, 1.4) && Near(b.w, 0.004);
+              }).size(),
+              1u);
+}
+
+TEST_F(I4Calculation, PanelsWithoutBeltsAreFramedTwoByTwo) {
+    auto box = Make(TBoxType::btVIII1);
+    auto& BD = box->BoxData;
+    BD.AddHorzBeltsF = BD.AddHorzBeltsS = BD.AddVertBeltsF = BD.AddVertBeltsS = false;
+    ASSERT_TRUE(Calculate(*box));
+    // Each grid has 2 members and one bay of 2 pieces on both panels: 8 blocks; the side
+    // grid has 2 levels of strips.
+    EXPECT_EQ(manager.Count(), 22 + 29 + 2 + 20 + (8 + 2 + 8 + 16) + (8 + 2 + 8) + 1);
+    const int inner = RowOf(QStringLiteral("Доски (Торц. рамка, внутр.)"));
+    ASSERT_GE(inner, 0);
+    EXPECT_EQ(results.Cell(inner, 5), QStringLiteral("4"));
+    EXPECT_EQ(results.Cell(inner + 1, 5), QStringLiteral("4"));
+    EXPECT_NEAR(Number(inner + 1, 3), 1.2, 1e-9);
+    const int strips = RowOf(QStringLiteral("Полоска"));
+    ASSERT_GE(strips, 0);
+    EXPECT_EQ(results.Cell(strips, 5), QStringLiteral("8"));
+}
+
+TEST_F(I4Calculation, HorizontalBeltsAddStripsPerBelt) {
+    auto box = Make(TBoxType::btVIII1);
+    box->BoxData.HorzBeltsFCnt = 3;
+    box->BoxData.HorzBeltsSCnt = 2;
+    ASSERT_TRUE(Calculate(*box));
+    EXPECT_EQ(results.Cell(RowOf(QStringLiteral("Полоска")), 5), QStringLiteral("20"));
+}
+
+TEST_F(I4Calculation, BoardPanelsSpreadTheGapAndKeepNoSheet) {
+    auto box = Make(TBoxType::btVIII2);
+    box->BoxData.SpanSize = 0.01L;
+    box->BoxData.CoverTypeID = 58; // a 20 mm sheet chosen on another type
+    ASSERT_TRUE(Calculate(*box));
+    const auto& BD = box->BoxData;
+    EXPECT_EQ(BD.CoverDepth, 0.0L);
+    EXPECT_NEAR(static_cast<double>(BD.FaceD), 0.05, 1e-15);
+    EXPECT_NEAR(static_cast<double>(BD.BeltsFS), 0.55, 1e-15);
+    EXPECT_NEAR(static_cast<double>(BD.BeltsSS), (2.15 - 0.2 - 0.2) / 3, 1e-15);
+
+    // End boards: 12 per panel, the gap spread to (1.4 - 1.2) / 11.
+    const double gap = 0.2 / 11;
+    for (double X : {-(0.1 + 0.025 + 0.025), 2.15 + 0.1 + 0.025}) {
+        const auto boards = Blocks([&](const Block& b) {
+            return Near(b.x, X) && Near(b.l, 0.025) && Near(b.h, 2.35) && Near(b.w, 0.1);
+        });
+        ASSERT_EQ(boards.size(), 12u) << X;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_NEAR(boards[static_cast<size_t>(i)].y, i * (0.1 + gap), kTol);
+    }
+    EXPECT_EQ(RowOf(QStringLiteral("Листы торцевых щитов")), -1);
+    EXPECT_EQ(Blocks([](const Block& b) { return b.mat == tmDVP && Near(b.h, 2.35); }).size(), 0u);
+
+    // No sheet mass in the weight: boards, nails, then the studs with washers and nuts.
+    const long double studs = (2 * 0.0288L + 0.395L * 0.2L + 2 * 0.0108L) * 4;
+    const long double expected = 550 * BD.M3 + 0.0038L * BD.Nail_Cnt + studs;
+    EXPECT_NEAR(static_cast<double>(BD.Weight), static_cast<double>(expected), 1e-9);
+}
+
+TEST_F(I4Calculation, BracingFollowsTheKindChosen) {
+    struct Case {
+        int32_t StrengType;
+        int perBay;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{7, 1}}) {
+        SCOPED_TRACE(c.StrengType);
+        auto box = Make(TBoxType::btVIII2);
+        box->BoxData.StrengType = c.StrengType;
+        ASSERT_TRUE(Calculate(*box));
+        const int endRow = RowOf(QStringLiteral("Доски (Торц. рамка, укрепл.)"));
+        const int sideRow = RowOf(QStringLiteral("Доски (Боков. рамка, укрепл.)"));
+        // End panels: 1 belt, 2 bays; side panels: 2 belts, 3 bays; both panels of each.
+        EXPECT_EQ(TurnedBlocks(), 2 * (2 + 3) * c.perBay);
+        if (c.perBay == 0) {
+            EXPECT_EQ(endRow, -1);
+            EXPECT_EQ(sideRow, -1);
+            continue;
+        }
+        ASSERT_GE(endRow, 0);
+        ASSERT_GE(sideRow, 0);
+        EXPECT_EQ(results.Cell(endRow, 5), QString::number(2 * 2 * c.perBay));
+        EXPECT_EQ(results.Cell(sideRow, 5), QString::number(2 * 3 * c.perBay));
+    }
+
+    // The first brace: side panel at Y BoxW + d, bay 1, rising; its length and angle.
+    auto box = Make(TBoxType::btVIII2);
+    box->BoxData.StrengType = 2;
+    ASSERT_TRUE(Calculate(*box));
+    const double w = 0.1, Lx = 2.45, H = 2.35;
+    const double sA = (Lx - 4 * w) / 3 + w, sC = H - w;
+    const double dx = sA - w, dy = sC + w, d = std::hypot(dx, dy);
+    const double Lb = std::sqrt(dx * dx + dy * dy - w * w);
+    const double theta = (std::asin(dx / d) - std::asin(Lb / d)) * 180 / kPi;
+    const auto braces = Blocks([](const Block& b) { return b.ax != 0 || b.ay != 0 || b.az != 0; });
+    ASSERT_FALSE(braces.empty());
+    const Block& first = braces.front();
+    EXPECT_NEAR(first.x, -(0.1 + 0.05) + w, kTol);
+    EXPECT_NEAR(first.y, 1.4 + 0.025, kTol);
+    EXPECT_NEAR(first.z, -0.025, kTol);
+    EXPECT_NEAR(first.h, Lb, kTol);
+    EXPECT_NEAR(first.ax, 180, 1e-4);
+    EXPECT_NEAR(first.ay, 90 - theta, 1e-4);
+    const Block& falling = braces[1];
+    EXPECT_NEAR(falling.y, 1.4 + 0.025 - 0.02, kTol);
+    EXPECT_NEAR(falling.z, 2.3 + 0.025, kTol);
+    EXPECT_NEAR(falling.ay, 90 + theta, 1e-4);
+    EXPECT_NEAR(falling.az, 180, 1e-4);
+    EXPECT_NEAR(Number(RowOf(QStringLiteral("Доски (Боков. рамка, укрепл.)")), 3), Lb, 1e-5);
+}
+
+TEST_F(I4Calculation, NailsNeedBoardsWiderThanTwoCentimetres) {
+    for (long double width : {0.02L, 0.0201L}) {
+        SCOPED_TRACE(static_cast<double>(width));
+        auto box = Make(TBoxType::btVII1);
+        box->BoxData.BoardW = width;
+        ASSERT_TRUE(Calculate(*box));
+        const auto& BD = box->BoxData;
+        const int nails = RowOf(QStringLiteral("Гвозди"));
+        if (width <= 0.02L) {
+            EXPECT_EQ(nails, -1);
+            // Only the nails counted for 2 studs and 8 strips, and they still weigh.
+            EXPECT_EQ(BD.Nail_Cnt, 4u * 2 + 4u * 8);
+        } else {
+            ASSERT_GE(nails, 0);
+            EXPECT_GT(BD.Nail_Cnt, 40u);
+            EXPECT_EQ(results.Cell(nails, 6), QStringLiteral("0,00380"));
+        }
+        const long double sheet =
+            700 * (BD.CoverDepth * BD.BoxExW * BD.BoxExL + 2 * BD.CoverDepth * BD.BoxW * BD.FaceH +
+                   2 * BD.CoverDepth * BD.TimberOutL * BD.SideH);
+        const long double studs = (2 * 0.0288L + 0.395L * 0.2L + 2 * 0.0108L) * 2;
+        EXPECT_NEAR(static_cast<double>(BD.Weight),
+                    static_cast<double>(550 * BD.M3 + 0.0038L * BD.Nail_Cnt + sheet + studs), 1e-9);
+    }
+}
+
+TEST_F(I4Calculation, NailedBoxLidIsASheetOnAGrid) {
+    auto box = Make(TBoxType::btVII1);
+    ASSERT_TRUE(Calculate(*box));
+    const auto& BD = box->BoxData;
+    const int floor = static_cast<int>(I4::BoardRunCount(BD.BoxL, BD.BoardW, 0));
+    const Block board = BlockAt(floor);
+    EXPECT_NEAR(board.x, 1.3 + 0.1 - 0.1, kTol);
+    EXPECT_NEAR(board.z, 0.7, kTol);
+    const Block sheet = BlockAt(floor + 2);
+    EXPECT_EQ(sheet.mat, tmDVP);
+    EXPECT_EQ(sheet.clr, MixColorPercent(0xFFFFFF, 0, 200));
+    EXPECT_NEAR(sheet.l, static_cast<double>(BD.BoxExL), kTol);
+    EXPECT_NEAR(sheet.w, static_cast<double>(BD.BoxExW), kTol);
+    // Two lengthwise members, then 2 + 2 crosswise pieces in the bay.
+    EXPECT_NEAR(BlockAt(floor + 3).l, static_cast<double>(BD.BoxExL), kTol);
+    EXPECT_NEAR(BlockAt(floor + 4).y, static_cast<double>(BD.BoxExW - BD.FaceD) - 0.1, kTol);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(BlockAt(floor + 5 + i).w, static_cast<double>(BD.BoxExW) - 0.2, kTol) << i;
+    const int lid = RowOf(QStringLiteral("Доски (Крышка, рамка, поперечн.)"));
+    EXPECT_EQ(results.Cell(lid, 5), QStringLiteral("4"));
+    EXPECT_TRUE(BD.ExcludeInFrame);
+}
+
+TEST_F(I4Calculation, PaintedBoxIsColouredAndPriced) {
+    auto box = Make(TBoxType::btVIII1);
+    box->BoxData.AddColor = true;
+    box->BoxData.IDColor = 2;
+    box->BoxData.AddLogements = true;
+    box->BoxData.DataLogements = 250;
+    ASSERT_TRUE(Calculate(*box));
+    EXPECT_EQ(BlockAt(0).clr, 0xFF9900u);
+    const int paint = RowOf(QStringLiteral("Покраска"));
+    ASSERT_GE(paint, 0);
+    EXPECT_NEAR(Number(paint, 5), static_cast<double>(box->BoxData.ColorV), 1e-5);
+    EXPECT_EQ(results.Cell(RowOf(QStringLiteral("Ложементы")), 8), FloatToMoney(250));
+    EXPECT_EQ(box->BoxData.NameColor.toQString(), QStringLiteral("Синий"));
+}
+
+TEST_F(I4Calculation, MissingCatalogRowFailsWithItsId) {
+    std::vector<CatalogRow> rows = DefaultCatalogRows();
+    std::erase_if(rows, [](const CatalogRow& r) { return r.DID == 68; });
+    catalog.SetRows(rows);
+    auto box = Make(TBoxType::btVIII1);
+    ASSERT_TRUE(box->PrepareForCalculation());
+    box->BoxData.LastCost = 123;
+    EXPECT_EQ(box->Calc(), -1);
+    EXPECT_EQ(box->LastError(), QStringLiteral("Нет элемента под ID 68"));
+    EXPECT_FALSE(box->Calculated());
+    EXPECT_FALSE(box->BoxData.Calculated);
+    EXPECT_EQ(box->BoxData.LastCost, 123.0L);
+    // What was built so far stays: the model and the list up to the timber total.
+    EXPECT_EQ(manager.Count(), 174);
+    EXPECT_EQ(results.Cell(results.RowCount() - 1, 0), QStringLiteral("-"));
+}
+
+// Stored records the page would never produce must not crash, hang or run away.
+TEST_F(I4Calculation, OddStoredRecordsEndCleanly) {
+    const QString tooBig = QStringLiteral("Слишком большая модель ящика: более 200 000 элементов.");
+    struct Case {
+        const char* what;
+        std::function<void(I4::TMinBoxData&)> change;
+        bool ok;
+        TBoxType type = TBoxType::btVIII1;
+    };
+    const Case cases[] = {
+        {"no under-runner boards", [](auto& BD) { BD.BoardBottomC = 0; }, true},
+        {"belt counts 0 with flags on",
+         [](auto& BD) {
+             BD.HorzBeltsFCnt = BD.VertBeltsFCnt = BD.HorzBeltsSCnt = BD.VertBeltsSCnt = 0;
+         },
+         true},
+        {"span narrower than a board", [](auto& BD) { BD.BoxW = 0.05L; }, true},
+        {"slatted span narrower than a board",
+         [](auto& BD) {
+             BD.BoxW = 0.05L;
+             BD.SpanSize = 0.01L;
+         },
+         true, TBoxType::btVIII2},
+        {"gap wider than the span", [](auto& BD) { BD.SpanSize = 5; }, true, TBoxType::btVIII2},
+        {"NaN gap", [](auto& BD) { BD.SpanSize = std::nanl(""); }, true, TBoxType::btVIII2},
+        {"NaN length", [](auto& BD) { BD.BoxL = std::nanl(""); }, true},
+        {"infinite height", [](auto& BD) { BD.BoxH = HUGE_VALL; }, true},
+        {"huge length", [](auto& BD) { BD.BoxL = 1e12L; }, false},
+        {"hair-thin boards", [](auto& BD) { BD.BoardW = 1e-7L; }, false},
+        {"many belts", [](auto& BD) { BD.VertBeltsSCnt = BD.HorzBeltsSCnt = 65535; }, false},
+        {"many runners",
+         [](auto& BD) {
+             BD.TimberInCnt = 65535;
+             BD.BoardBottomC = 65535;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto box = Make(c.type);
+        ASSERT_TRUE(box->PrepareForCalculation());
+        c.change(box->BoxData);
+        const int result = box->Calc();
+        EXPECT_LE(manager.Count(), 200000);
+        if (c.ok) {
+            EXPECT_EQ(result, 0) << qPrintable(box->LastError());
+        } else {
+            EXPECT_EQ(result, -1);
+            EXPECT_EQ(box->LastError(), tooBig);
+        }
+    }
+
+    auto box = Make(TBoxType::btVIII1);
+    ASSERT_TRUE(box->PrepareForCalculation());
+    box->BoxData.BoardBottomC = 0;
+    ASSERT_EQ(box->Calc(), 0);
+    const int outer = RowOf(QStringLiteral("Доски (Подполозные, крайние)"));
+    EXPECT_EQ(results.Cell(outer, 5), QStringLiteral("0"));
+    EXPECT_TRUE(Blocks([](const Block& b) { return Near(b.l, 0.3) && Near(b.h, 0.025); }).empty());
+}
+
+} // namespace
