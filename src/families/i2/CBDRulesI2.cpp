@@ -57,7 +57,7 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
     BD.CoverTypeCID = ResolveSelectorDID(BD.CoverTypeCID, links, 3);
     BD.HandlsTypeCID = ResolvePosition(BD.HandlsTypeCID, static_cast<int>(links[9].DIDs.size()));
     BD.NameHandls = WoodenHandlsCaption();
-    BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount);
+    BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount());
     BD.NameColor = ColorNameByIndex(BD.IDColor);
 
     BD.LockTypeCID = ResolveSelectorDID(BD.LockTypeCID, links, 11);

@@ -1,4 +1,4 @@
-// The paint colours a box can be ordered in, as the colour selector of the page lists them.
+// The paint colours of the program as the family reads them: colour and name by position.
 #pragma once
 
 #include <QString>
@@ -6,8 +6,8 @@
 
 namespace I2 {
 
-constexpr int PaintColorCount = 5;
-
+// The number of colours in the list.
+int PaintColorCount();
 // The colour (0x00BBGGRR) at position index of the list; white when index is outside it.
 uint32_t GetColorByIndex(int32_t index);
 // The colour's name at position index; empty when index is outside the list.
