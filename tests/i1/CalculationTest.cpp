@@ -421,3 +421,38 @@ TEST(I1Calculation, CorruptStoredValuesNeitherCrashNorHang) {
 }
 
 } // namespace
+
+namespace {
+
+// Stored records of random bytes: the pass ends (done or failed) with a bounded model.
+TEST(I1Calculation, RandomStoredRecordsEndCleanly) {
+    I1Bench bench(TBoxType::btI1);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<char>(seed >> 24);
+    };
+    int done = 0;
+    for (int i = 0; i < 300; ++i) {
+        QByteArray blob(40192, 0);
+        for (char& c : blob)
+            c = next();
+        bench.box->SetRecordBytes(blob);
+        if (i % 2) { // keep the catalog choices valid so the pass runs to its end
+            I1::TMinBoxData& d = bench.D();
+            d.BoardTypeCID = 15;
+            d.PoloskaTypeCID = 27;
+            d.TapeTypeCID = 25;
+            d.NailsTypeCID = 23;
+            d.LockTypeCID = 6;
+            d.HandlsTypeCID = 0;
+        }
+        const int rc = bench.box->Calc();
+        ASSERT_TRUE(rc == 0 || rc == -1);
+        ASSERT_LE(bench.manager.Count(), 200000);
+        done += rc == 0;
+    }
+    EXPECT_GT(done, 0);
+}
+
+} // namespace

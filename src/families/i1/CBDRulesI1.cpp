@@ -3,6 +3,7 @@
 #include "PaintColorsI1.h"
 
 #include "model/Catalog.h"
+#include "view3d/TBoxObject.h"
 
 #include <QStringList>
 
@@ -50,7 +51,7 @@ QString CBDFailureText() {
 
 long double TimberOutLength(const TMinBoxData& BD) {
     const float faceT =
-        static_cast<float>(BD.OwnerFaceBoardLCheck ? BD.OwnerFaceBoardL.get() : BD.BoardL.get());
+        ToSingle(BD.OwnerFaceBoardLCheck ? BD.OwnerFaceBoardL.get() : BD.BoardL.get());
     return BD.BoxL + 2 * BD.TimberInsideW + 2 * BD.BoardL + 2 * static_cast<long double>(faceT);
 }
 
