@@ -72,7 +72,7 @@ bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalo
     BD.NameHandls = QStringLiteral("Деревянные");
     BD.LoaderTypeCID = ResolvePosition(BD.LoaderTypeCID, kLoaderCount);
     BD.NameLoader = QString::fromLatin1(kLoaderNames[BD.LoaderTypeCID]);
-    BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount);
+    BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount());
     BD.NameColor = PaintColorName(BD.IDColor);
 
     if (!ResolveDID(links, TidLock, BD.LockTypeCID))

@@ -1,31 +1,20 @@
 #include "PaintColorsI1.h"
 
+#include "app/AllowedColors.h"
+
 namespace I1 {
 
-namespace {
-
-struct PaintColor {
-    const char* name;
-    uint32_t color;
-};
-
-const PaintColor kColors[PaintColorCount] = {
-    {"Красный", 0x254CEB}, {"Зелёный", 0x255D41}, {"Синий", 0xFF9900},
-    {"Жёлтый", 0x4DD9EB},  {"Серый", 0x505050},
-};
-
-bool InList(int32_t i) {
-    return i >= 0 && i < PaintColorCount;
+int PaintColorCount() {
+    return static_cast<int>(AllowedColors().size());
 }
 
-} // namespace
-
 uint32_t PaintColorByIndex(int32_t i) {
-    return InList(i) ? kColors[i].color : 0xFFFFFFu;
+    return GetColorByIndex(i);
 }
 
 QString PaintColorName(int32_t i) {
-    return InList(i) ? QString::fromUtf8(kColors[i].name) : QString();
+    const TAllowedColors& colors = AllowedColors();
+    return i >= 0 && i < colors.size() ? colors[i].Name : QString();
 }
 
 } // namespace I1

@@ -1,4 +1,5 @@
-// The five paint colours offered for painted boxes, by their position in the colour selector.
+// The program's paint colours as the board panel boxes use them, by their position in the
+// colour selector.
 #pragma once
 
 #include <QString>
@@ -6,7 +7,8 @@
 
 namespace I1 {
 
-constexpr int PaintColorCount = 5;
+// The number of colours in the list.
+int PaintColorCount();
 
 // The colour (0x00BBGGRR) at position i; white for a position outside the list.
 uint32_t PaintColorByIndex(int32_t i);
