@@ -1,5 +1,6 @@
 #include "I4Rules.h"
 
+#include "app/AllowedColors.h"
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 
@@ -7,18 +8,8 @@ namespace I4 {
 
 namespace {
 
-struct PaintColor {
-    uint32_t Color;
-    const char* Name;
-};
-
-const PaintColor kPaintColors[PaintColorCount] = {
-    {0x254CEB, "Красный"}, {0x255D41, "Зелёный"}, {0xFF9900, "Синий"},
-    {0x4DD9EB, "Жёлтый"},  {0x505050, "Серый"},
-};
-
 bool IsPaintColor(int32_t index) {
-    return index >= 0 && index < PaintColorCount;
+    return index >= 0 && index < AllowedColors().size();
 }
 
 // The id a selector of group T shows for did: did itself when listed, else the first
@@ -41,11 +32,11 @@ void ReadBelt(RecordBool& flag, uint16_t& count, bool allowed) {
 } // namespace
 
 uint32_t GetColorByIndex(int32_t index) {
-    return IsPaintColor(index) ? kPaintColors[index].Color : 0xFFFFFFu;
+    return ::GetColorByIndex(index);
 }
 
 QString PaintColorName(int32_t index) {
-    return IsPaintColor(index) ? QString::fromUtf8(kPaintColors[index].Name) : QString();
+    return IsPaintColor(index) ? AllowedColors().at(index).Name : QString();
 }
 
 long double TimberOutLength(TMinBoxData& BD, TBoxType type, const Catalog* catalog) {

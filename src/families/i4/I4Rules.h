@@ -21,8 +21,8 @@ constexpr int LinkStuds = 25;
 constexpr int LinkNails = 1;
 constexpr int LinkStrips = 4;
 
-// The paint colours in the order of the colour selector; white outside the list.
-constexpr int PaintColorCount = 5;
+// The program's paint colours by position in the colour selector; white and no name
+// outside the list.
 uint32_t GetColorByIndex(int32_t index);
 QString PaintColorName(int32_t index);
 
