@@ -114,6 +114,36 @@ TEST_F(I4Persistence, DefaultsPerType) {
               QStringLiteral("Ящик ГОСТ 10198-10 Тип VII-1 внутр. габ. 1300x700x700"));
 }
 
+TEST_F(I4Persistence, RegistrationDataPerType) {
+    struct Expect {
+        TBoxType type;
+        const char* bid;
+        const char* name;
+        const char* desc;
+        long double maxWeight;
+    };
+    const Expect types[] = {
+        {TBoxType::btVIII1, "VIII-1", "Тип VIII-1", "Каркасно-щитовые неразборные (ДВП/Фанера)",
+         20000},
+        {TBoxType::btVIII2, "VIII-2", "Тип VIII-2", "Каркасно-щитовые неразборные (дощатые щиты)",
+         20000},
+        {TBoxType::btVII1, "VII-1", "Тип VII-1", "Неразборные на гвоздевых соединениях", 800},
+    };
+    for (const Expect& e : types) {
+        auto made = CreateBoxDataI4(ctx, QString::fromUtf8(e.bid));
+        ASSERT_TRUE(made) << e.bid;
+        const TFrameRegisterRecord reg = made->Init();
+        EXPECT_EQ(reg.BID, QString::fromUtf8(e.bid));
+        EXPECT_EQ(reg.Name, QString::fromUtf8(e.name));
+        EXPECT_EQ(reg.Desc, QString::fromUtf8(e.desc));
+        EXPECT_EQ(reg.GOST, QStringLiteral("ГОСТ 10198-10"));
+        EXPECT_EQ(reg.MaxWeight, e.maxWeight);
+        EXPECT_EQ(reg.IconFilesPath, ctx.AppPath + "Data/" + e.bid);
+        EXPECT_EQ(static_cast<TBoxDataI4&>(*made).BoxData.FBoxType, static_cast<uint8_t>(e.type));
+    }
+    EXPECT_FALSE(CreateBoxDataI4(ctx, QStringLiteral("VIII")));
+}
+
 TEST_F(I4Persistence, RunnerLengthSetsSheetThicknessAndPanelThickness) {
     auto viii2 = Make(TBoxType::btVIII2);
     viii2->BoxData.CoverDepth = 0.009L;
