@@ -408,6 +408,11 @@ bool TableView::Locate(const QString& column, const QString& value) {
 }
 
 bool TableView::SetFilter(const ViewFilter& filter) {
+    // An unknown name in double quotes would be taken by SQLite as a text, not an error.
+    for (const QString& column : filter.Columns())
+        if (!FSchema.Column(column))
+            return Fail(
+                QStringLiteral("В таблице \"%1\" нет поля \"%2\"").arg(FSchema.name, column));
     FFilter = filter;
     if (!FFiltered || !IsOpen())
         return true;

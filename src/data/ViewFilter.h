@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class ViewFilter {
 public:
@@ -26,10 +27,14 @@ public:
     bool IsEmpty() const { return FSql.isEmpty(); }
     // The WHERE condition, empty for no filter.
     const QString& Sql() const { return FSql; }
+    // The columns the condition names (a view refuses a filter on a column it lacks).
+    const QStringList& Columns() const { return FColumns; }
 
 private:
-    explicit ViewFilter(QString sql) : FSql(std::move(sql)) {}
+    ViewFilter(QString sql, QStringList columns)
+        : FSql(std::move(sql)), FColumns(std::move(columns)) {}
     QString FSql;
+    QStringList FColumns;
 };
 
 // How date-time values are stored: ISO text that orders the same as the moments.

@@ -39,7 +39,8 @@ public:
     void SetRows(std::vector<CatalogRow> rows);
     const std::vector<CatalogRow>& Rows() const { return FRows; }
 
-    // Direct lookups by the low 16 bits of a DID; a missing DID raises CalcError
+    // Direct lookups by a 16-bit DID: the first row in view order with that DID (rows
+    // whose DID lies outside 0…65535 are never found); a missing DID raises CalcError
     // "Нет элемента под ID " + DID.
     QString GetItemByDID(uint16_t did) const;
     long double GetCostByDID(uint16_t did) const;

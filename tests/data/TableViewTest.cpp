@@ -138,6 +138,9 @@ TEST_F(TableViewTest, ContainsFilterFoldsCyrillicAndTakesUserTextLiterally) {
         EXPECT_EQ(v.RecordCount(), k.rows) << k.text;
     }
     EXPECT_EQ(Scalar("SELECT count(*) FROM costumers").toInt(), 5);
+    // A misspelt column is refused rather than compared as a text.
+    EXPECT_FALSE(v.SetFilter(ViewFilter::Contains("Nmae", "Nmae")));
+    EXPECT_EQ(v.Filter().Sql(), ViewFilter::Contains("Item", "o'b").Sql());
     EXPECT_EQ(Scalar("SELECT lower('ПЕТРОВ Ёж')").toString(), QStringLiteral("петров ёж"));
     EXPECT_EQ(Scalar("SELECT 'ИВАНОВ' LIKE '%ива%'").toInt(), 1);
 }
