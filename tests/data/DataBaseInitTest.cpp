@@ -8,7 +8,9 @@
 #include "model/MessageSink.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,25 @@ TEST(DataBaseInitTest, TableNamesIgnoreLetterCase) {
     DataBase db;
     EXPECT_EQ(db.InitDataBase(dir), InitDataBaseOk);
     EXPECT_TRUE(capture.messages.empty());
+    QDir(dir).removeRecursively();
+}
+
+TEST(DataBaseInitTest, AnotherConnectionCanWriteWhileTheViewsAreOpen) {
+    const QString dir = testsupport::MakeScratchDir("init-shared");
+    ASSERT_TRUE(RestoreDefaultDataBase(dir + "Data.db"));
+    DataBase db;
+    ASSERT_EQ(db.InitDataBase(dir), InitDataBaseOk);
+    db.CostumersView().First();
+    DataConnection other;
+    ASSERT_TRUE(other.Open(dir + "Data.db"));
+    QSqlQuery q(other.Database());
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(q.exec("INSERT INTO costumers (Item) VALUES ('x')"))
+        << q.lastError().text().toStdString();
+    EXPECT_LT(t.elapsed(), 1000);
+    ASSERT_TRUE(db.CostumersView().Reopen());
+    EXPECT_EQ(db.CostumersView().RecordCount(), 1);
     QDir(dir).removeRecursively();
 }
 
