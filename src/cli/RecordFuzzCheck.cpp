@@ -1,0 +1,200 @@
+#include "RecordFuzzCheck.h"
+
+#include "BoxFactory.h"
+#include "data/DefaultCatalog.h"
+#include "model/Catalog.h"
+#include "model/MessageSink.h"
+#include "model/TBoxData.h"
+#include "model/TResultsList.h"
+#include "view3d/TBoxManager.h"
+
+#include <array>
+
+namespace {
+
+constexpr int CalculatedOffset = 4;
+
+// A stored row that hands back fixed bytes.
+class BytesRow : public ArchiveRow {
+public:
+    explicit BytesRow(QByteArray data) : FData(std::move(data)) {}
+    QByteArray ReadData() const override { return FData; }
+
+private:
+    QByteArray FData;
+};
+
+// Silences the warnings a refused record shows while the check runs.
+class QuietMessages {
+public:
+    QuietMessages() : FPrevious(MessageSink::SetHandler([](const Message&) {})) {}
+    ~QuietMessages() { MessageSink::SetHandler(std::move(FPrevious)); }
+    QuietMessages(const QuietMessages&) = delete;
+    QuietMessages& operator=(const QuietMessages&) = delete;
+
+private:
+    MessageSink::Handler FPrevious;
+};
+
+const Catalog& ShippedCatalog() {
+    static const Catalog catalog(DefaultCatalogRows());
+    return catalog;
+}
+
+bool HasCyrillicLetter(const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF && c.isLetter())
+            return true;
+    }
+    return false;
+}
+
+const std::array<QString, 9>& CostCaptions() {
+    static const std::array<QString, 9> captions = {
+        QString(), // the materials row: worded per family
+        QStringLiteral("Основная з/плата рабочих"),
+        QStringLiteral("Налоги"),
+        QStringLiteral("Эксплуатационные расходы"),
+        QStringLiteral("Себестоимость"),
+        QStringLiteral("Прибыль"),
+        QStringLiteral("Цена за один ящик без НДС"),
+        QStringLiteral("Цена за один ящик с НДС"),
+        QStringLiteral("Стоимость всех ящиков")};
+    return captions;
+}
+
+QString CheckCostRows(const TResultsList& results) {
+    const int n = results.RowCount();
+    if (n < 9)
+        return QStringLiteral("success with %1 results rows, fewer than the nine cost rows").arg(n);
+    const auto& captions = CostCaptions();
+    const QString materials = results.Cell(n - 9, 0);
+    if (!materials.startsWith(QStringLiteral("Итого за материалы")))
+        return QStringLiteral("success, but row %1 is \"%2\", not the materials total")
+            .arg(n - 9)
+            .arg(materials);
+    for (int i = 1; i < 9; ++i) {
+        const QString caption = results.Cell(n - 9 + i, 0);
+        if (caption != captions[i])
+            return QStringLiteral("success, but cost row %1 is \"%2\", expected \"%3\"")
+                .arg(i)
+                .arg(caption, captions[i]);
+    }
+    for (int r = 0; r < n - 9; ++r) {
+        if (results.Cell(r, 0) == captions[8])
+            return QStringLiteral("success, but the results hold a second \"%1\" row at %2 "
+                                  "(rows of an earlier calculation left behind)")
+                .arg(captions[8])
+                .arg(r);
+    }
+    return {};
+}
+
+struct Session {
+    explicit Session(const QString& appPath) {
+        ctx.AppPath = appPath;
+        ctx.catalog = &ShippedCatalog();
+        ctx.boxManager = &manager;
+        ctx.results = &results;
+        ctx.setCurrentBID = [](const QString&) {};
+    }
+    TResultsList results;
+    TBoxManager manager;
+    BoxContext ctx;
+};
+
+QString Step(const QString& what, const QString& problem) {
+    return problem.isEmpty() ? QString() : what + QStringLiteral(": ") + problem;
+}
+
+} // namespace
+
+QStringList FamilyBIDs(const QString& family) {
+    if (family == QLatin1String("i1"))
+        return {QStringLiteral("I-1"), QStringLiteral("I-2"), QStringLiteral("I-3"),
+                QStringLiteral("I-4")};
+    if (family == QLatin1String("i2"))
+        return {QStringLiteral("II-1"), QStringLiteral("III"), QStringLiteral("IV"),
+                QStringLiteral("VI")};
+    if (family == QLatin1String("i4"))
+        return {QStringLiteral("VIII-1"), QStringLiteral("VIII-2"), QStringLiteral("VII-1")};
+    return {};
+}
+
+QString CheckCalcOutcome(const TBoxData& box, int rc, const TResultsList& results) {
+    if (rc == 0) {
+        if (!box.FCalculated)
+            return QStringLiteral("Calc returned 0 but FCalculated is false");
+        if (QString problem = CheckCostRows(results); !problem.isEmpty())
+            return problem;
+        const QByteArray record = box.RecordBytes();
+        if (record.size() <= CalculatedOffset || record.at(CalculatedOffset) != 1)
+            return QStringLiteral("success, but the record's Calculated byte is not 1");
+        return {};
+    }
+    if (box.FCalculated)
+        return QStringLiteral("Calc returned %1 but FCalculated is true").arg(rc);
+    if (box.LastError().isEmpty())
+        return QStringLiteral("Calc returned %1 with no error text").arg(rc);
+    if (!HasCyrillicLetter(box.LastError()))
+        return QStringLiteral("Calc failed with a text that is not a user message: \"%1\"")
+            .arg(box.LastError());
+    return {};
+}
+
+QString CheckRecordBlob(const QString& BID, const QByteArray& data, const QString& appPath) {
+    QuietMessages quiet;
+    Session session(appPath);
+    BoxKind kind = CreateBoxKind(session.ctx, BID);
+    if (!kind.box)
+        return {};
+    TBoxData& box = *kind.box;
+    box.Init();
+    const int size = box.RecordSize();
+
+    // The stored bytes exactly as given: only a record of the right length is reopened.
+    const QByteArray before = box.RecordBytes();
+    const bool reopened = box.InsertDataFromArch(BytesRow(data), false);
+    if (data.size() != size) {
+        if (reopened)
+            return QStringLiteral("%1: a stored record of %2 bytes was accepted (size %3)")
+                .arg(BID)
+                .arg(data.size())
+                .arg(size);
+        if (box.RecordBytes() != before)
+            return QStringLiteral("%1: a refused stored record changed the design").arg(BID);
+    } else {
+        if (!reopened)
+            return QStringLiteral("%1: a stored record of the right length was refused").arg(BID);
+        if (QString p = CheckCalcOutcome(box, box.FCalculated ? 0 : -1, session.results);
+            !p.isEmpty())
+            return Step(BID + QStringLiteral(" reopened as given"), p);
+    }
+
+    // The same bytes fitted to the record size: reopening calculates them as stored...
+    QByteArray fitted = data.left(size);
+    fitted.append(QByteArray(size - fitted.size(), '\0'));
+    if (!box.InsertDataFromArch(BytesRow(fitted), false))
+        return QStringLiteral("%1: a stored record of the right length was refused").arg(BID);
+    if (QString p = CheckCalcOutcome(box, box.FCalculated ? 0 : -1, session.results); !p.isEmpty())
+        return Step(BID + QStringLiteral(" reopened"), p);
+
+    // ...and recalculating applies the input page's rules first.
+    if (box.PrepareForCalculation()) {
+        const int rc = box.Calc();
+        if (QString p = CheckCalcOutcome(box, rc, session.results); !p.isEmpty())
+            return Step(BID + QStringLiteral(" recalculated"), p);
+        // A second calculation of the same design must give the same rows.
+        const int rows = session.results.RowCount();
+        const int rc2 = box.Calc();
+        if (rc2 != rc || session.results.RowCount() != rows)
+            return QStringLiteral("%1: calculating the same design again gave %2 (%3 rows) "
+                                  "after %4 (%5 rows)")
+                .arg(BID)
+                .arg(rc2)
+                .arg(session.results.RowCount())
+                .arg(rc)
+                .arg(rows);
+    }
+    return {};
+}
