@@ -23,18 +23,18 @@ TEST(I1CBDRules, SelectorChoicesResolveThroughTheirGroups) {
     d.IDColor = 3;
     d.SSideType = 9;
     ASSERT_TRUE(bench.box->PrepareForCalculation());
-    EXPECT_EQ(d.BoardTypeCID, 15);
-    EXPECT_EQ(d.TapeTypeCID, 26);
+    EXPECT_EQ(+d.BoardTypeCID, 15);
+    EXPECT_EQ(+d.TapeTypeCID, 26);
     EXPECT_EQ(d.TapeTypeData.get(), 30 / 1000.0L);
-    EXPECT_EQ(d.NailsTypeCID, 23);
-    EXPECT_EQ(d.LockTypeCID, 7);
-    EXPECT_EQ(d.PoloskaTypeCID, 27);
-    EXPECT_EQ(d.PinTypeID, 62);
-    EXPECT_EQ(d.HandlsTypeCID, 0);
+    EXPECT_EQ(+d.NailsTypeCID, 23);
+    EXPECT_EQ(+d.LockTypeCID, 7);
+    EXPECT_EQ(+d.PoloskaTypeCID, 27);
+    EXPECT_EQ(+d.PinTypeID, 62);
+    EXPECT_EQ(+d.HandlsTypeCID, 0);
     EXPECT_EQ(d.NameLoader.toQString(), "75");
     EXPECT_EQ(d.NameColor.toQString(), QStringLiteral("Жёлтый"));
     EXPECT_EQ(d.NameHandls.toQString(), QStringLiteral("Деревянные"));
-    EXPECT_EQ(d.SSideType, 0);
+    EXPECT_EQ(+d.SSideType, 0);
 }
 
 TEST(I1CBDRules, PerTypeRulesAndDerivedLengths) {

@@ -47,17 +47,17 @@ TEST(I1Calculation, DefaultsOfTypeI1) {
     EXPECT_TRUE(d.Calculated);
     EXPECT_TRUE(bench.box->Calculated());
     EXPECT_EQ(bench.currentBID, "I-1");
-    EXPECT_EQ(d.Board_Side_Cnt, 12);
-    EXPECT_EQ(d.Board_Top_Cnt, 7);
-    EXPECT_EQ(d.Board_Bottom_Cnt, 7);
-    EXPECT_EQ(d.BoardBottomCount, 11u);
+    EXPECT_EQ(+d.Board_Side_Cnt, 12);
+    EXPECT_EQ(+d.Board_Top_Cnt, 7);
+    EXPECT_EQ(+d.Board_Bottom_Cnt, 7);
+    EXPECT_EQ(+d.BoardBottomCount, 11u);
     EXPECT_NEAR(d.LenMainBoard.get(), 1.2L, 1e-15L);
-    EXPECT_EQ(d.BeltsCntEx, 2);
+    EXPECT_EQ(+d.BeltsCntEx, 2);
     EXPECT_EQ(d.LoaderType.get(), 0.025L);
     EXPECT_EQ(d.FaceD.get(), 0.05L);
     // Nails: 48 + 16 + 48 + 14 + 14, belts 108, braces 48 + 48, fork-lift 14, handles 8,
     // tape 76, blinds 4.
-    EXPECT_EQ(d.Nail_Cnt, 446u);
+    EXPECT_EQ(+d.Nail_Cnt, 446u);
 
     const QStringList names = {"Торцевая доска (верт.)",
                                "Торцевая доска (гориз.)",
@@ -125,7 +125,7 @@ TEST(I1Calculation, RecommendedBeltsGrowWithTheLength) {
         I1Bench bench(TBoxType::btI1);
         bench.D().BoxL = length;
         ASSERT_EQ(bench.PrepareAndCalc(), 0);
-        EXPECT_EQ(bench.D().BeltsCntEx, belts) << double(length);
+        EXPECT_EQ(+bench.D().BeltsCntEx, belts) << double(length);
     }
 }
 
@@ -209,7 +209,7 @@ TEST(I1Calculation, SlattedWallsShareTheGapEvenly) {
     for (int k = 0; k < 4; ++k)
         EXPECT_NEAR(b[2 * k].XYZ.Z, 10 * k * (0.1 + g) + 0.01, Eps) << k;
     EXPECT_NEAR(b[8].XYZ.Y, 6.01, Eps);
-    EXPECT_EQ(bench.D().Board_Side_Cnt, 2 * 4);
+    EXPECT_EQ(+bench.D().Board_Side_Cnt, 2 * 4);
 
     // A span of one board puts it at the start instead of dividing by zero.
     I1Bench one(TBoxType::btI2);
@@ -256,7 +256,7 @@ TEST(I1Calculation, RunnerTypesHaveNoBottomBoardsNorLowBeltPartsNorForkLift) {
     I1Bench bench(TBoxType::btI3);
     ASSERT_EQ(bench.PrepareAndCalc(), 0);
     EXPECT_EQ(bench.manager.Count(), 101);
-    EXPECT_EQ(bench.D().Board_Side_Cnt, 2 * 6); // (0.56 + 0.025) / 0.1
+    EXPECT_EQ(+bench.D().Board_Side_Cnt, 2 * 6); // (0.56 + 0.025) / 0.1
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Доски (Настил)"), 5), "11");
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Доски (Подполозные, крайние)"), 5), "8");
     EXPECT_NEAR(bench.D().BoxExH.get(), 0.61L + 0.125L + 0.05L, 1e-15L);
@@ -285,7 +285,7 @@ TEST(I1Calculation, BeltsOffDropBracingForkLiftAndStrips) {
         EXPECT_FALSE(names.contains(QString::fromUtf8(gone))) << gone;
     EXPECT_EQ(CountRotated(bench.manager), 0);
     EXPECT_EQ(CountBlocks(bench.manager, 0x757578, tmMetal), 0);
-    EXPECT_EQ(bench.D().Nail_Cnt, 446u - 108 - 48 - 48 - 14);
+    EXPECT_EQ(+bench.D().Nail_Cnt, 446u - 108 - 48 - 48 - 14);
 }
 
 TEST(I1Calculation, CrossesDoubleTheBracing) {
@@ -296,7 +296,7 @@ TEST(I1Calculation, CrossesDoubleTheBracing) {
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Укосины/Кресты бокового щита"), 5), "4");
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Укосины/Кресты торцевого щита"), 5), "4");
     EXPECT_EQ(CountRotated(bench.manager), 8);
-    EXPECT_EQ(bench.D().Nail_Cnt, 446u + 48 + 48);
+    EXPECT_EQ(+bench.D().Nail_Cnt, 446u + 48 + 48);
 }
 
 TEST(I1Calculation, WoodenAndBoughtHandles) {
@@ -316,7 +316,7 @@ TEST(I1Calculation, WoodenAndBoughtHandles) {
         const int r = bench.RowOf(QString::fromUtf8(c.row));
         ASSERT_GE(r, 0);
         EXPECT_EQ(bench.results.Cell(r, 5), "2");
-        EXPECT_EQ(bench.D().Nail_Cnt, c.nails);
+        EXPECT_EQ(+bench.D().Nail_Cnt, c.nails);
         EXPECT_EQ(bench.manager.Count(), c.blocks);
         EXPECT_NEAR(bench.D().BoxExL.get(), c.wooden ? 1.24L : 1.2L, 1e-15L);
     }
@@ -343,7 +343,7 @@ TEST(I1Calculation, OptionalItemsAndTheirNails) {
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Петли"), 5), "2");
     EXPECT_EQ(bench.results.Row(bench.RowOf("Ложементы")),
               QStringList({"Ложементы", "", "", "", "", "", "", "", FloatToMoney(1234.5L)}));
-    EXPECT_EQ(d.Nail_Cnt, 446u + 12 + 4 + 2);
+    EXPECT_EQ(+d.Nail_Cnt, 446u + 12 + 4 + 2);
     // Painted wood, the bars one shade darker, the liner inside.
     EXPECT_EQ(bench.manager.List()[0].CLR, 0x505050u);
     EXPECT_EQ(CountBlocks(bench.manager, 0x666666, tmPergamin), 1);
@@ -453,6 +453,41 @@ TEST(I1Calculation, RandomStoredRecordsEndCleanly) {
         done += rc == 0;
     }
     EXPECT_GT(done, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(I1Calculation, SizeThatCannotBeReadBackLeavesItsPrintCellsEmpty) {
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        bool faceNaN;
+        const char* cells; // thickness|width|length|count of the first print row
+    };
+    const Case cases[] = {
+        {"undefined height", false, "25|100||4"},
+        {"undefined plank thickness", true, "|||4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        I1Bench bench(TBoxType::btI1);
+        ASSERT_TRUE(bench.box->PrepareForCalculation());
+        if (c.faceNaN) {
+            bench.D().OwnerFaceBoardLCheck = true;
+            bench.D().OwnerFaceBoardL = nan;
+        } else {
+            bench.D().BoxH = nan;
+        }
+        bench.box->Calc();
+        ASSERT_GE(bench.results.RowCount(), 1);
+        const auto& row = bench.D().DOBOf[0].Cells.Cells[0];
+        EXPECT_EQ(row[0].toQString(), "Торцевая доска (верт.)");
+        EXPECT_EQ(row[1].toQString() + "|" + row[2].toQString() + "|" + row[3].toQString() + "|" +
+                      row[4].toQString(),
+                  c.cells);
+    }
 }
 
 } // namespace

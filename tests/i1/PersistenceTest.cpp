@@ -116,8 +116,8 @@ TEST(I1Properties, MissingFileGivesTheDefaults) {
     EXPECT_EQ(d.BoxW.get(), 0.6L);
     EXPECT_EQ(d.BoxH.get(), 0.56L);
     EXPECT_EQ(d.SpanSize.get(), 0.05L);
-    EXPECT_EQ(d.UID, -1);
-    EXPECT_EQ(d.BeltsCnt, 2);
+    EXPECT_EQ(+d.UID, -1);
+    EXPECT_EQ(+d.BeltsCnt, 2);
     EXPECT_TRUE(d.AddBlind);
     EXPECT_FALSE(d.AddColor);
     EXPECT_EQ(d.NameLoader.toQString(), "25");
@@ -174,7 +174,7 @@ TEST(I1Properties, RunnerLengthsBottomBoardsOwnThicknessesAndComputedFieldsAreNo
 
     TBoxDataI1 b(a.ctx, nullptr, I1::TBoxType::btI1);
     b.Init();
-    EXPECT_EQ(b.Data().BoardBottomC, 4);
+    EXPECT_EQ(+b.Data().BoardBottomC, 4);
     EXPECT_EQ(b.Data().BoardBottomL.get(), 0.3L);
     EXPECT_FALSE(b.Data().OwnerFaceBoardLCheck);
     EXPECT_EQ(b.Data().NameColor.toQString(), QStringLiteral("Красный"));

@@ -6,6 +6,7 @@
 #include "view3d/TBoxObject.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace I1 {
 
@@ -20,14 +21,12 @@ bool Positive(long double v) {
 }
 
 // The DID the selector of group T would give back: D itself when the group holds it, else
-// the group's first DID; false when the group is empty.
-bool ResolveDID(const TDBLinks& links, int T, int32_t& D) {
+// the group's first DID; none when the group is empty.
+std::optional<int32_t> ResolveDID(const TDBLinks& links, int T, int32_t D) {
     const QVector<int32_t>& dids = links[static_cast<size_t>(T)].DIDs;
     if (dids.isEmpty())
-        return false;
-    if (!dids.contains(D))
-        D = dids.first();
-    return true;
+        return std::nullopt;
+    return dids.contains(D) ? D : dids.first();
 }
 
 // A choice position as a list of n items gives it back: outside the list it is the first.
@@ -64,8 +63,10 @@ bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalo
         return false;
     if (TightType(type))
         BD.SpanSize = 0;
-    if (!ResolveDID(links, TidBoard, BD.BoardTypeCID))
+    const std::optional<int32_t> boardTypeCID = ResolveDID(links, TidBoard, BD.BoardTypeCID);
+    if (!boardTypeCID)
         return false;
+    BD.BoardTypeCID = *boardTypeCID;
 
     const int handleItems = std::max<int>(1, links[TidHandles].DIDs.size());
     BD.HandlsTypeCID = ResolvePosition(BD.HandlsTypeCID, handleItems);
@@ -75,19 +76,29 @@ bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalo
     BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount());
     BD.NameColor = PaintColorName(BD.IDColor);
 
-    if (!ResolveDID(links, TidLock, BD.LockTypeCID))
+    const std::optional<int32_t> lockTypeCID = ResolveDID(links, TidLock, BD.LockTypeCID);
+    if (!lockTypeCID)
         return false;
-    if (!ResolveDID(links, TidTape, BD.TapeTypeCID))
+    BD.LockTypeCID = *lockTypeCID;
+    const std::optional<int32_t> tapeTypeCID = ResolveDID(links, TidTape, BD.TapeTypeCID);
+    if (!tapeTypeCID)
         return false;
+    BD.TapeTypeCID = *tapeTypeCID;
     BD.TapeTypeData = catalog.GetDataByDID(static_cast<uint16_t>(BD.TapeTypeCID)) / 1000;
-    if (!ResolveDID(links, TidStrip, BD.PoloskaTypeCID))
+    const std::optional<int32_t> poloskaTypeCID = ResolveDID(links, TidStrip, BD.PoloskaTypeCID);
+    if (!poloskaTypeCID)
         return false;
-    if (!ResolveDID(links, TidNails, BD.NailsTypeCID))
+    BD.PoloskaTypeCID = *poloskaTypeCID;
+    const std::optional<int32_t> nailsTypeCID = ResolveDID(links, TidNails, BD.NailsTypeCID);
+    if (!nailsTypeCID)
         return false;
+    BD.NailsTypeCID = *nailsTypeCID;
     BD.SSideType = ResolvePosition(BD.SSideType, kBracingKinds);
     BD.SFaceType = ResolvePosition(BD.SFaceType, kBracingKinds);
-    if (!ResolveDID(links, TidPin, BD.PinTypeID))
+    const std::optional<int32_t> pinTypeID = ResolveDID(links, TidPin, BD.PinTypeID);
+    if (!pinTypeID)
         return false;
+    BD.PinTypeID = *pinTypeID;
 
     BD.TimberInsideL = BD.BoxW.get();
     const long double runner = TimberOutLength(BD);

@@ -3,6 +3,7 @@
 #include "CBDRulesI1.h"
 #include "CalcPassI1.h"
 
+#include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/IniFile.h"
 #include "model/NumberText.h"
@@ -410,13 +411,17 @@ void TBoxDataI1::SetRecordBytes(const QByteArray& Data) {
 }
 
 bool TBoxDataI1::PrepareForCalculation() {
-    const Catalog& catalog = RequireCatalog();
-    bool linksEmpty = true;
-    for (const TDBLink& l : DBLinks)
-        linksEmpty = linksEmpty && l.DIDs.isEmpty();
-    if (linksEmpty)
-        ReloadData();
-    return I1::ApplyCBDRules(FData, DBLinks, catalog);
+    try {
+        const Catalog& catalog = RequireCatalog();
+        bool linksEmpty = true;
+        for (const TDBLink& l : DBLinks)
+            linksEmpty = linksEmpty && l.DIDs.isEmpty();
+        if (linksEmpty)
+            ReloadData();
+        return I1::ApplyCBDRules(FData, DBLinks, catalog);
+    } catch (const CalcError&) {
+        return false; // no catalog, or the tape row went missing meanwhile
+    }
 }
 
 long double TBoxDataI1::GetTimberOutL(bool DoCBD) const {
