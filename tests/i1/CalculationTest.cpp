@@ -491,3 +491,49 @@ TEST(I1Calculation, SizeThatCannotBeReadBackLeavesItsPrintCellsEmpty) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(I1Calculation, BeltsEvenlySpacedOrHeldFromTheEnds) {
+    struct Case {
+        long double length;
+        long double first, second; // X of the two belts
+    };
+    // 1.2 m boards: (1.2 − 0.2) / 3 > 0.3, so 0.3 from the ends; 0.7 m: even spacing of 0.5 / 3.
+    const Case cases[] = {{1.1L, 0.25L, 0.75L},
+                          {0.6L, -0.05L + 0.5L / 3, -0.05L + 0.5L / 3 + 0.1L + 0.5L / 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(double(c.length));
+        I1Bench bench(TBoxType::btI1);
+        bench.D().BoxL = c.length;
+        ASSERT_EQ(bench.PrepareAndCalc(), 0);
+        const std::vector<TBoxObject>& b = bench.manager.List();
+        EXPECT_NEAR(b[39].XYZ.X, 10 * c.first + 0.01, Eps);
+        EXPECT_NEAR(b[54].XYZ.X, 10 * c.second + 0.01, Eps);
+    }
+}
+
+TEST(I1Calculation, CrossBarsRunnersAndTheirBoards) {
+    I1Bench bench(TBoxType::btI3);
+    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    const std::vector<TBoxObject>& b = bench.manager.List();
+    const long double TOL = 1.1L + 0.2L + 0.05L + 2 * (long double)0.025f;
+    const long double w = (TOL - 4 * 0.3L) / 5; // gap between under-runner boards
+    // After 24 wall blocks, 7 lid boards and 12 floor deck boards.
+    ExpectBlock(b[43], 1.2L, 0, 0, 0.1L, 0.6L, 0.1L); // far cross bar
+    ExpectBlock(b[44], 0, 0, 0, 0.1L, 0.6L, 0.1L);    // near cross bar
+    EXPECT_EQ(b[43].Material, tmDVP);
+    ExpectBlock(b[45], -0.05L, -0.025L, -0.1L, TOL, 0.1L, 0.1L); // near outer runner
+    ExpectBlock(b[46], w - 0.05L, -0.025L, -0.125L, 0.3L, 0.1L, 0.025L);
+    ExpectBlock(b[47], 0.3L + 2 * w - 0.05L, -0.025L, -0.125L, 0.3L, 0.1L, 0.025L);
+    EXPECT_EQ(b[46].Material, tmWood);
+    ExpectBlock(b[50], -0.05L, 0.525L, -0.1L, TOL, 0.1L, 0.1L); // far outer runner
+    // Inner runners share the width left between the outer ones: gaps of 0.1.
+    ExpectBlock(b[55], -0.05L, 0.15L, -0.1L, TOL, 0.1L, 0.1L);
+    ExpectBlock(b[56], w - 0.05L, 0.15L, -0.125L, 0.3L, 0.1L, 0.025L);
+    ExpectBlock(b[60], -0.05L, 0.35L, -0.1L, TOL, 0.1L, 0.1L);
+    ExpectBlock(b[64], 3 * (0.3L + w) + w - 0.05L, 0.35L, -0.125L, 0.3L, 0.1L, 0.025L);
+    EXPECT_NEAR(b[65].LWH.H, 10 * 0.61 - 0.01, Eps); // the first belt upright follows
+}
+
+} // namespace
