@@ -194,3 +194,38 @@ TEST(I1Properties, OtherSectionsOfTheFileSurviveASave) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(I1Registration, FourTypesWithTheirDataAndNoOthers) {
+    struct Case {
+        const char* bid;
+        const char* name;
+        long double maxWeight;
+        bool slatted;
+    };
+    const Case cases[] = {{"I-1", "Тип I-1", 1000, false},
+                          {"I-2", "Тип I-2", 1000, true},
+                          {"I-3", "Тип I-3", 3000, false},
+                          {"I-4", "Тип I-4", 3000, true}};
+    BoxContext ctx;
+    ctx.AppPath = testsupport::MakeScratchDir("i1reg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bid);
+        std::unique_ptr<TBoxData> box = CreateBoxDataI1(ctx, c.bid);
+        ASSERT_TRUE(box);
+        const TFrameRegisterRecord reg = box->Init();
+        EXPECT_EQ(reg.BID, c.bid);
+        EXPECT_EQ(reg.Name, QString::fromUtf8(c.name));
+        EXPECT_EQ(reg.GOST, QStringLiteral("ГОСТ 10198"));
+        EXPECT_EQ(reg.MaxWeight, c.maxWeight);
+        EXPECT_EQ(reg.IconFilesPath, ctx.AppPath + "Data/" + c.bid);
+        EXPECT_EQ(reg.Desc.contains(QStringLiteral("решетчатый")), c.slatted);
+        EXPECT_EQ(box->RecordSize(), 40192);
+        const auto& d = static_cast<TBoxDataI1&>(*box).Data();
+        EXPECT_EQ(static_cast<int>(d.BoxType()), &c - cases);
+    }
+    EXPECT_FALSE(CreateBoxDataI1(ctx, "II-1"));
+}
+
+} // namespace
