@@ -4,6 +4,8 @@
 #include "families/i1/TBoxDataI1.h"
 #include "families/i2/FieldTableI2.h"
 #include "families/i2/TBoxDataI2.h"
+#include "families/i4/I4FieldTable.h"
+#include "families/i4/TBoxDataI4.h"
 
 BoxKind CreateBoxKind(BoxContext& ctx, const QString& BID) {
     BoxKind kind;
@@ -11,6 +13,8 @@ BoxKind CreateBoxKind(BoxContext& ctx, const QString& BID) {
         kind.fields = &I1FieldTable();
     } else if ((kind.box = CreateBoxDataI2(BID, ctx))) {
         kind.fields = &I2FieldTable();
+    } else if ((kind.box = CreateBoxDataI4(ctx, BID))) {
+        kind.fields = &I4FieldTable();
     }
     return kind;
 }
