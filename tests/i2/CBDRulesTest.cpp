@@ -55,15 +55,15 @@ TEST(I2CBDRulesTest, SelectorsNameItemsOfTheirGroups) {
     D.NailsTypeCID = 23;
     D.NameHandls = QStringLiteral("20x45x810, 2 шт.");
     ASSERT_TRUE(rig.box->PrepareForCalculation());
-    EXPECT_EQ(D.BoardTypeCID, 18);
-    EXPECT_EQ(D.CoverTypeCID, 30);
-    EXPECT_EQ(D.StapleTypeCID, 48);
-    EXPECT_EQ(D.LockTypeCID, 7);
-    EXPECT_EQ(D.TapeTypeCID, 33);
+    EXPECT_EQ(+D.BoardTypeCID, 18);
+    EXPECT_EQ(+D.CoverTypeCID, 30);
+    EXPECT_EQ(+D.StapleTypeCID, 48);
+    EXPECT_EQ(+D.LockTypeCID, 7);
+    EXPECT_EQ(+D.TapeTypeCID, 33);
     EXPECT_EQ(D.TapeTypeData, 40.0L / 1000);
-    EXPECT_EQ(D.HandlsTypeCID, 0);
-    EXPECT_EQ(D.NailsTypeCID, 47);
-    EXPECT_EQ(D.LoaderTypeCID, 3);
+    EXPECT_EQ(+D.HandlsTypeCID, 0);
+    EXPECT_EQ(+D.NailsTypeCID, 47);
+    EXPECT_EQ(+D.LoaderTypeCID, 3);
     EXPECT_EQ(D.NameLoader.toQString(), "100");
     EXPECT_EQ(D.NameColor.toQString(), "Синий");
     EXPECT_EQ(D.NameHandls.toQString(), "Деревянные");
@@ -71,9 +71,9 @@ TEST(I2CBDRulesTest, SelectorsNameItemsOfTheirGroups) {
     D.LoaderTypeCID = 9;
     D.IDColor = -4;
     ASSERT_TRUE(rig.box->PrepareForCalculation());
-    EXPECT_EQ(D.LoaderTypeCID, 0);
+    EXPECT_EQ(+D.LoaderTypeCID, 0);
     EXPECT_EQ(D.NameLoader.toQString(), "25");
-    EXPECT_EQ(D.IDColor, 0);
+    EXPECT_EQ(+D.IDColor, 0);
     EXPECT_EQ(D.NameColor.toQString(), "Красный");
 }
 

@@ -71,7 +71,7 @@ TEST(I2CalculationTest, BareTypeII1RowsSizesAndTotals) {
     // Four nails of 3 g at 30 per kg.
     EXPECT_EQ(rig.results.Row(7), QStringList({"Гвозди", "", "", "", "", "4", "0,00300",
                                                FloatToMoney(30), FloatToMoney(0.36L)}));
-    EXPECT_EQ(D.Nail_Cnt, 4u);
+    EXPECT_EQ(+D.Nail_Cnt, 4u);
 
     const long double Vw = 0.025L * 0.045L * 1.15L * 8.752L;
     EXPECT_NEAR(D.M3, Vw, Eps);
@@ -151,7 +151,7 @@ TEST(I2CalculationTest, NarrowCleatsNeedNoNailsRowButTheNailsStillWeigh) {
     const long double nailMass = 0.003L * D.Nail_Cnt;
     const long double Vs = 0.004L * 2 * (0.81L * 0.21L + 1.258L * 0.21L + 1.258L * 0.868L);
     EXPECT_NEAR(D.Weight, 550 * D.M3 + nailMass + 700 * Vs, 1e-12L);
-    EXPECT_EQ(D.Nail_Cnt, 4u);
+    EXPECT_EQ(+D.Nail_Cnt, 4u);
 }
 
 TEST(I2CalculationTest, StaplesRoundTheirCountHalfToEven) {
@@ -240,7 +240,7 @@ TEST(I2CalculationTest, WoodenHandlesLengthenTheBoxButNotThePaintedArea) {
     EXPECT_EQ(static_cast<long double>(D.ColorV), static_cast<long double>(plain.D().ColorV));
     EXPECT_NE(static_cast<long double>(D.BoxExV), static_cast<long double>(plain.D().BoxExV));
     EXPECT_EQ(D.NameHandls.toQString(), "20x45x810, 2 шт.");
-    EXPECT_EQ(D.Nail_Cnt, 4u + 8u);
+    EXPECT_EQ(+D.Nail_Cnt, 4u + 8u);
     const QStringList row = handled.RowNamed("Деревянная ручка");
     ASSERT_FALSE(row.isEmpty());
     EXPECT_EQ(row.mid(1, 5), QStringList({"0,02000", "0,04500", "0,81000", "0,00084", "2"}));
@@ -257,7 +257,7 @@ TEST(I2CalculationTest, BoughtHandlesAreAnItemRow) {
     EXPECT_EQ(rig.RowNamed("Ручки \"Металлические\""),
               QStringList({"Ручки \"Металлические\"", "", "", "", "", "2", "", FloatToMoney(100),
                            FloatToMoney(200)}));
-    EXPECT_EQ(rig.D().Nail_Cnt, 8u);
+    EXPECT_EQ(+rig.D().Nail_Cnt, 8u);
 }
 
 TEST(I2CalculationTest, ExtrasAddTheirRowsInOrder) {
@@ -300,7 +300,7 @@ TEST(I2CalculationTest, ExtrasAddTheirRowsInOrder) {
     EXPECT_EQ(rig.RowNamed("Ложементы"),
               QStringList({"Ложементы", "", "", "", "", "", "", "", FloatToMoney(250)}));
     // 4 + 2 per runner + 4 per lock
-    EXPECT_EQ(D.Nail_Cnt, 4u + 6u + 8u);
+    EXPECT_EQ(+D.Nail_Cnt, 4u + 6u + 8u);
 }
 
 TEST(I2CalculationTest, PartsTableTakesElevenWoodAndSheetRows) {

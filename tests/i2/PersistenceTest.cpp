@@ -70,9 +70,9 @@ TEST(I2PersistenceTest, InitRegistersEachTypeWithItsCleatCounts) {
         EXPECT_EQ(r.MaxWeight, k.maxWeight);
         EXPECT_EQ(r.IconFilesPath, rig.ctx.AppPath + "Data/" + k.bid);
         EXPECT_FALSE(r.Enable); // no input page
-        EXPECT_EQ(rig.D().VertBoardCnt, k.vert);
-        EXPECT_EQ(rig.D().WidthBoardCnt, k.width);
-        EXPECT_EQ(rig.D().LengthBoardCnt, k.length);
+        EXPECT_EQ(+rig.D().VertBoardCnt, k.vert);
+        EXPECT_EQ(+rig.D().WidthBoardCnt, k.width);
+        EXPECT_EQ(+rig.D().LengthBoardCnt, k.length);
         EXPECT_EQ(bool(rig.D().AddTopBoards), k.topBoards);
     }
     BoxContext ctx;
@@ -89,10 +89,10 @@ TEST(I2PersistenceTest, WithoutPropertiesTheBuiltInDefaultsHold) {
     EXPECT_EQ(D.BoxH, 0.4L);
     EXPECT_EQ(D.BoxW, 0.5L);
     EXPECT_EQ(D.BoxL, 0.5L);
-    EXPECT_EQ(D.UID, -1);
-    EXPECT_EQ(D.BoxCnt, 1);
-    EXPECT_EQ(D.LoaderCnt, 2);
-    EXPECT_EQ(D.BeltsCnt, 1);
+    EXPECT_EQ(+D.UID, -1);
+    EXPECT_EQ(+D.BoxCnt, 1);
+    EXPECT_EQ(+D.LoaderCnt, 2);
+    EXPECT_EQ(+D.BeltsCnt, 1);
     EXPECT_EQ(D.NameLoader.toQString(), "25");
     EXPECT_EQ(D.NameColor.toQString(), "Красный");
     EXPECT_EQ(D.TapeTypeData, 0.03L);
@@ -105,9 +105,9 @@ TEST(I2PersistenceTest, WithoutPropertiesTheBuiltInDefaultsHold) {
     EXPECT_FALSE(D.AddColor);
     EXPECT_FALSE(D.AddGlassine);
     EXPECT_EQ(D.AddBeltType, 0);
-    EXPECT_EQ(D.NailsTypeCID, 0);
+    EXPECT_EQ(+D.NailsTypeCID, 0);
     // The sheet is the first item of the catalog's sheet group.
-    EXPECT_EQ(D.CoverTypeCID, 30);
+    EXPECT_EQ(+D.CoverTypeCID, 30);
     EXPECT_EQ(rig.box->InfoMask, rig.box->DefaultMask);
     EXPECT_EQ(rig.box->ListOfVar.size(), 9);
     EXPECT_EQ(rig.box->ListOfDesc.size(), 9);
@@ -123,10 +123,10 @@ TEST(I2PersistenceTest, DefaultSheetFollowsTheCatalogOrder) {
     rows.insert(rows.begin(), five);
     BoxRig rig("II-1", rows);
     EXPECT_EQ(rig.box->DBLinks[3].DIDs.value(0), 49);
-    EXPECT_EQ(rig.D().CoverTypeCID, 49);
+    EXPECT_EQ(+rig.D().CoverTypeCID, 49);
     rig.D().CoverTypeCID = 55;
     rig.box->SetDefault();
-    EXPECT_EQ(rig.D().CoverTypeCID, 49);
+    EXPECT_EQ(+rig.D().CoverTypeCID, 49);
 }
 
 TEST(I2PersistenceTest, PropertiesRoundTripExceptColourNameAndBeltDirection) {
@@ -163,13 +163,13 @@ TEST(I2PersistenceTest, PropertiesRoundTripExceptColourNameAndBeltDirection) {
     EXPECT_EQ(E.BoxL, 1.0L / 3.0L);
     EXPECT_EQ(E.TapeTypeData, 0.04L);
     EXPECT_EQ(E.DataLogements, 1234.5L);
-    EXPECT_EQ(E.UID, 77);
-    EXPECT_EQ(E.BoxCnt, 12);
-    EXPECT_EQ(E.BeltsCnt, 3);
-    EXPECT_EQ(E.LoaderCnt, 4);
-    EXPECT_EQ(E.CoverTypeCID, 52);
-    EXPECT_EQ(E.IDColor, 2);
-    EXPECT_EQ(E.NailsTypeCID, 47);
+    EXPECT_EQ(+E.UID, 77);
+    EXPECT_EQ(+E.BoxCnt, 12);
+    EXPECT_EQ(+E.BeltsCnt, 3);
+    EXPECT_EQ(+E.LoaderCnt, 4);
+    EXPECT_EQ(+E.CoverTypeCID, 52);
+    EXPECT_EQ(+E.IDColor, 2);
+    EXPECT_EQ(+E.NailsTypeCID, 47);
     EXPECT_FALSE(E.AddTape);
     EXPECT_TRUE(E.AddColor);
     EXPECT_FALSE(E.BrdHandls);
@@ -214,9 +214,9 @@ TEST(I2PersistenceTest, PropertiesCutWholeNumbersToSixteenBits) {
     BoxContext ctx = first.ctx;
     auto box = CreateBoxDataI2("IV", ctx);
     box->Init();
-    EXPECT_EQ(box->Data().BoxCnt, 70000 - 65536);
-    EXPECT_EQ(box->Data().BeltsCnt, 65535);
-    EXPECT_EQ(box->Data().Lock_Cnt, 3);
+    EXPECT_EQ(+box->Data().BoxCnt, 70000 - 65536);
+    EXPECT_EQ(+box->Data().BeltsCnt, 65535);
+    EXPECT_EQ(+box->Data().Lock_Cnt, 3);
     EXPECT_EQ(box->Data().NameColor.toQString(), "Серый"); // read, though never written
     EXPECT_EQ(box->Data().Costumer.toQString(), QString(255, QChar(u'ж')));
 }
