@@ -27,17 +27,17 @@ TEST_F(I4CBDRules, SelectorIdsFallBackToTheFirstItemOfTheirGroup) {
     BD.PinTypeID = -4;
     BD.IDColor = 3;
     ASSERT_EQ(Apply(*box), I4::CBDOk);
-    EXPECT_EQ(BD.BoardTypeID, 15);
-    EXPECT_EQ(BD.CoverTypeID, 30);
-    EXPECT_EQ(BD.TypeIDBand, 28);
-    EXPECT_EQ(BD.NailsTypeID, 46);
-    EXPECT_EQ(BD.PinTypeID, 62);
+    EXPECT_EQ(+BD.BoardTypeID, 15);
+    EXPECT_EQ(+BD.CoverTypeID, 30);
+    EXPECT_EQ(+BD.TypeIDBand, 28);
+    EXPECT_EQ(+BD.NailsTypeID, 46);
+    EXPECT_EQ(+BD.PinTypeID, 62);
     EXPECT_EQ(BD.NameBand.toQString(), catalog.GetItemByDID(28));
     EXPECT_EQ(BD.NameColor.toQString(), QStringLiteral("Жёлтый"));
 
     BD.IDColor = 5; // beyond the colour list: the selector shows nothing
     ASSERT_EQ(Apply(*box), I4::CBDOk);
-    EXPECT_EQ(BD.IDColor, -1);
+    EXPECT_EQ(+BD.IDColor, -1);
     EXPECT_EQ(BD.NameColor.len, 0);
 }
 
@@ -63,17 +63,17 @@ TEST_F(I4CBDRules, FramesAndBeltsFollowTheType) {
         BD.BeltsSC = 5;
         ASSERT_EQ(Apply(*box), I4::CBDOk);
         EXPECT_EQ(bool(BD.ExcludeInFrame), e.exclude);
-        for (auto [flag, count] : {std::pair{BD.AddHorzBeltsF, BD.HorzBeltsFCnt},
-                                   std::pair{BD.AddVertBeltsF, BD.VertBeltsFCnt},
-                                   std::pair{BD.AddHorzBeltsS, BD.HorzBeltsSCnt},
-                                   std::pair{BD.AddVertBeltsS, BD.VertBeltsSCnt}}) {
+        for (auto [flag, count] : {std::pair<bool, int>{BD.AddHorzBeltsF, +BD.HorzBeltsFCnt},
+                                   std::pair<bool, int>{BD.AddVertBeltsF, +BD.VertBeltsFCnt},
+                                   std::pair<bool, int>{BD.AddHorzBeltsS, +BD.HorzBeltsSCnt},
+                                   std::pair<bool, int>{BD.AddVertBeltsS, +BD.VertBeltsSCnt}}) {
             EXPECT_EQ(bool(flag), e.sheetBelts);
             EXPECT_EQ(count, e.sheetBelts ? 3 : 0);
         }
         EXPECT_EQ(bool(BD.AddVertBeltsT), e.lidBelts);
-        EXPECT_EQ(BD.VertBeltsTCnt, e.lidBelts ? 3 : 0);
-        EXPECT_EQ(BD.BeltsFC, 4);
-        EXPECT_EQ(BD.BeltsSC, 5);
+        EXPECT_EQ(+BD.VertBeltsTCnt, e.lidBelts ? 3 : 0);
+        EXPECT_EQ(+BD.BeltsFC, 4);
+        EXPECT_EQ(+BD.BeltsSC, 5);
     }
 
     // VIII-1 keeps the stored choice of the inner frame.
@@ -92,7 +92,7 @@ TEST_F(I4CBDRules, BeltFlagWithNoBeltsIsCleared) {
     BD.HorzBeltsFCnt = 6;
     ASSERT_EQ(Apply(*box), I4::CBDOk);
     EXPECT_FALSE(BD.AddVertBeltsS);
-    EXPECT_EQ(BD.HorzBeltsFCnt, 0) << "a count is kept only while its flag is set";
+    EXPECT_EQ(+BD.HorzBeltsFCnt, 0) << "a count is kept only while its flag is set";
 }
 
 TEST_F(I4CBDRules, DerivedLengthsAreBroughtUpToDate) {

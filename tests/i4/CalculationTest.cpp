@@ -90,8 +90,8 @@ TEST_F(I4Calculation, SheetPanelDefaultsBuildTheWholeModel) {
 
     EXPECT_TRUE(box->BoxData.Calculated);
     EXPECT_NEAR(static_cast<double>(box->BoxData.BoxExL), 2.458, 1e-12);
-    EXPECT_EQ(box->BoxData.BoardBottomCount, 22u);
-    EXPECT_EQ(box->BoxData.BoardTopCount, 25u);
+    EXPECT_EQ(+box->BoxData.BoardBottomCount, 22u);
+    EXPECT_EQ(+box->BoxData.BoardTopCount, 25u);
 }
 
 TEST_F(I4Calculation, ExcludingTheInnerFrameDropsItsPartsAndThinsThePanels) {
@@ -228,10 +228,10 @@ TEST_F(I4Calculation, NailsNeedBoardsWiderThanTwoCentimetres) {
         if (width <= 0.02L) {
             EXPECT_EQ(nails, -1);
             // Only the nails counted for 2 studs and 8 strips, and they still weigh.
-            EXPECT_EQ(BD.Nail_Cnt, 4u * 2 + 4u * 8);
+            EXPECT_EQ(+BD.Nail_Cnt, 4u * 2 + 4u * 8);
         } else {
             ASSERT_GE(nails, 0);
-            EXPECT_GT(BD.Nail_Cnt, 40u);
+            EXPECT_GT(+BD.Nail_Cnt, 40u);
             EXPECT_EQ(results.Cell(nails, 6), QStringLiteral("0,00380"));
         }
         const long double sheet =

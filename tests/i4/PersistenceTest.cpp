@@ -71,16 +71,16 @@ TEST_F(I4Persistence, DefaultsPerType) {
 
     for (TBoxDataI4* box : {viii1.get(), viii2.get()}) {
         const auto& BD = box->BoxData;
-        EXPECT_EQ(BD.UID, -1);
+        EXPECT_EQ(+BD.UID, -1);
         EXPECT_EQ(BD.BoxL, 2.15L);
         EXPECT_EQ(BD.BoxW, 1.4L);
         EXPECT_EQ(BD.BoxH, 2.3L);
-        EXPECT_EQ(BD.TimberInCnt, 2);
-        EXPECT_EQ(BD.CoverTypeID, firstSheet);
+        EXPECT_EQ(+BD.TimberInCnt, 2);
+        EXPECT_EQ(+BD.CoverTypeID, firstSheet);
         EXPECT_EQ(BD.NameColor.toQString(), QStringLiteral("Красный"));
         EXPECT_TRUE(BD.AddGlassineBottom);
         EXPECT_FALSE(BD.AddVertBeltsT);
-        EXPECT_EQ(BD.HorzBeltsFCnt, 1);
+        EXPECT_EQ(+BD.HorzBeltsFCnt, 1);
     }
     EXPECT_TRUE(viii1->BoxData.AddHorzBeltsF);
     EXPECT_TRUE(viii1->BoxData.AddHorzBeltsS);
@@ -92,12 +92,12 @@ TEST_F(I4Persistence, DefaultsPerType) {
     EXPECT_EQ(BD.BoxW, 0.7L);
     EXPECT_EQ(BD.BoxH, 0.7L);
     EXPECT_EQ(BD.TimberInsideL, 0.7L) << "loading the properties derives it from the width";
-    EXPECT_EQ(BD.TimberInCnt, 0);
-    EXPECT_EQ(BD.HorzBeltsFCnt, 0);
-    EXPECT_EQ(BD.HorzBeltsSCnt, 0);
-    EXPECT_EQ(BD.VertBeltsFCnt, 0);
-    EXPECT_EQ(BD.VertBeltsSCnt, 2);
-    EXPECT_EQ(BD.VertBeltsTCnt, 2);
+    EXPECT_EQ(+BD.TimberInCnt, 0);
+    EXPECT_EQ(+BD.HorzBeltsFCnt, 0);
+    EXPECT_EQ(+BD.HorzBeltsSCnt, 0);
+    EXPECT_EQ(+BD.VertBeltsFCnt, 0);
+    EXPECT_EQ(+BD.VertBeltsSCnt, 2);
+    EXPECT_EQ(+BD.VertBeltsTCnt, 2);
     EXPECT_FALSE(BD.AddHorzBeltsF);
     EXPECT_FALSE(BD.AddHorzBeltsS);
     EXPECT_FALSE(BD.AddVertBeltsF);
@@ -225,18 +225,18 @@ TEST_F(I4Persistence, PropertiesRoundTrip) {
     const auto& L = loaded->BoxData;
     EXPECT_EQ(L.BoardW, BD.BoardW);
     EXPECT_EQ(L.BoxL, BD.BoxL);
-    EXPECT_EQ(L.TimberOutCnt, 3);
-    EXPECT_EQ(L.CoverTypeID, 53);
-    EXPECT_EQ(L.BoardBottomC, 0);
+    EXPECT_EQ(+L.TimberOutCnt, 3);
+    EXPECT_EQ(+L.CoverTypeID, 53);
+    EXPECT_EQ(+L.BoardBottomC, 0);
     EXPECT_EQ(L.BeltsSS, -0.125L);
-    EXPECT_EQ(L.StrengType, 2);
+    EXPECT_EQ(+L.StrengType, 2);
     EXPECT_TRUE(L.AddColor);
     EXPECT_FALSE(L.AddGlassineBottom);
     EXPECT_TRUE(L.ExcludeInFrame);
     EXPECT_EQ(L.DataLogements, 1500.75L);
     EXPECT_EQ(L.CommentsS.toQString(), BD.CommentsS.toQString());
     EXPECT_EQ(L.Costumer.toQString(), BD.Costumer.toQString());
-    EXPECT_EQ(L.VertBeltsSCnt, 5);
+    EXPECT_EQ(+L.VertBeltsSCnt, 5);
     EXPECT_EQ(loaded->InfoMask, QStringLiteral("%ТИП %ДЛИНА"));
 
     // The other types' sections are untouched.

@@ -23,10 +23,15 @@ int32_t ChosenDID(const TDBLinks& links, int T, int32_t did) {
 
 // A belt as the page reads it: the count only while the flag is set, and a flag whose
 // count is 0 cleared.
-void ReadBelt(RecordBool& flag, uint16_t& count, bool allowed) {
+// (The count is passed by value: no reference may bind to a field of the packed record.)
+struct Belt {
+    bool flag;
+    uint16_t count;
+};
+Belt ReadBelt(bool flag, uint16_t count, bool allowed) {
     const bool on = flag && allowed;
-    count = on ? count : 0;
-    flag = on && count != 0;
+    const uint16_t kept = on ? count : 0;
+    return {on && kept != 0, kept};
 }
 
 } // namespace
@@ -163,11 +168,21 @@ int ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links, const C
         BD.ExcludeInFrame = false;
 
     const bool sheetPanels = type != TBoxType::btVIII2;
-    ReadBelt(BD.AddHorzBeltsF, BD.HorzBeltsFCnt, sheetPanels);
-    ReadBelt(BD.AddVertBeltsF, BD.VertBeltsFCnt, sheetPanels);
-    ReadBelt(BD.AddHorzBeltsS, BD.HorzBeltsSCnt, sheetPanels);
-    ReadBelt(BD.AddVertBeltsS, BD.VertBeltsSCnt, sheetPanels);
-    ReadBelt(BD.AddVertBeltsT, BD.VertBeltsTCnt, type == TBoxType::btVII1);
+    const Belt hf = ReadBelt(BD.AddHorzBeltsF, BD.HorzBeltsFCnt, sheetPanels);
+    BD.AddHorzBeltsF = hf.flag;
+    BD.HorzBeltsFCnt = hf.count;
+    const Belt vf = ReadBelt(BD.AddVertBeltsF, BD.VertBeltsFCnt, sheetPanels);
+    BD.AddVertBeltsF = vf.flag;
+    BD.VertBeltsFCnt = vf.count;
+    const Belt hs = ReadBelt(BD.AddHorzBeltsS, BD.HorzBeltsSCnt, sheetPanels);
+    BD.AddHorzBeltsS = hs.flag;
+    BD.HorzBeltsSCnt = hs.count;
+    const Belt vs = ReadBelt(BD.AddVertBeltsS, BD.VertBeltsSCnt, sheetPanels);
+    BD.AddVertBeltsS = vs.flag;
+    BD.VertBeltsSCnt = vs.count;
+    const Belt vt = ReadBelt(BD.AddVertBeltsT, BD.VertBeltsTCnt, type == TBoxType::btVII1);
+    BD.AddVertBeltsT = vt.flag;
+    BD.VertBeltsTCnt = vt.count;
 
     BD.TimberInsideL = BD.BoxW;
     const long double runner = TimberOutLength(BD, type, &catalog);

@@ -29,14 +29,17 @@ public:
         if (Has(key))
             field = FIni.ReadFloat(FSection, QString::fromLatin1(key), fallback);
     }
-    void Int(const char* key, int32_t& field, int32_t fallback) const {
-        if (Has(key))
-            field = FIni.ReadInteger(FSection, QString::fromLatin1(key), fallback);
+    // Integers of the packed record are passed by value: no reference may bind to them.
+    int32_t Int(const char* key, int32_t current, int32_t fallback) const {
+        if (!Has(key))
+            return current;
+        return FIni.ReadInteger(FSection, QString::fromLatin1(key), fallback);
     }
-    void Count(const char* key, uint16_t& field, int32_t fallback) const {
-        if (Has(key))
-            field = SaturatingInt<uint16_t>(
-                FIni.ReadInteger(FSection, QString::fromLatin1(key), fallback));
+    uint16_t Count(const char* key, uint16_t current, int32_t fallback) const {
+        if (!Has(key))
+            return current;
+        return SaturatingInt<uint16_t>(
+            FIni.ReadInteger(FSection, QString::fromLatin1(key), fallback));
     }
     void Bool(const char* key, RecordBool& field, bool fallback) const {
         if (Has(key))
@@ -235,34 +238,34 @@ void TBoxDataI4::LoadRecordKeys(const IniFile& ini) {
     r.Float("BoxW", BD.BoxW, 1.4L);
     r.Float("BoxL", BD.BoxL, 2.15L);
     r.Float("TimberOutW", BD.TimberOutW, 0.1L);
-    r.Count("TimberOutCnt", BD.TimberOutCnt, 2);
+    BD.TimberOutCnt = r.Count("TimberOutCnt", BD.TimberOutCnt, 2);
     r.Float("TimberOutH", BD.TimberOutH, 0.1L);
-    r.Count("TimberInCnt", BD.TimberInCnt, 2);
+    BD.TimberInCnt = r.Count("TimberInCnt", BD.TimberInCnt, 2);
     r.Float("TimberInW", BD.TimberInW, 0.1L);
     r.Float("TimberInH", BD.TimberInH, 0.1L);
     r.Float("TimberInsideW", BD.TimberInsideW, 0.1L);
     r.Float("TimberInsideH", BD.TimberInsideH, 0.1L);
-    r.Count("TimberInsideCnt", BD.TimberInsideCnt, 2);
+    BD.TimberInsideCnt = r.Count("TimberInsideCnt", BD.TimberInsideCnt, 2);
     BD.TimberInsideL = BD.BoxW;
-    r.Int("CoverTypeID", BD.CoverTypeID, FirstCoverDID());
+    BD.CoverTypeID = r.Int("CoverTypeID", BD.CoverTypeID, FirstCoverDID());
     r.Float("CoverDepth", BD.CoverDepth, 0.005L);
     const long double runner = TimberOutLengthOrKeep(BD, FBoxType, Ctx.catalog);
     BD.TimberOutL = runner;
     BD.TimberInL = runner;
-    r.Count("BoardBottomC", BD.BoardBottomC, 4);
+    BD.BoardBottomC = r.Count("BoardBottomC", BD.BoardBottomC, 4);
     r.Float("BoardBottomL", BD.BoardBottomL, 0.3L);
     r.Float("BoardBottomH", BD.BoardBottomH, 0.025L);
     r.Float("BoardTopFrameD", BD.BoardTopFrameD, 0.025L);
-    r.Count("BoxCnt", BD.BoxCnt, 1);
+    BD.BoxCnt = r.Count("BoxCnt", BD.BoxCnt, 1);
     r.Float("BeltsFS", BD.BeltsFS, 0.0L);
-    r.Count("BeltsFC", BD.BeltsFC, 1);
+    BD.BeltsFC = r.Count("BeltsFC", BD.BeltsFC, 1);
     r.Float("BeltsSS", BD.BeltsSS, 0.0L);
-    r.Count("BeltsSC", BD.BeltsSC, 2);
-    r.Int("BoardTypeID", BD.BoardTypeID, 0);
-    r.Int("IDColor", BD.IDColor, 0);
-    r.Int("TapeTypeID", BD.TapeTypeID, 0);
-    r.Int("NailsTypeID", BD.NailsTypeID, 0);
-    r.Int("StrengType", BD.StrengType, 0);
+    BD.BeltsSC = r.Count("BeltsSC", BD.BeltsSC, 2);
+    BD.BoardTypeID = r.Int("BoardTypeID", BD.BoardTypeID, 0);
+    BD.IDColor = r.Int("IDColor", BD.IDColor, 0);
+    BD.TapeTypeID = r.Int("TapeTypeID", BD.TapeTypeID, 0);
+    BD.NailsTypeID = r.Int("NailsTypeID", BD.NailsTypeID, 0);
+    BD.StrengType = r.Int("StrengType", BD.StrengType, 0);
     r.Bool("AddColor", BD.AddColor, false);
     r.Bool("AddLogements", BD.AddLogements, false);
     r.Bool("AddGlassineBottom", BD.AddGlassineBottom, true);
@@ -276,10 +279,10 @@ void TBoxDataI4::LoadRecordKeys(const IniFile& ini) {
     r.Text("CommentsS", BD.CommentsS);
     r.Text("CommentsT", BD.CommentsT);
     r.Text("Costumer", BD.Costumer);
-    r.Count("HorzBeltsFCnt", BD.HorzBeltsFCnt, 1);
-    r.Count("HorzBeltsSCnt", BD.HorzBeltsSCnt, 1);
-    r.Count("VertBeltsFCnt", BD.VertBeltsFCnt, 1);
-    r.Count("VertBeltsSCnt", BD.VertBeltsSCnt, 1);
+    BD.HorzBeltsFCnt = r.Count("HorzBeltsFCnt", BD.HorzBeltsFCnt, 1);
+    BD.HorzBeltsSCnt = r.Count("HorzBeltsSCnt", BD.HorzBeltsSCnt, 1);
+    BD.VertBeltsFCnt = r.Count("VertBeltsFCnt", BD.VertBeltsFCnt, 1);
+    BD.VertBeltsSCnt = r.Count("VertBeltsSCnt", BD.VertBeltsSCnt, 1);
     if (FBoxType != TBoxType::btVIII2) {
         r.Bool("AddHorzBeltsS", BD.AddHorzBeltsS, true);
         r.Bool("AddHorzBeltsF", BD.AddHorzBeltsF, true);
