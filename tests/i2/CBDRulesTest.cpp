@@ -77,6 +77,25 @@ TEST(I2CBDRulesTest, SelectorsNameItemsOfTheirGroups) {
     EXPECT_EQ(D.NameColor.toQString(), "Красный");
 }
 
+TEST(I2CBDRulesTest, BeltAndRunnerCountsStayWithinTheCounters) {
+    struct Case {
+        uint16_t stored;
+        uint16_t read;
+    };
+    for (const Case& k :
+         {Case{0, 1}, Case{1, 1}, Case{100, 100}, Case{101, 100}, Case{65535, 100}}) {
+        SCOPED_TRACE(k.stored);
+        BoxRig rig("VI");
+        rig.D().BeltsCnt = k.stored;
+        rig.D().LoaderCnt = k.stored;
+        rig.D().BoxCnt = k.stored; // the box count has no range
+        ASSERT_TRUE(rig.box->PrepareForCalculation());
+        EXPECT_EQ(+rig.D().BeltsCnt, k.read);
+        EXPECT_EQ(+rig.D().LoaderCnt, k.read);
+        EXPECT_EQ(+rig.D().BoxCnt, k.stored);
+    }
+}
+
 TEST(I2CBDRulesTest, TapeAndRunnersFollowTheType) {
     struct Case {
         const char* bid;

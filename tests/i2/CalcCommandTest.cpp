@@ -78,13 +78,14 @@ TEST(I2CalcCommandTest, CorruptStoredRecordsNeitherCrashNorHang) {
     const uint8_t nan[10] = {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F};
     const uint8_t inf[10] = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F};
     {
-        // Belts wanted, none counted.
+        // Belts wanted, none counted: read as the counter's least value.
         const QString path = PatchedRecord([](QByteArray& b) {
             PutU16(b, 1189, 0);
             b[20784] = 1;
         });
         const Outcome o = RunCalc({"--type", "VI", "--blob-in", path, "--json"});
         EXPECT_EQ(o.code, 0) << o.err.toStdString();
+        EXPECT_EQ(o.json.value("record").toObject().value("BeltsCnt").toInt(), 1);
     }
     {
         // A height that is not a number is refused like an empty field.
@@ -107,14 +108,16 @@ TEST(I2CalcCommandTest, CorruptStoredRecordsNeitherCrashNorHang) {
         EXPECT_EQ(o.code, 0) << o.err.toStdString();
     }
     {
-        // Thousands of belts: refused before building the model.
+        // Thousands of belts and runners: the page's counters hold at most 100 each.
         const QString path = PatchedRecord([](QByteArray& b) {
+            PutU16(b, 1187, 65535);
             PutU16(b, 1189, 65535);
             b[20784] = 1;
         });
         const Outcome o = RunCalc({"--type", "VI", "--blob-in", path, "--json"});
-        EXPECT_EQ(o.code, 2);
-        EXPECT_TRUE(o.json.value("error").toString().startsWith("Слишком большая модель ящика"));
+        EXPECT_EQ(o.code, 0) << o.err.toStdString();
+        EXPECT_EQ(o.json.value("record").toObject().value("BeltsCnt").toInt(), 100);
+        EXPECT_EQ(o.json.value("blocks").toArray().size(), 18 + 400 + 100 + 4 + 8 + 2 + 8);
     }
 }
 

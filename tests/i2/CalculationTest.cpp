@@ -377,9 +377,10 @@ TEST(I2CalculationTest, CorruptRecordsCalculateWithoutCrashing) {
         BoxRig rig("III");
         rig.Bare();
         rig.Sized();
+        ASSERT_EQ(rig.Calculate(), 0);
         rig.D().AddBelts = true;
         rig.D().BeltsCnt = 0;
-        ASSERT_EQ(rig.Calculate(), 0);
+        ASSERT_EQ(rig.box->Calc(), 0);
         EXPECT_EQ(rig.RowNamed("Пояс. Доски боковин").at(5), "0");
         EXPECT_EQ(rig.manager.Count(), 6 + 12 + 4);
     }
@@ -415,9 +416,10 @@ TEST(I2CalculationTest, CorruptRecordsCalculateWithoutCrashing) {
         // So many belts that the model would be too large: refused with a clear message.
         BoxRig rig("VI");
         rig.Sized();
+        ASSERT_EQ(rig.Calculate(), 0);
         rig.D().AddBelts = true;
         rig.D().BeltsCnt = 60000;
-        EXPECT_EQ(rig.Calculate(), -1);
+        EXPECT_EQ(rig.box->Calc(), -1);
         EXPECT_TRUE(rig.box->LastError().startsWith("Слишком большая модель ящика"))
             << rig.box->LastError().toStdString();
         EXPECT_EQ(rig.manager.Count(), 0);

@@ -10,6 +10,13 @@ namespace I2 {
 namespace {
 
 constexpr int LoaderChoiceCount = 4;
+// The belt and runner counters of the page accept 1 to 100.
+constexpr uint16_t MinSpinCount = 1;
+constexpr uint16_t MaxSpinCount = 100;
+
+uint16_t ClampSpinCount(uint16_t v) {
+    return v < MinSpinCount ? MinSpinCount : v > MaxSpinCount ? MaxSpinCount : v;
+}
 
 bool Positive(long double v) {
     return v > 0; // NaN is not
@@ -51,10 +58,12 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
     if (!Positive(BD.BoxH) || !Positive(BD.BoxW) || !Positive(BD.BoxL))
         return -2;
 
+    BD.LoaderCnt = ClampSpinCount(BD.LoaderCnt);
     BD.BoardTypeCID = ResolveSelectorDID(BD.BoardTypeCID, links, 5);
     BD.LoaderTypeCID = ResolvePosition(BD.LoaderTypeCID, LoaderChoiceCount);
     BD.NameLoader = LoaderTypeName(BD.LoaderTypeCID);
     BD.CoverTypeCID = ResolveSelectorDID(BD.CoverTypeCID, links, 3);
+    BD.BeltsCnt = ClampSpinCount(BD.BeltsCnt);
     BD.HandlsTypeCID = ResolvePosition(BD.HandlsTypeCID, static_cast<int>(links[9].DIDs.size()));
     BD.NameHandls = WoodenHandlsCaption();
     BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount());

@@ -11,9 +11,12 @@ class Catalog;
 
 namespace I2 {
 
-// Brings BD to what reading the page would store. Returns 0, or the page's refusal code:
-// −1 a board or belt size not above 0, −2 an inner size not above 0. Fields read before a
-// refusal keep their new values. catalog may be null (no catalog-derived values then).
+// Brings BD to what showing it on the page and reading it back would store: selector
+// choices outside their catalog group become the group's first item, the belt and runner
+// counts stay within the counters' 1..100, the name fields take the controls' texts.
+// Returns 0, or the page's refusal code: −1 a board or belt size not above 0, −2 an inner
+// size not above 0 (nothing is changed then). catalog may be null (no catalog-derived
+// values then).
 int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog);
 
 // The texts of the runner height choices, by LoaderTypeCID.
