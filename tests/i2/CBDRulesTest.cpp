@@ -120,4 +120,27 @@ TEST(I2CBDRulesTest, TapeAndRunnersFollowTheType) {
     }
 }
 
+TEST(I2CBDRulesTest, AnEmptySelectorRefusesTheDesign) {
+    // A catalog group without items leaves its selector with nothing chosen.
+    struct Case {
+        const char* what;
+        int32_t tid;
+        int code;
+    };
+    const Case cases[] = {
+        {"board types", 5, -3}, {"sheets", 3, -3}, {"bought handles", 9, -4},
+        {"locks", 11, -5},      {"tapes", 2, -5},  {"staples", 23, -5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<CatalogRow> rows = DefaultCatalogRows();
+        const auto removed =
+            std::erase_if(rows, [&k](const CatalogRow& r) { return r.TID == k.tid; });
+        ASSERT_GT(removed, 0u);
+        BoxRig rig("VI", rows);
+        EXPECT_FALSE(rig.box->PrepareForCalculation());
+        EXPECT_EQ(rig.box->LastCBDCode(), k.code);
+    }
+}
+
 } // namespace

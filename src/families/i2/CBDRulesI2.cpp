@@ -23,12 +23,14 @@ bool Positive(long double v) {
 }
 
 // A DID that is not in its catalog group becomes the group's first item, as a selector
-// showing the group would read it. An empty group leaves the value alone.
-int32_t ResolveSelectorDID(int32_t did, const TDBLinks& links, int tid) {
+// showing the group would read it. An empty group selects nothing: false.
+bool ResolveSelectorDID(int32_t& did, const TDBLinks& links, int tid) {
     const QVector<int32_t>& group = links[static_cast<size_t>(tid)].DIDs;
-    if (!group.isEmpty() && !group.contains(did))
-        return group.first();
-    return did;
+    if (group.isEmpty())
+        return false;
+    if (!group.contains(did))
+        did = group.first();
+    return did >= 0;
 }
 
 // A position outside 0..count−1 selects the first item.
@@ -37,6 +39,11 @@ int32_t ResolvePosition(int32_t position, int count) {
         return 0;
     return position;
 }
+
+// The codes of a selector that names nothing.
+constexpr int NoBoardOrSheet = -3;
+constexpr int NoHandle = -4;
+constexpr int NoLockTapeOrStaple = -5;
 
 } // namespace
 
@@ -59,18 +66,25 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
         return -2;
 
     BD.LoaderCnt = ClampSpinCount(BD.LoaderCnt);
-    BD.BoardTypeCID = ResolveSelectorDID(BD.BoardTypeCID, links, 5);
+    if (!ResolveSelectorDID(BD.BoardTypeCID, links, 5))
+        return NoBoardOrSheet;
     BD.LoaderTypeCID = ResolvePosition(BD.LoaderTypeCID, LoaderChoiceCount);
     BD.NameLoader = LoaderTypeName(BD.LoaderTypeCID);
-    BD.CoverTypeCID = ResolveSelectorDID(BD.CoverTypeCID, links, 3);
+    if (!ResolveSelectorDID(BD.CoverTypeCID, links, 3))
+        return NoBoardOrSheet;
     BD.BeltsCnt = ClampSpinCount(BD.BeltsCnt);
-    BD.HandlsTypeCID = ResolvePosition(BD.HandlsTypeCID, static_cast<int>(links[9].DIDs.size()));
+    const int handleCount = static_cast<int>(links[9].DIDs.size());
+    if (handleCount == 0)
+        return NoHandle;
+    BD.HandlsTypeCID = ResolvePosition(BD.HandlsTypeCID, handleCount);
     BD.NameHandls = WoodenHandlsCaption();
     BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount());
     BD.NameColor = ColorNameByIndex(BD.IDColor);
 
-    BD.LockTypeCID = ResolveSelectorDID(BD.LockTypeCID, links, 11);
-    BD.TapeTypeCID = ResolveSelectorDID(BD.TapeTypeCID, links, 2);
+    if (!ResolveSelectorDID(BD.LockTypeCID, links, 11))
+        return NoLockTapeOrStaple;
+    if (!ResolveSelectorDID(BD.TapeTypeCID, links, 2))
+        return NoLockTapeOrStaple;
     if (catalog) {
         try {
             BD.TapeTypeData = catalog->GetDataByDID(static_cast<uint16_t>(BD.TapeTypeCID)) / 1000;
@@ -78,7 +92,8 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
             // A tape the catalog lacks keeps its last width, as an unfilled selector would.
         }
     }
-    BD.StapleTypeCID = ResolveSelectorDID(BD.StapleTypeCID, links, 23);
+    if (!ResolveSelectorDID(BD.StapleTypeCID, links, 23))
+        return NoLockTapeOrStaple;
     BD.NailsTypeCID = 47;
 
     const TBoxType type = BoxTypeFromByte(BD.FBoxType);
