@@ -88,10 +88,15 @@ TEST(I1CBDRules, NonPositiveSizesAndEmptyGroupsRefuseTheDesign) {
         EXPECT_FALSE(bench.box->PrepareForCalculation());
     }
 
-    std::vector<CatalogRow> rows = DefaultCatalogRows();
-    std::erase_if(rows, [](const CatalogRow& r) { return r.TID == I1::TidPin; });
-    I1Bench noPins(I1::TBoxType::btI3, rows);
-    EXPECT_FALSE(noPins.box->PrepareForCalculation());
+    // A selector with no items has nothing chosen: pins, or handles even when wooden.
+    for (int tid : {I1::TidPin, I1::TidHandles}) {
+        SCOPED_TRACE(tid);
+        std::vector<CatalogRow> rows = DefaultCatalogRows();
+        std::erase_if(rows, [tid](const CatalogRow& r) { return r.TID == tid; });
+        I1Bench empty(I1::TBoxType::btI3, rows);
+        ASSERT_TRUE(empty.D().BrdHandls);
+        EXPECT_FALSE(empty.box->PrepareForCalculation());
+    }
 }
 
 TEST(I1CBDRules, RunnerLengthHoldsThePlankThicknessAsSingle) {

@@ -513,6 +513,24 @@ TEST(I1Calculation, BeltsEvenlySpacedOrHeldFromTheEnds) {
     }
 }
 
+TEST(I1Calculation, OuterHeightOfRunnerTypesAddsTheSkidPartsInTurn) {
+    // Sizes where (H + 0.05) + 0.035 and H + (0.05 + 0.035) differ in the last bit.
+    I1Bench bench(TBoxType::btI3);
+    I1::TMinBoxData& d = bench.D();
+    d.AddBelts = false;
+    d.BoxH = 0.1L;
+    d.TimberOutH = 0.05L;
+    d.BoardBottomH = 0.035L;
+    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    const long double BL = 0.025L, H0 = 0.1L, TOH = 0.05L, BBH = 0.035L;
+    const long double exH = BL + BL + H0 + TOH + BBH;
+    const long double exW = 2 * BL + 0.6L, exL = 2 * BL + 2 * BL + (1.1L + 2 * 0.1L);
+    ASSERT_NE(exH, BL + BL + H0 + (TOH + BBH)); // the case tells the two orders apart
+    EXPECT_EQ(d.BoxExH.get(), exH);
+    EXPECT_EQ(d.ColorV.get(), 2 * (exH * exW + exW * exL + exH * exL));
+    EXPECT_EQ(d.TapeLen.get(), 2 * exW + 2 * exH);
+}
+
 TEST(I1Calculation, CrossBarsRunnersAndTheirBoards) {
     I1Bench bench(TBoxType::btI3);
     ASSERT_EQ(bench.PrepareAndCalc(), 0);

@@ -68,7 +68,10 @@ bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalo
         return false;
     BD.BoardTypeCID = *boardTypeCID;
 
-    const int handleItems = std::max<int>(1, links[TidHandles].DIDs.size());
+    // An empty handles list leaves nothing chosen, whichever kind of handle the design has.
+    const int handleItems = static_cast<int>(links[TidHandles].DIDs.size());
+    if (handleItems == 0)
+        return false;
     BD.HandlsTypeCID = ResolvePosition(BD.HandlsTypeCID, handleItems);
     BD.NameHandls = QStringLiteral("Деревянные");
     BD.LoaderTypeCID = ResolvePosition(BD.LoaderTypeCID, kLoaderCount);

@@ -351,8 +351,8 @@ void CalcPassI1::OuterSizes() {
     BD.BoxExL = LM;
     BD.BoxExW = 2 * BL + W0;
     long double exH = BL + Tb + H0;
-    if (Runners())
-        exH += BD.TimberOutH + BD.BoardBottomH;
+    if (Runners()) // the runner, then the board under it
+        exH = exH + BD.TimberOutH + BD.BoardBottomH;
     BD.BoxExH = exH;
     const long double W = BD.BoxExW, H = BD.BoxExH, L = BD.BoxExL;
     BD.ColorV = 2 * (H * W + W * L + H * L);
