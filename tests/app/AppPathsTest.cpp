@@ -1,7 +1,7 @@
 // Program paths, the snapshot folder fallbacks and the paint colours.
 #include "app/AppPaths.h"
 #include "TestSupport.h"
-#include "app/AllowedColors.h"
+#include "model/AllowedColors.h"
 
 #include <QDir>
 #include <QFile>

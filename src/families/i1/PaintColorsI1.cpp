@@ -1,6 +1,6 @@
 #include "PaintColorsI1.h"
 
-#include "app/AllowedColors.h"
+#include "model/AllowedColors.h"
 
 namespace I1 {
 

@@ -1,6 +1,6 @@
 #include "PaintColorsI2.h"
 
-#include "app/AllowedColors.h"
+#include "model/AllowedColors.h"
 
 namespace I2 {
 

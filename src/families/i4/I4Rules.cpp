@@ -1,6 +1,6 @@
 #include "I4Rules.h"
 
-#include "app/AllowedColors.h"
+#include "model/AllowedColors.h"
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 
