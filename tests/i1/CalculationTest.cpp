@@ -297,6 +297,44 @@ TEST(I1Calculation, CrossesDoubleTheBracing) {
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Укосины/Кресты торцевого щита"), 5), "4");
     EXPECT_EQ(CountRotated(bench.manager), 8);
     EXPECT_EQ(+bench.D().Nail_Cnt, 446u + 48 + 48);
+
+    // Side crosses of the first bay: rising from the bottom, then falling from the top, near
+    // side then far side; the belts stand 0.3 from the ends, 0.4 apart.
+    const std::vector<TBoxObject>& b = bench.manager.List();
+    ASSERT_EQ(b.size(), 90u);
+    const long double e = 0.4L, h = 0.61L;
+    const long double d = std::sqrt(e * e + h * h - 0.01L), q = std::sqrt(e * e + h * h);
+    const long double A = (std::asin(e / q) - std::asin(d / q)) * 57.295779513082320877L;
+    struct Brace {
+        int index;
+        long double x, y, z, ay, az;
+    };
+    const Brace braces[] = {{49, 0.35L, -0.023L, -0.025L, 90 - A, 0},
+                            {50, 0.35L, -0.048L, 0.585L, A + 90, 180},
+                            {53, 0.35L, 0.648L, -0.025L, 90 - A, 0},
+                            {54, 0.35L, 0.623L, 0.585L, A + 90, 180}};
+    for (const Brace& c : braces) {
+        SCOPED_TRACE(c.index);
+        ExpectBlock(b[c.index], c.x, c.y, c.z, 0.1L, 0.025L, d);
+        EXPECT_NEAR(b[c.index].ANG.X, 180, 1e-3);
+        EXPECT_NEAR(b[c.index].ANG.Y, c.ay, 1e-3);
+        EXPECT_NEAR(b[c.index].ANG.Z, c.az, 1e-3);
+    }
+
+    // End crosses after the eight end-frame planks: far wall, near wall, then both again.
+    const long double D = std::sqrt(0.36L * 0.36L + 0.4L * 0.4L + 0.01L);
+    const long double B = std::asin(0.36L / D) * 57.295779513082320877L;
+    const Brace ends[] = {{76, 1.124L, 0.1L, 0.05L, B, 0},
+                          {77, -0.049L, 0.1L, 0.05L, B, 0},
+                          {78, 1.124L, 0.55L, 0.15L, 180 - B, 0},
+                          {79, -0.049L, 0.55L, 0.15L, 180 - B, 0}};
+    for (const Brace& c : ends) {
+        SCOPED_TRACE(c.index);
+        ExpectBlock(b[c.index], c.x, c.y, c.z, 0.025L, D + 0.05L, 0.1L);
+        EXPECT_NEAR(b[c.index].ANG.X, c.ay, 1e-3); // turned about the length only
+        EXPECT_EQ(b[c.index].ANG.Y, 0);
+        EXPECT_EQ(b[c.index].ANG.Z, 0);
+    }
 }
 
 TEST(I1Calculation, WoodenAndBoughtHandles) {
