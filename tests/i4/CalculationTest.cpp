@@ -7,6 +7,7 @@
 #include "model/NumberText.h"
 #include "view3d/ColorMix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -92,6 +93,112 @@ TEST_F(I4Calculation, SheetPanelDefaultsBuildTheWholeModel) {
     EXPECT_NEAR(static_cast<double>(box->BoxData.BoxExL), 2.458, 1e-12);
     EXPECT_EQ(+box->BoxData.BoardBottomCount, 22u);
     EXPECT_EQ(+box->BoxData.BoardTopCount, 25u);
+}
+
+// The parts list of the sheet panel defaults (4 mm sheet, one belt of each kind, so
+// grids of 3 by 3; outer length 2.458, panel height 2.35), worked out by hand.
+TEST_F(I4Calculation, SheetPanelDefaultsListEveryPart) {
+    auto box = Make(TBoxType::btVIII1);
+    box->BoxData.AddGlassineTop = box->BoxData.AddGlassineFace = true;
+    box->BoxData.AddGlassineSide = true;
+    ASSERT_TRUE(Calculate(*box)) << qPrintable(box->LastError());
+    struct Row {
+        const char* caption;
+        const char *t, *b, *l, *v, *n;
+    };
+    // nullptr: a piece volume on a rounding tie, not checked.
+    const Row expected[] = {
+        {"Полозья (внешний брус)", "0,10000", "0,10000", "2,45800", "0,02827", "2"},
+        {"Полозья (внутренний брус)", "0,10000", "0,10000", "2,45800", "0,02827", "2"},
+        {"Поперечины (внутренний брус)", "0,10000", "0,10000", "1,40000", "0,01610", "2"},
+        {"Доски (Настил)", "0,02500", "0,10000", "1,40000", nullptr, "22"},
+        {"Доски (Подполозные, крайние)", "0,02500", "0,10000", "0,30000", "0,00086", "8"},
+        {"Доски (Подполозные, внутренние)", "0,02500", "0,10000", "0,30000", "0,00086", "8"},
+        // Lid boards as drawn: across the width and both end panels.
+        {"Доски (Крышка)", "0,02500", "0,10000", "1,50800", "0,00434", "25"},
+        {"Доски (Крышка, рамка, поперечн.)", "0,02500", "0,10000", "1,20000", "0,00345", "2"},
+        {"Доски (Крышка, рамка, продольн.)", "0,02500", "0,10000", "2,35000", "0,00676", "2"},
+        {"Доски (Торц. рамка, внутр.)", "0,02500", "0,10000", "2,35000", "0,00676", "6"},
+        {"Доски (Торц. рамка, внутр.)", "0,02500", "0,10000", "0,55000", "0,00158", "12"},
+        {"Доски (Торц. рамка, внешн.)", "0,02500", "0,10000", "1,40000", nullptr, "6"},
+        {"Доски (Торц. рамка, внешн.)", "0,02500", "0,10000", "1,02500", "0,00295", "12"},
+        {"Листы торцевых щитов", "0,00400", "1,40000", "2,35000", "3,29000", "2"},
+        {"Доски (Боковая рамка, внутр.)", "0,02500", "0,10000", "2,35000", "0,00676", "6"},
+        {"Доски (Боковая рамка, внутр.)", "0,02500", "0,10000", "1,07900", "0,00310", "12"},
+        {"Доски (Боковая рамка, внешн.)", "0,02500", "0,10000", "2,45800", "0,00707", "6"},
+        {"Доски (Боковая рамка, внешн.)", "0,02500", "0,10000", "1,02500", "0,00295", "12"},
+        {"Листы боковых щитов", "0,00400", "2,45800", "2,35000", "5,77630", "2"},
+    };
+    for (int r = 0; r < static_cast<int>(std::size(expected)); ++r) {
+        const Row& e = expected[r];
+        SCOPED_TRACE(r);
+        EXPECT_EQ(results.Cell(r, 0), QString::fromUtf8(e.caption));
+        EXPECT_EQ(results.Cell(r, 1), QLatin1String(e.t));
+        EXPECT_EQ(results.Cell(r, 2), QLatin1String(e.b));
+        EXPECT_EQ(results.Cell(r, 3), QLatin1String(e.l));
+        if (e.v) {
+            EXPECT_EQ(results.Cell(r, 4), QLatin1String(e.v));
+        }
+        EXPECT_EQ(results.Cell(r, 5), QLatin1String(e.n));
+    }
+    EXPECT_EQ(results.Cell(13, 6), QStringLiteral("6,58000")); // sheets: total area
+    EXPECT_EQ(results.Cell(19, 0), QStringLiteral("-"));
+
+    // Both panels of a kind are lined; each area is that of the pair.
+    struct Area {
+        const char* caption;
+        const char* area;
+    };
+    for (const Area& a :
+         {Area{"Пергамин (Дно)", "3,01000"}, Area{"Пергамин (Крышка)", "3,29000"},
+          Area{"Пергамин (Торц. щит)", "6,58000"}, Area{"Пергамин (Боков. щит)", "11,55260"}}) {
+        const int row = RowOf(QString::fromUtf8(a.caption));
+        ASSERT_GE(row, 0) << a.caption;
+        EXPECT_EQ(results.Cell(row, 5), QLatin1String(a.area)) << a.caption;
+    }
+    EXPECT_NEAR(static_cast<double>(box->BoxData.GlassineFaceSize), 6.58, 1e-12);
+    EXPECT_NEAR(static_cast<double>(box->BoxData.GlassineSideSize), 11.5526, 1e-12);
+
+    // Studs: 4 runners with 0.2 m of M8 each; strips: 4 per horizontal belt and 8.
+    const int studs = RowOf(QStringLiteral("Шпилька"));
+    EXPECT_EQ(results.Cell(studs, 5), QStringLiteral("4"));
+    EXPECT_EQ(results.Cell(RowOf(QStringLiteral("Полоска")), 5), QStringLiteral("12"));
+    // Nails: 188.528 m of timber at one per 100 mm, plus 4 per stud and per strip.
+    EXPECT_EQ(results.Cell(RowOf(QStringLiteral("Гвозди")), 5), QStringLiteral("1949,28"));
+    EXPECT_EQ(+box->BoxData.Nail_Cnt, 1950u);
+
+    // End panels print the count of one panel.
+    const auto& end = box->BoxData.DOBOf[3];
+    EXPECT_EQ(end.NextRow, 6);
+    const char* const endCounts[] = {"3", "6", "3", "6", "1"};
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(end.Rows.Cells[r][4].toQString(), QLatin1String(endCounts[r])) << r;
+    EXPECT_EQ(end.Rows.Cells[1][3].toQString(), QStringLiteral("550"));
+    EXPECT_EQ(end.Rows.Cells[4][1].toQString(), QStringLiteral("4"));
+    EXPECT_EQ(box->BoxData.DOBOf[1].Rows.Cells[0][3].toQString(), QStringLiteral("1 508"));
+
+    // Glassine sheets: bottom, lid, both end panels, both side panels, last in the model.
+    const double t = 0.005;
+    const double sheets[6][6] = {
+        {0, 0, 0, 2.15, 1.4, t},
+        {-0.1, 0, 2.3 + 0.025 - t, 2.35, 1.4, t},
+        {-0.125, 0, -0.025, t, 1.4, 2.35},
+        {2.15 + 0.125 - t, 0, -0.025, t, 1.4, 2.35},
+        {-0.154, -0.025, -0.025, 2.458, t, 2.35},
+        {-0.154, 1.4 + 0.025 - t, -0.025, 2.458, t, 2.35},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const Block b = BlockAt(manager.Count() - 6 + i);
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(b.x, sheets[i][0], kTol);
+        EXPECT_NEAR(b.y, sheets[i][1], kTol);
+        EXPECT_NEAR(b.z, sheets[i][2], kTol);
+        EXPECT_NEAR(b.l, sheets[i][3], kTol);
+        EXPECT_NEAR(b.w, sheets[i][4], kTol);
+        EXPECT_NEAR(b.h, sheets[i][5], kTol);
+        EXPECT_EQ(b.clr, 0x666666u);
+        EXPECT_EQ(b.mat, tmPergamin);
+    }
 }
 
 TEST_F(I4Calculation, ExcludingTheInnerFrameDropsItsPartsAndThinsThePanels) {
@@ -296,6 +403,35 @@ TEST_F(I4Calculation, MissingCatalogRowFailsWithItsId) {
     // What was built so far stays: the model and the list up to the timber total.
     EXPECT_EQ(manager.Count(), 174);
     EXPECT_EQ(results.Cell(results.RowCount() - 1, 0), QStringLiteral("-"));
+}
+
+// The first lookup that misses names the failure, in the order the prices are read:
+// washer, nut, stud, then their masses; board density before the sheet density.
+TEST_F(I4Calculation, MissingCatalogRowsFailAtTheFirstLookup) {
+    struct Case {
+        std::vector<int32_t> missing;
+        const char* id;
+    };
+    const Case cases[] = {
+        {{67, 68, 62}, "67"},
+        {{68, 62}, "68"},
+        {{62}, "62"},
+        {{59, 60}, "59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        catalog.SetRows(DefaultCatalogRows());
+        auto box = Make(TBoxType::btVIII1);
+        ASSERT_TRUE(box->PrepareForCalculation());
+        ASSERT_EQ(box->BoxData.PinTypeID, 62);
+        std::vector<CatalogRow> rows = DefaultCatalogRows();
+        std::erase_if(rows, [&](const CatalogRow& r) {
+            return std::find(c.missing.begin(), c.missing.end(), r.DID) != c.missing.end();
+        });
+        catalog.SetRows(rows);
+        EXPECT_EQ(box->Calc(), -1);
+        EXPECT_EQ(box->LastError(), QStringLiteral("Нет элемента под ID ") + QLatin1String(c.id));
+    }
 }
 
 // Stored records the page would never produce must not crash, hang or run away.

@@ -510,7 +510,7 @@ void TCalculationI4::TimberRow(const QString& caption, int group, long double t,
 void TCalculationI4::SheetRow(const QString& caption, int group, long double t, long double b,
                               long double l, long double n) {
     const long double area = b * l;
-    const long double cost = BD.CoverCost * area * n;
+    const long double cost = BD.CoverCost * b * l * n;
     const QStringList cells{
         caption,           Str5(t),         Str5(b),        Str5(l),
         Str5(area),        FloatToShort(n), Str5(area * n), FloatToMoney(BD.CoverCost),
@@ -630,7 +630,11 @@ void TCalculationI4::WriteConsumables() {
     {
         const long double n = static_cast<long double>(BD.TimberInCnt) + BD.TimberOutCnt;
         const long double ls = BD.TimberInH + BD.TimberInsideH;
-        const long double price = 2 * Cost(WasherDID) + 2 * Cost(NutDID) + ls * Cost(BD.PinTypeID);
+        // Read one by one: a missing row is reported in this order.
+        const long double washer = Cost(WasherDID);
+        const long double nut = Cost(NutDID);
+        const long double pin = Cost(BD.PinTypeID);
+        const long double price = 2 * washer + 2 * nut + ls * pin;
         const long double cost = n * price;
         AddRow({QStringLiteral("Шпилька"),
                 {},
@@ -642,8 +646,10 @@ void TCalculationI4::WriteConsumables() {
                 FloatToMoney(price),
                 FloatToMoney(cost)});
         FMaterials += cost;
-        BD.Weight =
-            BD.Weight + (2 * Data(NutDID) + Data(BD.PinTypeID) * ls + 2 * Data(WasherDID)) * n;
+        const long double nutMass = Data(NutDID);
+        const long double pinMass = Data(BD.PinTypeID);
+        const long double washerMass = Data(WasherDID);
+        BD.Weight = BD.Weight + (2 * nutMass + pinMass * ls + 2 * washerMass) * n;
         BD.Nail_Cnt = ToCount32(BD.Nail_Cnt + std::ceil(4 * n));
     }
     {
