@@ -551,6 +551,37 @@ TEST(I1Calculation, BeltsEvenlySpacedOrHeldFromTheEnds) {
     }
 }
 
+TEST(I1Calculation, TapeLoopsAroundBothEnds) {
+    // Tape 20 x 2 mm: two uprights and two loops at each end wall, far end first; on runners
+    // the tape starts at the floor instead of under the bottom boards.
+    struct Case {
+        TBoxType type;
+        long double farX, z0, height, lowZ;
+    };
+    const Case cases[] = {{TBoxType::btI1, 1.1025L, -0.025L, 0.61L, -0.027L},
+                          {TBoxType::btI3, 1.3025L, 0, 0.585L, -0.002L}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        I1Bench bench(c.type);
+        ASSERT_EQ(bench.PrepareAndCalc(), 0);
+        const std::vector<TBoxObject>& b = bench.manager.List();
+        ASSERT_GE(b.size(), 8u);
+        const size_t first = b.size() - 8;
+        for (int u = 0; u < 2; ++u) {
+            const long double x = u == 0 ? c.farX : -0.0225L;
+            const TBoxObject* t = &b[first + 4 * u];
+            ExpectBlock(t[0], x, -0.027L, c.z0, 0.02L, 0.002L, c.height);
+            ExpectBlock(t[1], x, 0.625L, c.z0, 0.02L, 0.002L, c.height);
+            ExpectBlock(t[2], x, -0.027L, c.lowZ, 0.02L, 0.654L, 0.002L);
+            ExpectBlock(t[3], x, -0.027L, 0.585L, 0.02L, 0.654L, 0.002L);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(t[i].CLR, 0xCDCDD2u);
+                EXPECT_EQ(t[i].Material, tmMetal);
+            }
+        }
+    }
+}
+
 TEST(I1Calculation, OuterHeightOfRunnerTypesAddsTheSkidPartsInTurn) {
     // Sizes where (H + 0.05) + 0.035 and H + (0.05 + 0.035) differ in the last bit.
     I1Bench bench(TBoxType::btI3);
