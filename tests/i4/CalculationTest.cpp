@@ -273,6 +273,50 @@ TEST_F(I4Calculation, BoardPanelsSpreadTheGapAndKeepNoSheet) {
     EXPECT_NEAR(static_cast<double>(BD.Weight), static_cast<double>(expected), 1e-9);
 }
 
+// The panel rows of the board panel defaults with crosses (outer length 2.45, panel
+// height 2.35, 1 belt on the end panels and 2 on the sides), worked out by hand.
+TEST_F(I4Calculation, BoardPanelDefaultsListEveryPanelPart) {
+    auto box = Make(TBoxType::btVIII2);
+    box->BoxData.StrengType = 2;
+    ASSERT_TRUE(Calculate(*box)) << qPrintable(box->LastError());
+    struct Row {
+        const char *caption, *l, *n, *printed;
+    };
+    const Row expected[] = {
+        {"Доски (Крышка)", "1,50000", "25", "25"},
+        {"Доски (Крышка, рамка, поперечн.)", "1,20000", "2", "2"},
+        {"Доски (Крышка, рамка, продольн.)", "2,35000", "2", "2"},
+        {"Доски (Торц. рамка, внешн.)", "2,35000", "28", "14"},
+        {"Доски (Торц. рамка, внутр.)", "1,40000", "4", "2"},
+        {"Доски (Торц. рамка, пояса)", "2,15000", "6", "3"},
+        // Braces as fitted: bays of 0.65 by 2.25 on the end panels, 0.78333 on the sides.
+        {"Доски (Торц. рамка, укрепл.)", "2,41143", "8", "4"},
+        {"Доски (Боков. рамка, внешн.)", "2,35000", "50", "25"},
+        {"Доски (Боков. рамка, внутр.)", "2,45000", "4", "2"},
+        {"Доски (Боков. рамка, пояса)", "2,15000", "8", "4"},
+        {"Доски (Боков. рамка, укрепл.)", "2,44529", "12", "6"},
+    };
+    const int first = RowOf(QStringLiteral("Доски (Крышка)"));
+    ASSERT_EQ(first, 6);
+    int printed[4] = {0, 0, 0, 0};
+    const int groups[] = {2, 2, 2, 4, 4, 4, 4, 3, 3, 3, 3};
+    for (int i = 0; i < static_cast<int>(std::size(expected)); ++i) {
+        const Row& e = expected[i];
+        const int r = first + i;
+        SCOPED_TRACE(e.caption);
+        EXPECT_EQ(results.Cell(r, 0), QString::fromUtf8(e.caption));
+        EXPECT_EQ(results.Cell(r, 1), QStringLiteral("0,02500"));
+        EXPECT_EQ(results.Cell(r, 2), QStringLiteral("0,10000"));
+        EXPECT_EQ(results.Cell(r, 3), QLatin1String(e.l));
+        EXPECT_EQ(results.Cell(r, 5), QLatin1String(e.n));
+        const int g = groups[i] - 1;
+        EXPECT_EQ(box->BoxData.DOBOf[g].Rows.Cells[printed[g]++][4].toQString(),
+                  QLatin1String(e.printed));
+    }
+    EXPECT_EQ(results.Cell(first + 11, 0), QStringLiteral("-"));
+    EXPECT_EQ(results.Cell(RowOf(QStringLiteral("Полоска")), 5), QStringLiteral("8"));
+}
+
 TEST_F(I4Calculation, BracingFollowsTheKindChosen) {
     struct Case {
         int32_t StrengType;
@@ -368,9 +412,38 @@ TEST_F(I4Calculation, NailedBoxLidIsASheetOnAGrid) {
     EXPECT_NEAR(BlockAt(floor + 4).y, static_cast<double>(BD.BoxExW - BD.FaceD) - 0.1, kTol);
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(BlockAt(floor + 5 + i).w, static_cast<double>(BD.BoxExW) - 0.2, kTol) << i;
-    const int lid = RowOf(QStringLiteral("Доски (Крышка, рамка, поперечн.)"));
-    EXPECT_EQ(results.Cell(lid, 5), QStringLiteral("4"));
     EXPECT_TRUE(BD.ExcludeInFrame);
+
+    // Lid and panel rows: 4 mm sheet, no inner frames (outer length 1.558, width 0.758,
+    // panel height 0.75); 2 lid belts, 2 vertical side belts, no other belts.
+    struct Row {
+        const char *caption, *t, *b, *l, *n;
+    };
+    const Row expected[] = {
+        {"Доски (Крышка, изнутри)", "0,02500", "0,10000", "0,70000", "2"},
+        {"Доски (Крышка, рамка, поперечн.)", "0,02500", "0,10000", "0,50000", "4"},
+        {"Доски (Крышка, рамка, продольн.)", "0,02500", "0,10000", "1,55800", "2"},
+        {"Лист крышки", "0,00400", "0,75800", "1,55800", "1"},
+        {"Доски (Торц. рамка, внешн.)", "0,02500", "0,10000", "0,70000", "4"},
+        {"Доски (Торц. рамка, внешн.)", "0,02500", "0,10000", "0,55000", "4"},
+        {"Листы торцевых щитов", "0,00400", "0,70000", "0,75000", "2"},
+        {"Доски (Боковая рамка, внешн.)", "0,02500", "0,10000", "1,55800", "4"},
+        {"Доски (Боковая рамка, внешн.)", "0,02500", "0,10000", "0,55000", "8"},
+        {"Листы боковых щитов", "0,00400", "1,55800", "0,75000", "2"},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(expected)); ++i) {
+        const Row& e = expected[i];
+        const int r = 6 + i;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(results.Cell(r, 0), QString::fromUtf8(e.caption));
+        EXPECT_EQ(results.Cell(r, 1), QLatin1String(e.t));
+        EXPECT_EQ(results.Cell(r, 2), QLatin1String(e.b));
+        EXPECT_EQ(results.Cell(r, 3), QLatin1String(e.l));
+        EXPECT_EQ(results.Cell(r, 5), QLatin1String(e.n));
+    }
+    EXPECT_EQ(results.Cell(16, 0), QStringLiteral("-"));
+    EXPECT_NEAR(static_cast<double>(BD.TopVL), 0.5, 1e-15);
+    EXPECT_NEAR(static_cast<double>(BD.TopHL), 1.558, 1e-15);
 }
 
 TEST_F(I4Calculation, PaintedBoxIsColouredAndPriced) {
