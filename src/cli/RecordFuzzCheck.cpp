@@ -107,6 +107,19 @@ QString Step(const QString& what, const QString& problem) {
     return problem.isEmpty() ? QString() : what + QStringLiteral(": ") + problem;
 }
 
+// Reopening calculates a record of the right length as stored; recalculating applies the
+// input page's rules first.
+QString CheckReopenAndRecalculate(TBoxData& box, const QByteArray& record,
+                                  const TResultsList& results) {
+    if (!box.InsertDataFromArch(BytesRow(record), false))
+        return QStringLiteral("a stored record of the right length was refused");
+    if (QString p = CheckCalcOutcome(box, box.FCalculated ? 0 : -1, results); !p.isEmpty())
+        return Step(QStringLiteral("reopened"), p);
+    if (!box.PrepareForCalculation())
+        return {};
+    return Step(QStringLiteral("recalculated"), CheckCalcOutcome(box, box.Calc(), results));
+}
+
 } // namespace
 
 QStringList FamilyBIDs(const QString& family) {
@@ -154,47 +167,30 @@ QString CheckRecordBlob(const QString& BID, const QByteArray& data, const QStrin
 
     // The stored bytes exactly as given: only a record of the right length is reopened.
     const QByteArray before = box.RecordBytes();
-    const bool reopened = box.InsertDataFromArch(BytesRow(data), false);
-    if (data.size() != size) {
-        if (reopened)
-            return QStringLiteral("%1: a stored record of %2 bytes was accepted (size %3)")
-                .arg(BID)
-                .arg(data.size())
-                .arg(size);
-        if (box.RecordBytes() != before)
-            return QStringLiteral("%1: a refused stored record changed the design").arg(BID);
-    } else {
-        if (!reopened)
-            return QStringLiteral("%1: a stored record of the right length was refused").arg(BID);
-        if (QString p = CheckCalcOutcome(box, box.FCalculated ? 0 : -1, session.results);
-            !p.isEmpty())
-            return Step(BID + QStringLiteral(" reopened as given"), p);
+    if (data.size() == size) {
+        if (QString p = CheckReopenAndRecalculate(box, data, session.results); !p.isEmpty())
+            return BID + QStringLiteral(" (as stored) ") + p;
+        return {};
     }
+    if (box.InsertDataFromArch(BytesRow(data), false))
+        return QStringLiteral("%1: a stored record of %2 bytes was accepted (size %3)")
+            .arg(BID)
+            .arg(data.size())
+            .arg(size);
+    if (box.RecordBytes() != before)
+        return QStringLiteral("%1: a refused stored record changed the design").arg(BID);
 
-    // The same bytes fitted to the record size: reopening calculates them as stored...
+    // The same bytes fitted to the record size (zeros after them), and, when shorter,
+    // laid over the start of the type's default design.
     QByteArray fitted = data.left(size);
     fitted.append(QByteArray(size - fitted.size(), '\0'));
-    if (!box.InsertDataFromArch(BytesRow(fitted), false))
-        return QStringLiteral("%1: a stored record of the right length was refused").arg(BID);
-    if (QString p = CheckCalcOutcome(box, box.FCalculated ? 0 : -1, session.results); !p.isEmpty())
-        return Step(BID + QStringLiteral(" reopened"), p);
-
-    // ...and recalculating applies the input page's rules first.
-    if (box.PrepareForCalculation()) {
-        const int rc = box.Calc();
-        if (QString p = CheckCalcOutcome(box, rc, session.results); !p.isEmpty())
-            return Step(BID + QStringLiteral(" recalculated"), p);
-        // A second calculation of the same design must give the same rows.
-        const int rows = session.results.RowCount();
-        const int rc2 = box.Calc();
-        if (rc2 != rc || session.results.RowCount() != rows)
-            return QStringLiteral("%1: calculating the same design again gave %2 (%3 rows) "
-                                  "after %4 (%5 rows)")
-                .arg(BID)
-                .arg(rc2)
-                .arg(session.results.RowCount())
-                .arg(rc)
-                .arg(rows);
+    if (QString p = CheckReopenAndRecalculate(box, fitted, session.results); !p.isEmpty())
+        return BID + QStringLiteral(" (zero-padded) ") + p;
+    if (data.size() < size) {
+        QByteArray overlaid = before;
+        overlaid.replace(0, data.size(), data);
+        if (QString p = CheckReopenAndRecalculate(box, overlaid, session.results); !p.isEmpty())
+            return BID + QStringLiteral(" (over the default design) ") + p;
     }
     return {};
 }

@@ -20,8 +20,8 @@ QString CheckCalcOutcome(const TBoxData& box, int rc, const TResultsList& result
 
 // Reopens data as a stored record of box type BID (refused unless its length is the
 // record size, which must leave the design untouched), then the same bytes padded with
-// zeros or cut to the record size, and calculates each as reopening and recalculating
-// do, against the shipped catalog. appPath is the program folder (Properties.ini is read
-// from it). Empty when every step was sound, otherwise what went wrong; an unknown BID
-// is not an error.
+// zeros or cut to the record size and, when shorter, laid over the type's default design;
+// calculates each as reopening and recalculating do, against the shipped catalog. appPath is the
+// program folder (Properties.ini is read from it). Empty when every step was sound, otherwise what
+// went wrong; an unknown BID is not an error.
 QString CheckRecordBlob(const QString& BID, const QByteArray& data, const QString& appPath);
