@@ -368,6 +368,47 @@ TEST_F(I4Calculation, BracingFollowsTheKindChosen) {
     EXPECT_NEAR(Number(RowOf(QStringLiteral("Доски (Боков. рамка, укрепл.)")), 3), Lb, 1e-5);
 }
 
+// End panel frames of board panel boxes go level by level, both panels at each step, and
+// each bay's crosses follow the piece that closes it (rising then falling, far panel first).
+TEST_F(I4Calculation, BoardPanelFrameEmitsBracesAfterEachBay) {
+    auto box = Make(TBoxType::btVIII2);
+    box->BoxData.StrengType = 2;
+    ASSERT_TRUE(Calculate(*box));
+    int first = -1;
+    for (int i = 0; i < manager.Count() && first < 0; ++i) {
+        const Block b = BlockAt(i);
+        if (Near(b.x, -0.125) && Near(b.l, 0.025) && Near(b.w, 1.4) && Near(b.h, 0.1))
+            first = i;
+    }
+    ASSERT_GE(first, 0);
+    struct Expect {
+        double x, y, z;
+        bool turned;
+    };
+    // Members at X -0.125 and 2.25; bottom at Z -0.025, top at 2.225; pieces from Z 0.075
+    // every 0.65 along Y; a brace of bay i at Y (i - 1)·0.65 + 0.1125.
+    const Expect expected[] = {
+        {-0.125, 0, -0.025, false},   {2.25, 0, -0.025, false},     {-0.125, 0, 2.225, false},
+        {2.25, 0, 2.225, false},      {-0.125, 0, 0.075, false},    {2.25, 0, 0.075, false},
+        {-0.125, 0.65, 0.075, false}, {2.25, 0.65, 0.075, false},   {2.275, 0.1125, -0.025, true},
+        {2.25, 0.1125, 2.325, true},  {-0.1, 0.1125, -0.025, true}, {-0.125, 0.1125, 2.325, true},
+        {-0.125, 1.3, 0.075, false},  {2.25, 1.3, 0.075, false},    {2.275, 0.7625, -0.025, true},
+        {2.25, 0.7625, 2.325, true},  {-0.1, 0.7625, -0.025, true}, {-0.125, 0.7625, 2.325, true},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(expected)); ++i) {
+        const Block b = BlockAt(first + i);
+        const Expect& e = expected[i];
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(b.x, e.x, kTol);
+        EXPECT_NEAR(b.y, e.y, kTol);
+        EXPECT_NEAR(b.z, e.z, kTol);
+        EXPECT_EQ(b.ax != 0, e.turned);
+    }
+    // Then the end boards, 14 on each panel.
+    EXPECT_NEAR(BlockAt(first + 18).x, -0.15, kTol);
+    EXPECT_NEAR(BlockAt(first + 18).l, 0.025, kTol);
+}
+
 TEST_F(I4Calculation, NailsNeedBoardsWiderThanTwoCentimetres) {
     for (long double width : {0.02L, 0.0201L}) {
         SCOPED_TRACE(static_cast<double>(width));
