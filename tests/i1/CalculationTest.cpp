@@ -551,6 +551,29 @@ TEST(I1Calculation, BeltsEvenlySpacedOrHeldFromTheEnds) {
     }
 }
 
+TEST(I1Calculation, CornerStripsOfTheFirstBelt) {
+    // Legs of 200 mm over the belt's four outer corners: the lid and bottom legs first, then
+    // the upright legs below, then above.
+    I1Bench bench(TBoxType::btI1);
+    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    const std::vector<TBoxObject>& b = bench.manager.List();
+    ASSERT_EQ(b.size(), 86u);
+    const long double a = 0.02L, s = 0.0019L, G = 0.2L, x = 0.29L;
+    struct Strip {
+        long double y, z, w, h;
+    };
+    const Strip strips[] = {{-0.05L, 0.61L, G, s},      {-0.05L, -0.0519L, G, s},
+                            {0.45L, 0.61L, G, s},       {0.45L, -0.0519L, G, s},
+                            {-0.0519L, -0.0519L, s, G}, {0.65L, -0.0519L, s, G},
+                            {-0.0519L, 0.4119L, s, G},  {0.65L, 0.4119L, s, G}};
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i + 1);
+        ExpectBlock(b[41 + i], x, strips[i].y, strips[i].z, a, strips[i].w, strips[i].h);
+        EXPECT_EQ(b[41 + i].CLR, 0x757578u);
+        EXPECT_EQ(b[41 + i].Material, tmMetal);
+    }
+}
+
 TEST(I1Calculation, TapeLoopsAroundBothEnds) {
     // Tape 20 x 2 mm: two uprights and two loops at each end wall, far end first; on runners
     // the tape starts at the floor instead of under the bottom boards.
