@@ -5,6 +5,8 @@
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 
+#include <optional>
+
 namespace I2 {
 
 namespace {
@@ -23,14 +25,16 @@ bool Positive(long double v) {
 }
 
 // A DID that is not in its catalog group becomes the group's first item, as a selector
-// showing the group would read it. An empty group selects nothing: false.
-bool ResolveSelectorDID(int32_t& did, const TDBLinks& links, int tid) {
+// showing the group would read it. An empty group selects nothing, nor does a negative DID.
+// (Taken and given by value: the record's fields are unaligned.)
+std::optional<int32_t> ResolveSelectorDID(int32_t did, const TDBLinks& links, int tid) {
     const QVector<int32_t>& group = links[static_cast<size_t>(tid)].DIDs;
     if (group.isEmpty())
-        return false;
-    if (!group.contains(did))
-        did = group.first();
-    return did >= 0;
+        return std::nullopt;
+    const int32_t chosen = group.contains(did) ? did : group.first();
+    if (chosen < 0)
+        return std::nullopt;
+    return chosen;
 }
 
 // A position outside 0..count−1 selects the first item.
@@ -66,12 +70,16 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
         return -2;
 
     BD.LoaderCnt = ClampSpinCount(BD.LoaderCnt);
-    if (!ResolveSelectorDID(BD.BoardTypeCID, links, 5))
+    const std::optional<int32_t> boardTypeCID = ResolveSelectorDID(BD.BoardTypeCID, links, 5);
+    if (!boardTypeCID)
         return NoBoardOrSheet;
+    BD.BoardTypeCID = *boardTypeCID;
     BD.LoaderTypeCID = ResolvePosition(BD.LoaderTypeCID, LoaderChoiceCount);
     BD.NameLoader = LoaderTypeName(BD.LoaderTypeCID);
-    if (!ResolveSelectorDID(BD.CoverTypeCID, links, 3))
+    const std::optional<int32_t> coverTypeCID = ResolveSelectorDID(BD.CoverTypeCID, links, 3);
+    if (!coverTypeCID)
         return NoBoardOrSheet;
+    BD.CoverTypeCID = *coverTypeCID;
     BD.BeltsCnt = ClampSpinCount(BD.BeltsCnt);
     const int handleCount = static_cast<int>(links[9].DIDs.size());
     if (handleCount == 0)
@@ -81,10 +89,14 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
     BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount());
     BD.NameColor = ColorNameByIndex(BD.IDColor);
 
-    if (!ResolveSelectorDID(BD.LockTypeCID, links, 11))
+    const std::optional<int32_t> lockTypeCID = ResolveSelectorDID(BD.LockTypeCID, links, 11);
+    if (!lockTypeCID)
         return NoLockTapeOrStaple;
-    if (!ResolveSelectorDID(BD.TapeTypeCID, links, 2))
+    BD.LockTypeCID = *lockTypeCID;
+    const std::optional<int32_t> tapeTypeCID = ResolveSelectorDID(BD.TapeTypeCID, links, 2);
+    if (!tapeTypeCID)
         return NoLockTapeOrStaple;
+    BD.TapeTypeCID = *tapeTypeCID;
     if (catalog) {
         try {
             BD.TapeTypeData = catalog->GetDataByDID(static_cast<uint16_t>(BD.TapeTypeCID)) / 1000;
@@ -92,8 +104,10 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
             // A tape the catalog lacks keeps its last width, as an unfilled selector would.
         }
     }
-    if (!ResolveSelectorDID(BD.StapleTypeCID, links, 23))
+    const std::optional<int32_t> stapleTypeCID = ResolveSelectorDID(BD.StapleTypeCID, links, 23);
+    if (!stapleTypeCID)
         return NoLockTapeOrStaple;
+    BD.StapleTypeCID = *stapleTypeCID;
     BD.NailsTypeCID = 47;
 
     const TBoxType type = BoxTypeFromByte(BD.FBoxType);
