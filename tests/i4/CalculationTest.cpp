@@ -537,7 +537,7 @@ TEST_F(I4Calculation, MissingCatalogRowsFailAtTheFirstLookup) {
         catalog.SetRows(DefaultCatalogRows());
         auto box = Make(TBoxType::btVIII1);
         ASSERT_TRUE(box->PrepareForCalculation());
-        ASSERT_EQ(box->BoxData.PinTypeID, 62);
+        ASSERT_EQ(+box->BoxData.PinTypeID, 62);
         std::vector<CatalogRow> rows = DefaultCatalogRows();
         std::erase_if(rows, [&](const CatalogRow& r) {
             return std::find(c.missing.begin(), c.missing.end(), r.DID) != c.missing.end();
