@@ -4,6 +4,7 @@
 
 #include "families/i4/I4Layout.h"
 #include "families/i4/I4Rules.h"
+#include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
 #include "view3d/ColorMix.h"
 
@@ -550,7 +551,7 @@ TEST_F(I4Calculation, MissingCatalogRowsFailAtTheFirstLookup) {
 
 // Stored records the page would never produce must not crash, hang or run away.
 TEST_F(I4Calculation, OddStoredRecordsEndCleanly) {
-    const QString tooBig = QStringLiteral("Слишком большая модель ящика: более 200 000 элементов.");
+    const QString tooBig = ModelTooLargeMessage();
     struct Case {
         const char* what;
         std::function<void(I4::TMinBoxData&)> change;

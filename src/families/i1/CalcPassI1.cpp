@@ -6,6 +6,7 @@
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CostBreakdown.h"
+#include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
@@ -586,8 +587,7 @@ void CalcPassI1::AddNails(long double n) {
 }
 
 void CalcPassI1::Reserve(long double blocks) {
-    if (!(FPushed + blocks <= MaxBlocks))
-        throw CalcError(S("Слишком большая модель ящика: больше 200 000 элементов"));
+    CheckModelSize(FPushed, blocks);
 }
 
 void CalcPassI1::Push(long double x, long double y, long double z, long double l, long double w,

@@ -16,9 +16,6 @@ class TResultsList;
 
 class CalcPassI1 {
 public:
-    // The largest number of 3D blocks a design may have.
-    static constexpr int64_t MaxBlocks = 200'000;
-
     CalcPassI1(I1::TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog, TResultsList& LV,
                TBoxManager* manager);
 

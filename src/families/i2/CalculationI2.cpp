@@ -5,6 +5,7 @@
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CostBreakdown.h"
+#include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
@@ -61,7 +62,7 @@ CalculationI2::CalculationI2(TMinBoxData& BD, const Catalog& catalog, TResultsLi
 long double CalculationI2::Run() {
     Start();
     ComputeDerivedSizes();
-    CheckModelSize();
+    RefuseOversizedModel();
     EmitSheets();
     EmitBaseCleats();
     EmitBelts();
@@ -155,7 +156,7 @@ void CalculationI2::ComputeDerivedSizes() {
     BD.ColorV = 2 * (BD.BoxExH * BD.BoxExW + BD.BoxExW * BD.BoxExL + BD.BoxExH * BD.BoxExL);
 }
 
-void CalculationI2::CheckModelSize() const {
+void CalculationI2::RefuseOversizedModel() const {
     if (!manager)
         return;
     long long blocks = 6 + 12;
@@ -170,11 +171,7 @@ void CalculationI2::CheckModelSize() const {
     if (Type() == TBoxType::btVI)
         blocks += 8;
     blocks += 2 + 8 + 1; // handles, tape and lining at most
-    if (blocks > MaxBlocks)
-        throw CalcError(QStringLiteral("Слишком большая модель ящика: %1 элементов (допустимо не "
-                                       "более %2)")
-                            .arg(blocks)
-                            .arg(MaxBlocks));
+    CheckModelSize(0, static_cast<long double>(blocks));
 }
 
 // ----- rows -----

@@ -18,9 +18,6 @@ namespace I2 {
 
 class CalculationI2 {
 public:
-    // A design needing more 3D blocks than this is refused.
-    static constexpr long long MaxBlocks = 200000;
-
     // boxManager may be null: the model is then not built.
     CalculationI2(TMinBoxData& BD, const Catalog& catalog, TResultsList& LV,
                   TBoxManager* boxManager, const TDBLinks& links);
@@ -35,7 +32,7 @@ public:
 private:
     void Start();
     void ComputeDerivedSizes();
-    void CheckModelSize() const;
+    void RefuseOversizedModel() const;
     void AddCleatRows();
     void AddSheetRows();
     void AddBeltRows();

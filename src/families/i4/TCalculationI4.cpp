@@ -7,6 +7,7 @@
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CostBreakdown.h"
+#include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
@@ -170,8 +171,7 @@ void TCalculationI4::DeriveSizes() {
 }
 
 void TCalculationI4::Reserve(long double count) {
-    if (!(FBlocks + count <= MaxBlocks))
-        throw CalcError(QStringLiteral("Слишком большая модель ящика: более 200 000 элементов."));
+    CheckModelSize(FBlocks, count);
 }
 
 void TCalculationI4::Push(long double x, long double y, long double z, long double l, long double w,

@@ -16,9 +16,6 @@ enum TMaterial : uint8_t;
 
 class TCalculationI4 {
 public:
-    // More blocks than this fail the calculation: no sane box needs them.
-    static constexpr int MaxBlocks = 200'000;
-
     TCalculationI4(I4::TMinBoxData& BD, I4::TBoxType type, const Catalog& catalog,
                    TResultsList& results, TBoxManager& manager);
 
@@ -41,7 +38,7 @@ private:
     void EmitCornerStrips(long double Zs);
     void EmitGlassine();
 
-    // Refuses a model that would grow beyond MaxBlocks with `count` more blocks.
+    // Refuses a model that would grow beyond MaxModelBlocks with `count` more blocks.
     void Reserve(long double count);
     void Push(long double x, long double y, long double z, long double l, long double w,
               long double h, uint32_t clr, TMaterial mat);
