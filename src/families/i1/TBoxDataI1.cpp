@@ -73,53 +73,9 @@ std::unique_ptr<TBoxData> CreateBoxDataI1(BoxContext& ctx, const QString& BID, Q
 }
 
 TBoxDataI1::TBoxDataI1(BoxContext& ctx, QObject* tab, TBoxType type)
-    : TBoxData(ctx, tab), FBoxType(type) {
+    : TRecordBox(ctx, tab, FData), FBoxType(type) {
     FData.SetBoxType(type);
     I1::ClrDOB(FData);
-}
-
-QString TBoxDataI1::FGetCostumer() const {
-    return FData.Costumer.toQString();
-}
-
-long double TBoxDataI1::FGetW() const {
-    return FData.BoxW * 1000;
-}
-
-long double TBoxDataI1::FGetH() const {
-    return FData.BoxH * 1000;
-}
-
-long double TBoxDataI1::FGetL() const {
-    return FData.BoxL * 1000;
-}
-
-int32_t TBoxDataI1::FGetUID() const {
-    return FData.UID;
-}
-
-int32_t TBoxDataI1::FGetCount() const {
-    return FData.BoxCnt;
-}
-
-long double TBoxDataI1::FGetCost() const {
-    return FData.LastCost;
-}
-
-QDateTime TBoxDataI1::FGetDate() const {
-    return QDateTime::currentDateTime();
-}
-
-QByteArray TBoxDataI1::FGetData() const {
-    return RecordBytes();
-}
-
-long double TBoxDataI1::FGetWeight() const {
-    return FData.Weight;
-}
-
-long double TBoxDataI1::FGetVolume() const {
-    return FData.M3;
 }
 
 bool TBoxDataI1::ReplaceTemplate(int TMP, QString& STR) const {
@@ -168,14 +124,6 @@ TFrameRegisterRecord TBoxDataI1::Init() {
     LoadProp();
     ReloadData();
     return RegInfo;
-}
-
-void TBoxDataI1::ResetUID() {
-    SetUID(-1);
-}
-
-void TBoxDataI1::SetUID(int32_t aUID) {
-    FData.UID = aUID;
 }
 
 void TBoxDataI1::SetDefault() {
@@ -398,16 +346,6 @@ void TBoxDataI1::SaveProp() {
 void TBoxDataI1::ReloadData() {
     if (Ctx.catalog)
         I1::FillI1Links(*Ctx.catalog, DBLinks);
-}
-
-QByteArray TBoxDataI1::RecordBytes() const {
-    return QByteArray(reinterpret_cast<const char*>(&FData), sizeof FData);
-}
-
-void TBoxDataI1::SetRecordBytes(const QByteArray& Data) {
-    if (Data.size() != static_cast<qsizetype>(sizeof FData))
-        return;
-    std::memcpy(static_cast<void*>(&FData), Data.constData(), sizeof FData);
 }
 
 bool TBoxDataI1::PrepareForCalculation() {

@@ -5,7 +5,7 @@
 
 #include "TMinBoxDataI1.h"
 
-#include "model/TBoxData.h"
+#include "model/TRecordBox.h"
 
 #include <memory>
 
@@ -13,34 +13,17 @@ class Catalog;
 class TResultsList;
 class TBoxManager;
 
-class TBoxDataI1 : public TBoxData {
+class TBoxDataI1 : public TRecordBox<I1::TMinBoxData> {
 public:
     TBoxDataI1(BoxContext& ctx, QObject* tab, I1::TBoxType type);
 
-    QString FGetCostumer() const override;
-    long double FGetW() const override;
-    long double FGetH() const override;
-    long double FGetL() const override;
-    int32_t FGetUID() const override;
-    int32_t FGetCount() const override;
-    long double FGetCost() const override;
-    QDateTime FGetDate() const override;
-    QByteArray FGetData() const override;
-    long double FGetWeight() const override;
-    long double FGetVolume() const override;
     bool ReplaceTemplate(int TMP, QString& STR) const override;
     int Calc() override;
     TFrameRegisterRecord Init() override;
-    void ResetUID() override;
     void LoadProp() override;
     void SaveProp() override;
-    void SetUID(int32_t aUID) override;
     void SetDefault() override;
     void ReloadData() override;
-
-    int RecordSize() const override { return I1::RecordSizeI1; }
-    QByteArray RecordBytes() const override;
-    void SetRecordBytes(const QByteArray& Data) override;
 
     // The rules the input page applies to the record before a calculation (see ApplyCBDRules).
     bool PrepareForCalculation() override;

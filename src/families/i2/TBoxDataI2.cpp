@@ -72,52 +72,8 @@ QString Utf(const char* s) {
 } // namespace
 
 TBoxDataI2::TBoxDataI2(BoxContext& ctx, I2::TBoxType type, QObject* tab)
-    : TBoxData(ctx, tab), FData(I2::ZeroRecord()) {
+    : TRecordBox(ctx, tab, FData), FData(I2::ZeroRecord()) {
     FData.FBoxType = static_cast<uint8_t>(type);
-}
-
-QString TBoxDataI2::FGetCostumer() const {
-    return FData.Costumer.toQString();
-}
-
-long double TBoxDataI2::FGetW() const {
-    return FData.BoxW * 1000;
-}
-
-long double TBoxDataI2::FGetH() const {
-    return FData.BoxH * 1000;
-}
-
-long double TBoxDataI2::FGetL() const {
-    return FData.BoxL * 1000;
-}
-
-int32_t TBoxDataI2::FGetUID() const {
-    return FData.UID;
-}
-
-int32_t TBoxDataI2::FGetCount() const {
-    return FData.BoxCnt;
-}
-
-long double TBoxDataI2::FGetCost() const {
-    return FData.LastCost;
-}
-
-QDateTime TBoxDataI2::FGetDate() const {
-    return QDateTime::currentDateTime();
-}
-
-QByteArray TBoxDataI2::FGetData() const {
-    return RecordBytes();
-}
-
-long double TBoxDataI2::FGetWeight() const {
-    return FData.Weight;
-}
-
-long double TBoxDataI2::FGetVolume() const {
-    return FData.M3;
 }
 
 bool TBoxDataI2::ReplaceTemplate(int TMP, QString& STR) const {
@@ -189,14 +145,6 @@ TFrameRegisterRecord TBoxDataI2::Init() {
     SetDefault();
     LoadProp();
     return RegInfo;
-}
-
-void TBoxDataI2::ResetUID() {
-    SetUID(-1);
-}
-
-void TBoxDataI2::SetUID(int32_t aUID) {
-    FData.UID = aUID;
 }
 
 int32_t TBoxDataI2::FirstCoverDID() const {
@@ -398,20 +346,6 @@ void TBoxDataI2::ReloadData() {
         ListSelector selector{Utf(s.hint)};
         Ctx.catalog->FillSelectorByTID(selector, s.tid, DBLinks);
     }
-}
-
-int TBoxDataI2::RecordSize() const {
-    return static_cast<int>(sizeof(I2::TMinBoxData));
-}
-
-QByteArray TBoxDataI2::RecordBytes() const {
-    return QByteArray(reinterpret_cast<const char*>(&FData), sizeof FData);
-}
-
-void TBoxDataI2::SetRecordBytes(const QByteArray& Data) {
-    if (Data.size() != RecordSize())
-        return;
-    std::memcpy(static_cast<void*>(&FData), Data.constData(), sizeof FData);
 }
 
 bool TBoxDataI2::PrepareForCalculation() {

@@ -5,39 +5,22 @@
 
 #include "BoxRecordI2.h"
 
-#include "model/TBoxData.h"
+#include "model/TRecordBox.h"
 
 #include <QStringList>
 #include <memory>
 
-class TBoxDataI2 : public TBoxData {
+class TBoxDataI2 : public TRecordBox<I2::TMinBoxData> {
 public:
     TBoxDataI2(BoxContext& ctx, I2::TBoxType type, QObject* tab = nullptr);
 
-    QString FGetCostumer() const override;
-    long double FGetW() const override;
-    long double FGetH() const override;
-    long double FGetL() const override;
-    int32_t FGetUID() const override;
-    int32_t FGetCount() const override;
-    long double FGetCost() const override;
-    QDateTime FGetDate() const override;
-    QByteArray FGetData() const override;
-    long double FGetWeight() const override;
-    long double FGetVolume() const override;
     bool ReplaceTemplate(int TMP, QString& STR) const override;
     int Calc() override;
     TFrameRegisterRecord Init() override;
-    void ResetUID() override;
     void LoadProp() override;
     void SaveProp() override;
-    void SetUID(int32_t aUID) override;
     void SetDefault() override;
     void ReloadData() override;
-
-    int RecordSize() const override;
-    QByteArray RecordBytes() const override;
-    void SetRecordBytes(const QByteArray& Data) override;
 
     // The page's reading rules applied to the record (see ApplyCBDRules); false refuses the
     // design, LastCBDCode() tells why.

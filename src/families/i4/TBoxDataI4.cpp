@@ -69,7 +69,7 @@ public:
 } // namespace
 
 TBoxDataI4::TBoxDataI4(BoxContext& ctx, TBoxType type, QObject* tab)
-    : TBoxData(ctx, tab), FBoxType(type) {
+    : TRecordBox(ctx, tab, BoxData), FBoxType(type) {
     std::memset(static_cast<void*>(&BoxData), 0, sizeof BoxData);
     ClrDOB(BoxData);
     BoxData.FBoxType = static_cast<uint8_t>(type);
@@ -85,50 +85,6 @@ QString TBoxDataI4::BIDOf(TBoxType type) {
         return QStringLiteral("VII-1");
     }
     return QString();
-}
-
-QString TBoxDataI4::FGetCostumer() const {
-    return BoxData.Costumer.toQString();
-}
-
-long double TBoxDataI4::FGetW() const {
-    return BoxData.BoxW * 1000.0L;
-}
-
-long double TBoxDataI4::FGetH() const {
-    return BoxData.BoxH * 1000.0L;
-}
-
-long double TBoxDataI4::FGetL() const {
-    return BoxData.BoxL * 1000.0L;
-}
-
-int32_t TBoxDataI4::FGetUID() const {
-    return BoxData.UID;
-}
-
-int32_t TBoxDataI4::FGetCount() const {
-    return BoxData.BoxCnt;
-}
-
-long double TBoxDataI4::FGetCost() const {
-    return BoxData.LastCost;
-}
-
-QDateTime TBoxDataI4::FGetDate() const {
-    return QDateTime::currentDateTime();
-}
-
-QByteArray TBoxDataI4::FGetData() const {
-    return RecordBytes();
-}
-
-long double TBoxDataI4::FGetWeight() const {
-    return BoxData.Weight;
-}
-
-long double TBoxDataI4::FGetVolume() const {
-    return BoxData.M3;
 }
 
 bool TBoxDataI4::ReplaceTemplate(int TMP, QString& STR) const {
@@ -184,14 +140,6 @@ TFrameRegisterRecord TBoxDataI4::Init() {
     SetDefault();
     LoadProp();
     return RegInfo;
-}
-
-void TBoxDataI4::ResetUID() {
-    SetUID(-1);
-}
-
-void TBoxDataI4::SetUID(int32_t aUID) {
-    BoxData.UID = aUID;
 }
 
 int32_t TBoxDataI4::FirstCoverDID() const {
@@ -358,20 +306,6 @@ void TBoxDataI4::SaveRecordKeys(IniFile& ini) const {
     i("HorzBeltsSCnt", BD.HorzBeltsSCnt);
     i("VertBeltsFCnt", BD.VertBeltsFCnt);
     i("VertBeltsSCnt", BD.VertBeltsSCnt);
-}
-
-int TBoxDataI4::RecordSize() const {
-    return static_cast<int>(sizeof BoxData);
-}
-
-QByteArray TBoxDataI4::RecordBytes() const {
-    return QByteArray(reinterpret_cast<const char*>(&BoxData), sizeof BoxData);
-}
-
-void TBoxDataI4::SetRecordBytes(const QByteArray& Data) {
-    if (Data.size() != RecordSize())
-        return;
-    std::memcpy(static_cast<void*>(&BoxData), Data.constData(), sizeof BoxData);
 }
 
 bool TBoxDataI4::PrepareForCalculation() {

@@ -4,40 +4,23 @@
 
 #include "TMinBoxDataI4.h"
 
-#include "model/TBoxData.h"
+#include "model/TRecordBox.h"
 
 #include <memory>
 
 class IniFile;
 
-class TBoxDataI4 : public TBoxData {
+class TBoxDataI4 : public TRecordBox<I4::TMinBoxData> {
 public:
     TBoxDataI4(BoxContext& ctx, I4::TBoxType type, QObject* tab = nullptr);
 
-    QString FGetCostumer() const override;
-    long double FGetW() const override;
-    long double FGetH() const override;
-    long double FGetL() const override;
-    int32_t FGetUID() const override;
-    int32_t FGetCount() const override;
-    long double FGetCost() const override;
-    QDateTime FGetDate() const override;
-    QByteArray FGetData() const override;
-    long double FGetWeight() const override;
-    long double FGetVolume() const override;
     bool ReplaceTemplate(int TMP, QString& STR) const override;
     int Calc() override;
     TFrameRegisterRecord Init() override;
-    void ResetUID() override;
     void LoadProp() override;
     void SaveProp() override;
-    void SetUID(int32_t aUID) override;
     void SetDefault() override;
     void ReloadData() override;
-
-    int RecordSize() const override;
-    QByteArray RecordBytes() const override;
-    void SetRecordBytes(const QByteArray& Data) override;
 
     // The rules of the input page over the record (ApplyCBDRules); false refuses the design.
     bool PrepareForCalculation() override;
