@@ -7,6 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 SECONDS_EACH=${1:-60}
+# A fixed seed makes a CI run repeat the run tried here; FUZZ_SEED=0 asks for a random one.
+SEED=${FUZZ_SEED:-1}
 TARGETS=(record_i1 record_i2 record_i4 numbers ini)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DDREVAR_FUZZ=ON -DDREVAR_TESTS=OFF -DDREVAR_BENCH=OFF >/dev/null
@@ -23,7 +25,7 @@ for t in "${TARGETS[@]}"; do
     cp -r "fuzz/corpus/$t/." "$SCRATCH/$t/corpus/"
   fi
   echo "== fuzz_$t for ${SECONDS_EACH}s"
-  if ! (cd "$SCRATCH/$t" && "$ROOT/build-fuzz/fuzz/fuzz_$t" -max_total_time="$SECONDS_EACH" \
+  if ! (cd "$SCRATCH/$t" && "$ROOT/build-fuzz/fuzz/fuzz_$t" -max_total_time="$SECONDS_EACH" -seed="$SEED" \
         -timeout=10 -rss_limit_mb=2048 -max_len="${MAX_LEN[$t]}" -print_final_stats=1 \
         -artifact_prefix="$SCRATCH/$t/found/" corpus >"$SCRATCH/$t/log" 2>&1); then
     failed+=("$t")
