@@ -8,7 +8,7 @@ PKGS=(
   libgl-dev libegl-dev libgl1-mesa-dri libglu1-mesa-dev
   libsimpleini-dev libicu-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core sqlite3
+  xvfb xauth fonts-dejavu-core sqlite3 python3
   clang libclang-rt-14-dev
 )
 missing=()
