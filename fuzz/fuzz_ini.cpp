@@ -5,7 +5,7 @@
 // the same design.
 #include "FuzzSupport.h"
 #include "app/TConfigFile.h"
-#include "cli/BoxFactory.h"
+#include "families/BoxRegistry.h"
 #include "cli/RecordFuzzCheck.h"
 #include "data/DefaultCatalog.h"
 #include "model/Catalog.h"

@@ -1,11 +1,11 @@
 #include "CalcRunner.h"
 
-#include "BoxFactory.h"
 #include "CatalogFile.h"
 #include "JsonWriter.h"
 #include "RecordFields.h"
 #include "ResultsTable.h"
 #include "data/DefaultCatalog.h"
+#include "families/BoxRegistry.h"
 #include "model/Catalog.h"
 #include "model/Extended.h"
 #include "model/TResultsList.h"

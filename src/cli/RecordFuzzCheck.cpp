@@ -1,7 +1,7 @@
 #include "RecordFuzzCheck.h"
 
-#include "BoxFactory.h"
 #include "data/DefaultCatalog.h"
+#include "families/BoxRegistry.h"
 #include "model/Catalog.h"
 #include "model/MessageSink.h"
 #include "model/TBoxData.h"
@@ -121,18 +121,6 @@ QString CheckReopenAndRecalculate(TBoxData& box, const QByteArray& record,
 }
 
 } // namespace
-
-QStringList FamilyBIDs(const QString& family) {
-    if (family == QLatin1String("i1"))
-        return {QStringLiteral("I-1"), QStringLiteral("I-2"), QStringLiteral("I-3"),
-                QStringLiteral("I-4")};
-    if (family == QLatin1String("i2"))
-        return {QStringLiteral("II-1"), QStringLiteral("III"), QStringLiteral("IV"),
-                QStringLiteral("VI")};
-    if (family == QLatin1String("i4"))
-        return {QStringLiteral("VIII-1"), QStringLiteral("VIII-2"), QStringLiteral("VII-1")};
-    return {};
-}
 
 QString CheckCalcOutcome(const TBoxData& box, int rc, const TResultsList& results) {
     if (rc == 0) {

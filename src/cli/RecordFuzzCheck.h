@@ -4,15 +4,12 @@
 // with a message for the user. Shared by the fuzz programs and the corpus replay test.
 #pragma once
 
+#include "families/BoxRegistry.h"
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 class TBoxData;
 class TResultsList;
-
-// The BIDs of one family folder name ("i1", "i2", "i4"); empty for any other name.
-QStringList FamilyBIDs(const QString& family);
 
 // Checks the outcome of one Calc() that returned rc. Empty when sound, otherwise what
 // is wrong.

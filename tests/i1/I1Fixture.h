@@ -22,7 +22,7 @@ struct I1Bench {
         ctx.boxManager = &manager;
         ctx.results = &results;
         ctx.setCurrentBID = [this](const QString& bid) { currentBID = bid; };
-        box = std::make_unique<TBoxDataI1>(ctx, nullptr, type);
+        box = std::make_unique<TBoxDataI1>(ctx, type);
         box->Init();
     }
 

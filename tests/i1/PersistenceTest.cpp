@@ -134,7 +134,7 @@ TEST(I1Properties, SlattedGapSavedAndReloadedComesBackExactly) {
     a.box->SaveProp();
 
     BoxContext ctx = a.ctx; // the same program folder
-    TBoxDataI1 b(ctx, nullptr, I1::TBoxType::btI4);
+    TBoxDataI1 b(ctx, I1::TBoxType::btI4);
     b.Init();
     EXPECT_EQ(b.Data().SpanSize.get(), 0.03L);
     EXPECT_EQ(b.Data().BoxL.get(), 1.54L);
@@ -142,7 +142,7 @@ TEST(I1Properties, SlattedGapSavedAndReloadedComesBackExactly) {
     EXPECT_TRUE(b.Data().AddColor);
 
     // A tight type keeps no gap however the file came to hold one.
-    TBoxDataI1 tight(ctx, nullptr, I1::TBoxType::btI3);
+    TBoxDataI1 tight(ctx, I1::TBoxType::btI3);
     tight.Init();
     ASSERT_TRUE(tight.PrepareForCalculation());
     EXPECT_EQ(tight.Data().SpanSize.get(), 0.0L);
@@ -172,7 +172,7 @@ TEST(I1Properties, RunnerLengthsBottomBoardsOwnThicknessesAndComputedFieldsAreNo
                             "NameLoader", "TimberInsideCnt"})
         EXPECT_TRUE(ini.ValueExists("I-1", key)) << key;
 
-    TBoxDataI1 b(a.ctx, nullptr, I1::TBoxType::btI1);
+    TBoxDataI1 b(a.ctx, I1::TBoxType::btI1);
     b.Init();
     EXPECT_EQ(+b.Data().BoardBottomC, 4);
     EXPECT_EQ(b.Data().BoardBottomL.get(), 0.3L);
@@ -197,7 +197,7 @@ TEST(I1Properties, OtherSectionsOfTheFileSurviveASave) {
 
 namespace {
 
-TEST(I1Registration, FourTypesWithTheirDataAndNoOthers) {
+TEST(I1Registration, FourTypesWithTheirData) {
     struct Case {
         const char* bid;
         const char* name;
@@ -212,8 +212,7 @@ TEST(I1Registration, FourTypesWithTheirDataAndNoOthers) {
     ctx.AppPath = testsupport::MakeScratchDir("i1reg");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bid);
-        std::unique_ptr<TBoxData> box = CreateBoxDataI1(ctx, c.bid);
-        ASSERT_TRUE(box);
+        auto box = std::make_unique<TBoxDataI1>(ctx, static_cast<I1::TBoxType>(&c - cases));
         const TFrameRegisterRecord reg = box->Init();
         EXPECT_EQ(reg.BID, c.bid);
         EXPECT_EQ(reg.Name, QString::fromUtf8(c.name));
@@ -225,7 +224,6 @@ TEST(I1Registration, FourTypesWithTheirDataAndNoOthers) {
         const auto& d = static_cast<TBoxDataI1&>(*box).Data();
         EXPECT_EQ(static_cast<int>(d.BoxType()), &c - cases);
     }
-    EXPECT_FALSE(CreateBoxDataI1(ctx, "II-1"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "data/DefaultCatalog.h"
+#include "families/BoxRegistry.h"
 #include "families/i2/TBoxDataI2.h"
 #include "model/Catalog.h"
 #include "model/TResultsList.h"
@@ -14,6 +15,12 @@
 #include <memory>
 
 namespace i2test {
+
+// The design object of the family's type BID.
+inline std::unique_ptr<TBoxDataI2> CreateI2(const QString& BID, BoxContext& ctx) {
+    BoxKind kind = CreateBoxKind(ctx, BID);
+    return std::unique_ptr<TBoxDataI2>(dynamic_cast<TBoxDataI2*>(kind.box.release()));
+}
 
 struct BoxRig {
     Catalog catalog;
@@ -28,7 +35,7 @@ struct BoxRig {
         ctx.catalog = &catalog;
         ctx.results = &results;
         ctx.boxManager = &manager;
-        box = CreateBoxDataI2(BID, ctx);
+        box = CreateI2(BID, ctx);
         box->Init();
     }
 

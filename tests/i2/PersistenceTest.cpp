@@ -58,7 +58,6 @@ TEST(I2PersistenceTest, InitRegistersEachTypeWithItsCleatCounts) {
         {"IV", "Тип IV", "На 16 планках (Фанера/ДСП) во всех щитках", 35, 4, 4, 0, true},
         {"VI", "Тип VI", "На 24 планках наружних или внутренних", 200, 8, 4, 4, true},
     };
-    EXPECT_EQ(I2BIDs(), QStringList({"II-1", "III", "IV", "VI"}));
     for (const Case& k : cases) {
         SCOPED_TRACE(k.bid);
         BoxRig rig(k.bid);
@@ -75,8 +74,6 @@ TEST(I2PersistenceTest, InitRegistersEachTypeWithItsCleatCounts) {
         EXPECT_EQ(+rig.D().LengthBoardCnt, k.length);
         EXPECT_EQ(bool(rig.D().AddTopBoards), k.topBoards);
     }
-    BoxContext ctx;
-    EXPECT_EQ(CreateBoxDataI2("I-1", ctx), nullptr);
 }
 
 TEST(I2PersistenceTest, WithoutPropertiesTheBuiltInDefaultsHold) {
@@ -156,7 +153,7 @@ TEST(I2PersistenceTest, PropertiesRoundTripExceptColourNameAndBeltDirection) {
     rig.box->SaveProp();
 
     BoxContext ctx = rig.ctx;
-    auto again = CreateBoxDataI2("III", ctx);
+    auto again = i2test::CreateI2("III", ctx);
     again->Init();
     const auto& E = again->Data();
     EXPECT_EQ(E.BoardW, 0.05L);
@@ -212,7 +209,7 @@ TEST(I2PersistenceTest, PropertiesCutWholeNumbersToSixteenBits) {
     ASSERT_TRUE(ini.Save());
 
     BoxContext ctx = first.ctx;
-    auto box = CreateBoxDataI2("IV", ctx);
+    auto box = i2test::CreateI2("IV", ctx);
     box->Init();
     EXPECT_EQ(+box->Data().BoxCnt, 70000 - 65536);
     EXPECT_EQ(+box->Data().BeltsCnt, 65535);

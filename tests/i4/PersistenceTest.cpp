@@ -130,8 +130,7 @@ TEST_F(I4Persistence, RegistrationDataPerType) {
         {TBoxType::btVII1, "VII-1", "Тип VII-1", "Неразборные на гвоздевых соединениях", 800},
     };
     for (const Expect& e : types) {
-        auto made = CreateBoxDataI4(ctx, QString::fromUtf8(e.bid));
-        ASSERT_TRUE(made) << e.bid;
+        auto made = std::make_unique<TBoxDataI4>(ctx, e.type);
         const TFrameRegisterRecord reg = made->Init();
         EXPECT_EQ(reg.BID, QString::fromUtf8(e.bid));
         EXPECT_EQ(reg.Name, QString::fromUtf8(e.name));
@@ -139,9 +138,8 @@ TEST_F(I4Persistence, RegistrationDataPerType) {
         EXPECT_EQ(reg.GOST, QStringLiteral("ГОСТ 10198-10"));
         EXPECT_EQ(reg.MaxWeight, e.maxWeight);
         EXPECT_EQ(reg.IconFilesPath, ctx.AppPath + "Data/" + e.bid);
-        EXPECT_EQ(static_cast<TBoxDataI4&>(*made).BoxData.FBoxType, static_cast<uint8_t>(e.type));
+        EXPECT_EQ(made->BoxData.FBoxType, static_cast<uint8_t>(e.type));
     }
-    EXPECT_FALSE(CreateBoxDataI4(ctx, QStringLiteral("VIII")));
 }
 
 TEST_F(I4Persistence, RunnerLengthSetsSheetThicknessAndPanelThickness) {

@@ -65,14 +65,7 @@ const I1TypeInfo& I1TypeInfoOf(TBoxType type) {
     return kTypes[static_cast<int>(type) % I1::BoxTypeCount];
 }
 
-std::unique_ptr<TBoxData> CreateBoxDataI1(BoxContext& ctx, const QString& BID, QObject* tab) {
-    for (int i = 0; i < I1::BoxTypeCount; ++i)
-        if (BID == QLatin1String(kTypes[i].BID))
-            return std::make_unique<TBoxDataI1>(ctx, tab, static_cast<TBoxType>(i));
-    return nullptr;
-}
-
-TBoxDataI1::TBoxDataI1(BoxContext& ctx, QObject* tab, TBoxType type)
+TBoxDataI1::TBoxDataI1(BoxContext& ctx, TBoxType type, QObject* tab)
     : TRecordBox(ctx, tab, FData), FBoxType(type) {
     FData.SetBoxType(type);
     I1::ClrDOB(FData);

@@ -15,7 +15,7 @@ class TBoxManager;
 
 class TBoxDataI1 : public TRecordBox<I1::TMinBoxData> {
 public:
-    TBoxDataI1(BoxContext& ctx, QObject* tab, I1::TBoxType type);
+    TBoxDataI1(BoxContext& ctx, I1::TBoxType type, QObject* tab = nullptr);
 
     bool ReplaceTemplate(int TMP, QString& STR) const override;
     int Calc() override;
@@ -57,7 +57,3 @@ struct I1TypeInfo {
     long double MaxWeight;
 };
 const I1TypeInfo& I1TypeInfoOf(I1::TBoxType type);
-
-// The box object for BID "I-1" ... "I-4"; null for any other BID.
-std::unique_ptr<TBoxData> CreateBoxDataI1(BoxContext& ctx, const QString& BID,
-                                          QObject* tab = nullptr);

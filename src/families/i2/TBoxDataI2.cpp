@@ -357,17 +357,3 @@ QString TBoxDataI2::ArchiveVersionMessage() const {
     return QStringLiteral("Данные ящика не соответствуют текущей версии программы. Видимо он был "
                           "рассчитан в предвдущей версии.");
 }
-
-QStringList I2BIDs() {
-    QStringList ids;
-    for (const TypeRegistration& r : Registrations)
-        ids << Utf(r.BID);
-    return ids;
-}
-
-std::unique_ptr<TBoxDataI2> CreateBoxDataI2(const QString& BID, BoxContext& ctx, QObject* tab) {
-    for (const TypeRegistration& r : Registrations)
-        if (BID == Utf(r.BID))
-            return std::make_unique<TBoxDataI2>(ctx, r.type, tab);
-    return nullptr;
-}

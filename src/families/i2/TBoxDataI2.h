@@ -45,9 +45,3 @@ private:
     I2::TMinBoxData FData;
     int FLastCBDCode = 0;
 };
-
-// The type identifiers of the family, in registration order.
-QStringList I2BIDs();
-// A new design object for BID, or null when BID is not a type of the family.
-std::unique_ptr<TBoxDataI2> CreateBoxDataI2(const QString& BID, BoxContext& ctx,
-                                            QObject* tab = nullptr);

@@ -338,11 +338,3 @@ QString TBoxDataI4::ArchiveVersionMessage() const {
 QString TBoxDataI4::ArchiveReadMessage() const {
     return QStringLiteral("Не смог прочитать данные о ящике из выбранной записи архива");
 }
-
-std::unique_ptr<TBoxData> CreateBoxDataI4(BoxContext& ctx, const QString& BID, QObject* tab) {
-    for (TBoxType type : {TBoxType::btVIII1, TBoxType::btVIII2, TBoxType::btVII1}) {
-        if (TBoxDataI4::BIDOf(type) == BID)
-            return std::make_unique<TBoxDataI4>(ctx, type, tab);
-    }
-    return nullptr;
-}

@@ -51,8 +51,3 @@ private:
     I4::TBoxType FBoxType;
     int FLastCBDCode = 0;
 };
-
-// The design object of a family I-4 box type code ("VIII-1", "VIII-2", "VII-1"); null for
-// any other code.
-std::unique_ptr<TBoxData> CreateBoxDataI4(BoxContext& ctx, const QString& BID,
-                                          QObject* tab = nullptr);
