@@ -1,11 +1,23 @@
-// The Древар program: start-up decisions and the database; the window comes later.
+// The Древар program: start-up decisions, the database, then the main window.
+//
+//   drevar [/update]
+//   drevar --screenshot FILE [--type BID]   render the window at its minimum size into a PNG
+//                                           (optionally with BID opened and calculated) and exit
+//   drevar --startup-time                   print the milliseconds to the first painted window
+//                                           and exit
 #include "app/AppPaths.h"
+#include "app/RestartApp.h"
 #include "app/StartupDecision.h"
 #include "data/DataBase.h"
 #include "model/MessageSink.h"
+#include "ui/controls/AppLook.h"
+#include "ui/controls/Prompt.h"
+#include "ui/mainwindow/TBoxController.h"
+#include "ui/mainwindow/TMainForm.h"
 
-#include <QCoreApplication>
-#include <QProcess>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -16,20 +28,88 @@ bool StartedForUpdate(const QStringList& arguments) {
     return arguments.size() > 1 && arguments[1] == UpdateArgument;
 }
 
-// Starts the program again with one argument; this instance carries on until it ends.
-bool RestartApp(const QString& argument) {
-    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {argument});
+struct CommandLine {
+    QString screenshotFile;
+    QString screenshotType;
+    bool startupTime = false;
+};
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--screenshot") && i + 1 < arguments.size())
+            line.screenshotFile = arguments[++i];
+        else if (arguments[i] == QLatin1String("--type") && i + 1 < arguments.size())
+            line.screenshotType = arguments[++i];
+        else if (arguments[i] == QLatin1String("--startup-time"))
+            line.startupTime = true;
+    }
+    return line;
+}
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::Information;
+    }
+}
+
+// The core's messages appear as message boxes (or on standard error in the screenshot mode).
+void RouteCoreMessagesToPrompt() {
+    MessageSink::SetHandler([](const Message& message) {
+        Prompt::Tell(nullptr, message.title, message.text, BoxIcon(message.icon));
+    });
+}
+
+// The database update runs here, before any other window, when it is due. The update
+// window is not part of the program yet.
+void RunDatabaseUpdateIfDue(const QStringList& arguments, const QString& appPath) {
+    if (IsDatabaseUpdateDue(arguments, appPath))
+        std::fputs("Обновление базы данных пока недоступно.\n", stderr);
+}
+
+int TakeScreenshot(TMainForm& window, const CommandLine& line) {
+    window.resize(window.minimumSize());
+    window.move(0, 0);
+    window.show();
+    if (!line.screenshotType.isEmpty()) {
+        window.Controller().PrepareBox(line.screenshotType, true, true);
+        window.GoToPage(window.Page(QStringLiteral("TabSheetCalc")));
+    }
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    if (!window.grab().save(line.screenshotFile, "PNG")) {
+        std::fprintf(stderr, "cannot write \"%s\"\n", qUtf8Printable(line.screenshotFile));
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Древар"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Древар"));
+    ApplyAppLook(app);
     const QStringList arguments = QCoreApplication::arguments();
+    const CommandLine line = ParseCommandLine(arguments);
+    const bool unattended = !line.screenshotFile.isEmpty() || line.startupTime;
+    if (unattended)
+        Prompt::SetHandler(&Prompt::AnswerOnStandardError);
+    else
+        RouteCoreMessagesToPrompt();
     const QString appPath = AppPath();
 
-    if (IsDatabaseUpdateDue(arguments, appPath))
-        std::puts("Обновление базы данных пока недоступно.");
+    RunDatabaseUpdateIfDue(arguments, appPath);
 
     DataBase dataBase;
     const int result = dataBase.InitDataBase(appPath);
@@ -49,7 +129,22 @@ int main(int argc, char** argv) {
     if (result != InitDataBaseOk)
         return 1;
 
-    std::printf("База данных открыта: %s, строк в каталоге: %zu\n",
-                qUtf8Printable(dataBase.DataBasePath()), dataBase.GetCatalog().Rows().size());
-    return 0;
+    TMainForm::Setup setup;
+    setup.appPath = appPath;
+    setup.catalog = &dataBase.GetCatalog();
+    setup.dataBase = &dataBase;
+    setup.startWatchdog = !unattended;
+    TMainForm window(setup);
+
+    if (!line.screenshotFile.isEmpty())
+        return TakeScreenshot(window, line);
+    if (line.startupTime) {
+        QObject::connect(&window, &TMainForm::FirstPainted, &app, [&clock] {
+            std::printf("Первое окно нарисовано через %lld мс\n",
+                        static_cast<long long>(clock.elapsed()));
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        });
+    }
+    window.ShowAsSaved();
+    return app.exec();
 }

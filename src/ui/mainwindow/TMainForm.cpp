@@ -1,0 +1,988 @@
+#include "TMainForm.h"
+
+#include "TBoxController.h"
+#include "TBoxGallery.h"
+#include "TFilePopup.h"
+#include "app/AppPaths.h"
+#include "app/RestartApp.h"
+#include "app/SystemInfo.h"
+#include "data/DataBase.h"
+#include "model/TBoxData.h"
+#include "model/TResultsList.h"
+#include "ui/controls/CommandIcons.h"
+#include "ui/controls/NoticeBanner.h"
+#include "ui/controls/Prompt.h"
+#include "ui/controls/RibbonGroup.h"
+#include "ui/controls/RibbonPage.h"
+#include "ui/controls/TipPanel.h"
+#include "ui/windows/TAboutWindow.h"
+#include "ui/windows/TFeaturesWindow.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "view3d/TBoxManager.h"
+
+namespace {
+
+const QString InDevelopment = QStringLiteral("в разработке");
+constexpr int kWatchdogMs = 5000;
+constexpr int kPanel3DWidth = 380;
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("PageHeading"));
+    return label;
+}
+
+QLabel* Note(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("PageNote"));
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const Setup& setup, QWidget* parent)
+    : QMainWindow(parent), FAppPath(setup.appPath), FDataBase(setup.dataBase),
+      FConfig(setup.appPath), FResults(std::make_unique<TResultsList>()),
+      FBoxManager(std::make_unique<TBoxManager>()) {
+    setObjectName(QStringLiteral("FormMain"));
+    FCtx.AppPath = FAppPath;
+    FCtx.catalog = setup.catalog;
+    FCtx.boxManager = FBoxManager.get();
+    FCtx.results = FResults.get();
+    FController = std::make_unique<TBoxController>(*this, FCtx);
+    if (setup.startWatchdog)
+        QTimer::singleShot(kWatchdogMs, this, &TMainForm::StartupWatchdog);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+    FController.reset();
+}
+
+void TMainForm::FormCreate() {
+    setMinimumSize(kMinWindowWidth, kMinWindowHeight);
+    resize(kMinWindowWidth, kMinWindowHeight);
+    setWindowIcon(CommandIcon(QStringLiteral("box")));
+    CreateActions();
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(BuildMenuBar());
+    layout->addWidget(BuildMenuPages());
+    layout->addWidget(BuildMainPages(), 1);
+    setCentralWidget(central);
+    central->installEventFilter(this);
+
+    FBanner = new NoticeBanner(central);
+    FTip = new TipPanel(central);
+    FFilePopup = new TFilePopup(this);
+    FFilePopup->SetCommands({FActions.value("ActionLastBox"), FActions.value("ActionCurrentBox"),
+                             FActions.value("ActionWorkPage"), FActions.value("ActionArchPage"),
+                             FActions.value("ActionCostumersPage"),
+                             FActions.value("ActionDataBasePage"), FActions.value("ActionPreview"),
+                             FActions.value("ActionPrint"), FActions.value("ActionAbout"),
+                             FActions.value("ActionExit")});
+    connect(FFilePopup, &TFilePopup::LastItemChosen, this, [this](const QString& bid) {
+        FController->PrepareBox(bid, true, true);
+        raise();
+        activateWindow();
+    });
+
+    SetTitle(QStringLiteral("Древар"));
+    SetDocument(QString());
+    F3DMode = true;
+    GoToMenu(MenuPage(QStringLiteral("MenuPageStart")));
+    GoToPage(Page(QStringLiteral("TabSheetMain")));
+
+    FController->RegisterBoxes();
+    connect(FGallery, &TBoxGallery::BoxChosen, this, [this](const QString& bid) {
+        FController->PrepareBox(bid, true, true);
+        AddToLastList(bid);
+        raise();
+        activateWindow();
+    });
+    connect(FGallery, &TBoxGallery::EntryHovered, FTip, &TipPanel::Hover);
+
+    if (LoadParam()) {
+        LoadLastItems();
+        if (!FController->CurrentBID.isEmpty())
+            FController->PrepareBox(FController->CurrentBID, false, true);
+    }
+
+    FBanner->HideInfo();
+    FTip->ResetTip();
+    ApplyMode3D();
+    FTip->HideTip();
+    qApp->installEventFilter(this);
+    FController->Started = true;
+}
+
+bool TMainForm::Started() const {
+    return FController->Started;
+}
+
+// --- commands ---
+
+QAction* TMainForm::MakeAction(const QString& name, const QString& text, const QString& icon,
+                               std::function<void()> handler) {
+    auto* action = new QAction(CommandIcon(icon), text, this);
+    action->setObjectName(name);
+    if (handler) {
+        connect(action, &QAction::triggered, this, [handler] { handler(); });
+    } else {
+        action->setEnabled(false);
+        action->setToolTip(text + QStringLiteral(" — ") + InDevelopment);
+    }
+    FActions.insert(name, action);
+    return action;
+}
+
+QMenu* TMainForm::MakeMenu(const QStringList& actionNames) {
+    auto* menu = new QMenu(this);
+    for (const QString& name : actionNames)
+        menu->addAction(FActions.value(name));
+    return menu;
+}
+
+void TMainForm::CreateActions() {
+    auto page = [this](const QString& name) { return [this, name] { ShowPageAndRaise(name); }; };
+    TBoxController* c = FController.get();
+
+    // Start and box navigation.
+    MakeAction("ActionMain", "Главная", "home", page("TabSheetMain"));
+    MakeAction("ActionLastBox", "Последний ящик", "last", [c] { c->CommandLast(); });
+    FActions["ActionLastBox"]->setIconText(QStringLiteral("Последний\nящик"));
+    MakeAction("ActionCurrentBox", "Текущий", "box", [this, c] {
+        c->CommandCurrent();
+        raise();
+        activateWindow();
+    });
+    MakeAction("ActionCalc", "Расчет", "calc", [c] { c->ActionCalcExecute(); });
+    FActions["ActionCalc"]->setShortcut(QKeySequence(Qt::Key_F9));
+    MakeAction("ActionTable", "Таблица", "table", page("TabSheetCalc"));
+    MakeAction("ActionData", "Данные", "box", [c] { c->CommandData(); });
+    MakeAction("ActionDefault", "По умолчанию", "defaults", [c] { c->CommandDefault(); });
+    MakeAction("ActionSetDefault", "Установить текущие \"по умолчанию\"", "save",
+               [c] { c->CommandSetCurrentAsDefault(); });
+    MakeAction("ActionCopyInfo", "Скопировать описание", "copy",
+               [c] { c->CommandCopyDescription(); });
+    MakeAction("ActionChangeMask", "Настроить описание", "mask", [c] { c->CommandChangeMask(); });
+    MakeAction("Action3DMode", "3D режим", "box3d", [this] { Toggle3DMode(); });
+
+    // Pages of the data and the lists.
+    MakeAction("ActionArchPage", "Архив", "archive", page("TabSheetArch"));
+    MakeAction("ActionArchGoTo", "Перейти к архиву", "archive", page("TabSheetArch"));
+    MakeAction("ActionArchBoxMenu", "Архив", "archive", page("TabSheetArch"));
+    MakeAction("ActionArchDBMenu", "Архив", "archive", page("TabSheetArch"));
+    MakeAction("ActionWorkPage", "Работа", "work", page("TabSheetWork"));
+    MakeAction("ActionWorkGoTo", "Перейти к списку", "work", page("TabSheetWork"));
+    MakeAction("ActionWorkBoxMenu", "Работа", "work", page("TabSheetWork"));
+    MakeAction("ActionWorkDBMenu", "Работа", "work", page("TabSheetWork"));
+    MakeAction("ActionCostumersPage", "Заказчики", "customers", page("TabSheetCostumers"));
+    MakeAction("ActionMaterial", "Материал", "database", page("TabSheetDataBase"));
+    MakeAction("ActionDataBasePage", "База данных", "database", page("TabSheetDataBase"));
+    MakeAction("ActionDataBaseEdit", "Внесение изменений в базу данных", "database-edit",
+               page("TabSheetDataBase"));
+    MakeAction("ActionReloadData", "Обновить значения", "refresh",
+               [this] { ReloadCatalogValues(); });
+    FActions["ActionReloadData"]->setIconText(QStringLiteral("Обновить\nзначения"));
+    MakeAction("ActionWorkNew", "Новый", "new", [c] { c->CommandNew(); });
+
+    // Work list and archive commands of later pages.
+    MakeAction("ActionWorkAdd", "Добавить/обновить", "add");
+    MakeAction("ActionWorkCount", "Посчитать", "calc");
+    MakeAction("ActionWorkClear", "Очистить", "clear");
+    MakeAction("ActionArchAdd", "Добавить ящик в архив", "add");
+    MakeAction("ActionArchLoadLast", "Загрузить последний", "last");
+    MakeAction("ActionLoadLast", "Загрузить последний", "last");
+
+    // Snapshots, printing and export.
+    MakeAction("ActionSnapshot", "Снимок", "camera");
+    MakeAction("ActionSnapshotTo", "Снимок в...", "camera-to");
+    MakeAction("ActionSnapshots", "Снимки", "folder-pictures");
+    MakeAction("ActionSnapshotsStart", "Снимки", "folder-pictures");
+    MakeAction("ActionSnapshotFolder", "Открыть каталог", "folder-open");
+    MakeAction("ActionSnapshotLast", "Открыть последний", "camera");
+    MakeAction("ActionSnapshotCatalog", "Каталог снимков", "folder-pictures");
+    MakeAction("ActionChooseSnapshotFolder", "Выбрать каталог скриншотов", "folder",
+               [this] { ChooseSnapshotFolder(); });
+    FActions["ActionChooseSnapshotFolder"]->setIconText(
+        QStringLiteral("Выбрать каталог\nскриншотов"));
+    MakeAction("ActionPrint", "Печать", "print");
+    FActions["ActionPrint"]->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    MakeAction("ActionQuickPrint", "Быстрая печать", "print-quick");
+    MakeAction("ActionPrintSetup", "Настройка печати", "print-setup");
+    MakeAction("ActionPrintSetupSettings", "Настройка печати", "print-setup");
+    FActions["ActionPrintSetupSettings"]->setIconText(QStringLiteral("Настройка\nпечати"));
+    MakeAction("ActionPages", "Страницы", "pages");
+    MakeAction("ActionPreview", "Пред. просмотр", "preview");
+    FActions["ActionPreview"]->setIconText(QStringLiteral("Пред.\nпросмотр"));
+    MakeAction("ActionPreviewDraw", "Пред. просмотр", "preview");
+    FActions["ActionPreviewDraw"]->setIconText(QStringLiteral("Пред.\nпросмотр"));
+    MakeAction("ActionExport", "Экспорт чертежа в JPEG", "export");
+    MakeAction("ActionExportDraw", "Экспорт чертежа в JPEG", "export");
+    MakeAction("ActionExportFolder", "Открыть каталог экспорта", "folder-open");
+    MakeAction("ActionExportFolderDraw", "Открыть каталог экспорта", "folder-open");
+
+    // Help and the end.
+    MakeAction("ActionInfo", "Информация", "info", [this] { ShowInformation(); });
+    MakeAction("ActionFeatures", "Возможности", "features", [this] { ShowFeatures(); });
+    MakeAction("ActionAbout", "Разработчик", "about", [this] { ShowAbout(); });
+    MakeAction("ActionExit", "Закрыть программу", "close", [this] { Quit(); });
+    for (QAction* action : std::as_const(FActions))
+        addAction(action); // shortcuts work wherever the focus is in the window
+}
+
+// --- menu bar and menu pages ---
+
+QWidget* TMainForm::BuildMenuBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("MenuBarArea"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    FFileButton = new QToolButton(bar);
+    FFileButton->setObjectName(QStringLiteral("ButtonFlatMenuFile"));
+    FFileButton->setText(QStringLiteral("Файл"));
+    connect(FFileButton, &QToolButton::clicked, this, &TMainForm::OpenFilePopup);
+    layout->addWidget(FFileButton);
+
+    FMenuButtons = new QButtonGroup(this);
+    FMenuButtons->setExclusive(true);
+    const QList<QPair<QString, QString>> buttons = {
+        {"ButtonFlatMenuStart", "Начать"},       {"ButtonFlatMenuBox", "Ящик (Новый)"},
+        {"ButtonFlatMenuDraw", "Чертёж"},        {"ButtonFlatMenuDataBase", "База данных"},
+        {"ButtonFlatMenuSettings", "Настройки"}, {"ButtonFlatMenuHelp", "Справка"}};
+    const QStringList pages = {"MenuPageStart",    "MenuPageBox",      "MenuPageDraw",
+                               "MenuPageDataBase", "MenuPageSettings", "MenuPageHelp"};
+    for (int i = 0; i < buttons.size(); ++i) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(buttons[i].first);
+        button->setText(buttons[i].second);
+        button->setCheckable(true);
+        button->setProperty("menuPage", pages[i]);
+        FMenuButtons->addButton(button, i);
+        layout->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, page = pages[i]] {
+            GoToMenu(MenuPage(page));
+            if (page == QLatin1String("MenuPageBox"))
+                FController->CommandData();
+        });
+    }
+    FBoxMenuButton = qobject_cast<QToolButton*>(FMenuButtons->button(1));
+    layout->addStretch(1);
+    return bar;
+}
+
+QWidget* TMainForm::BuildMenuPages() {
+    FMenuPages = new QStackedWidget(this);
+    FMenuPages->setObjectName(QStringLiteral("PageControlMenu"));
+    FMenuPages->setAttribute(Qt::WA_StyledBackground);
+    FMenuPages->addWidget(BuildStartMenu());
+    FMenuPages->addWidget(BuildBoxMenu());
+    FMenuPages->addWidget(BuildDrawMenu());
+    FMenuPages->addWidget(BuildDataBaseMenu());
+    FMenuPages->addWidget(BuildSettingsMenu());
+    FMenuPages->addWidget(BuildHelpMenu());
+    FMenuPages->setFixedHeight(FMenuPages->sizeHint().height());
+    return FMenuPages;
+}
+
+QWidget* TMainForm::BuildStartMenu() {
+    auto* page = new RibbonPage(QStringLiteral("MenuPageStart"));
+    RibbonGroup* create = page->AddGroup(QStringLiteral("Создать ящик"));
+    FSmallGallery = new QListWidget;
+    FSmallGallery->setObjectName(QStringLiteral("ListViewSmallGallery"));
+    FSmallGallery->setViewMode(QListView::ListMode);
+    FSmallGallery->setFlow(QListView::TopToBottom);
+    FSmallGallery->setWrapping(true);
+    FSmallGallery->setResizeMode(QListView::Adjust);
+    FSmallGallery->setGridSize(QSize(104, 26));
+    FSmallGallery->setFixedSize(4 * 104 + 6, 3 * 26 + 6);
+    FSmallGallery->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FSmallGallery->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FSmallGallery->setFrameShape(QFrame::NoFrame);
+    FSmallGallery->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
+    create->AddColumn(FSmallGallery);
+
+    RibbonGroup* tasks = page->AddGroup(QStringLiteral("Задачи"));
+    tasks->AddLarge(FActions["ActionMain"]);
+    tasks->AddLarge(FActions["ActionLastBox"]);
+    tasks->AddSmall(FActions["ActionArchPage"]);
+    tasks->AddSmall(FActions["ActionWorkPage"]);
+    tasks->AddSmall(FActions["ActionSnapshotsStart"]);
+    tasks->AddSmall(FActions["ActionDataBaseEdit"]);
+    page->Finish();
+    return page;
+}
+
+QWidget* TMainForm::BuildBoxMenu() {
+    auto* page = new RibbonPage(QStringLiteral("MenuPageBox"));
+    RibbonGroup* design = page->AddGroup(QStringLiteral("Конструкция ящика"));
+    design->AddLarge(FActions["Action3DMode"]);
+    design->AddLarge(FActions["ActionSnapshot"]);
+    design->AddSmall(FActions["ActionSnapshotTo"]);
+    design->AddSmall(FActions["ActionSnapshots"],
+                     MakeMenu({"ActionSnapshotFolder", "ActionSnapshotLast"}));
+
+    RibbonGroup* tasks = page->AddGroup(QStringLiteral("Задачи"));
+    tasks->AddLarge(FActions["ActionCalc"]);
+    tasks->AddLarge(FActions["ActionPreview"]);
+    tasks->AddLarge(FActions["ActionTable"]);
+    tasks->AddSmall(FActions["ActionWorkBoxMenu"],
+                    MakeMenu({"ActionWorkGoTo", "ActionWorkAdd", "ActionWorkNew", "ActionWorkCount",
+                              "ActionWorkClear"}));
+    tasks->AddSmall(FActions["ActionArchBoxMenu"],
+                    MakeMenu({"ActionArchGoTo", "ActionArchAdd", "ActionArchLoadLast"}));
+
+    RibbonGroup* actions = page->AddGroup(QStringLiteral("Действия"));
+    actions->AddSmall(FActions["ActionData"], MakeMenu({"ActionDefault", "ActionSetDefault"}));
+    actions->AddSmall(FActions["ActionExport"], MakeMenu({"ActionExportFolder"}));
+    actions->AddSmall(FActions["ActionLoadLast"]);
+    actions->AddSmall(FActions["ActionCopyInfo"], MakeMenu({"ActionChangeMask"}));
+    page->Finish();
+    return page;
+}
+
+QCheckBox* TMainForm::MakeCheckBox(const QString& name, const QString& text, bool working,
+                                   const QString& hint) {
+    auto* box = new QCheckBox(text);
+    box->setObjectName(name);
+    if (!working) {
+        box->setEnabled(false);
+        box->setToolTip(text + QStringLiteral(" — ") + InDevelopment);
+    } else if (!hint.isEmpty()) {
+        box->setToolTip(hint);
+    }
+    return box;
+}
+
+QWidget* TMainForm::BuildDrawMenu() {
+    auto* page = new RibbonPage(QStringLiteral("MenuPageDraw"));
+    RibbonGroup* print = page->AddGroup(QStringLiteral("Печать"));
+    print->AddLarge(FActions["ActionPrint"]);
+    print->AddSmall(FActions["ActionQuickPrint"]);
+    print->AddSmall(FActions["ActionPrintSetup"]);
+    print->AddSmall(FActions["ActionPages"]);
+
+    auto* copies = new QWidget;
+    auto* copiesLayout = new QHBoxLayout(copies);
+    copiesLayout->setContentsMargins(4, 0, 0, 0);
+    auto* copiesLabel = new QLabel(QStringLiteral("Копии"), copies);
+    FCopies = new QSpinBox(copies);
+    FCopies->setObjectName(QStringLiteral("SpinEditCopies"));
+    FCopies->setRange(1, 999);
+    FCopies->setAlignment(Qt::AlignRight);
+    FCopies->setToolTip(QStringLiteral("Число копий при печати"));
+    copiesLabel->setBuddy(FCopies);
+    copiesLayout->addWidget(copiesLabel);
+    copiesLayout->addWidget(FCopies);
+    print->AddStacked(copies);
+    FAddToArch =
+        MakeCheckBox(QStringLiteral("CheckBoxAddToArch"), QStringLiteral("Добавить в архив"), true,
+                     QStringLiteral("После печати добавить ящик в архив"));
+    FSaveCostum =
+        MakeCheckBox(QStringLiteral("CheckBoxSaveCostum"), QStringLiteral("Сохранить заказчика"),
+                     true, QStringLiteral("После печати сохранить заказчика"));
+    print->AddStacked(FAddToArch);
+    print->AddStacked(FSaveCostum);
+
+    RibbonGroup* tools = page->AddGroup(QStringLiteral("Инструменты"));
+    tools->AddLarge(FActions["ActionPreviewDraw"]);
+    tools->AddSmall(FActions["ActionExportDraw"]);
+    tools->AddSmall(FActions["ActionExportFolderDraw"]);
+    page->Finish();
+    return page;
+}
+
+QWidget* TMainForm::BuildDataBaseMenu() {
+    auto* page = new RibbonPage(QStringLiteral("MenuPageDataBase"));
+    RibbonGroup* tables = page->AddGroup(QStringLiteral("Таблицы"));
+    tables->AddLarge(FActions["ActionMaterial"]);
+    tables->AddLarge(FActions["ActionCostumersPage"]);
+    tables->AddLarge(FActions["ActionArchDBMenu"]);
+    RibbonGroup* manage = page->AddGroup(QStringLiteral("Управление"));
+    manage->AddLarge(FActions["ActionReloadData"]);
+    manage->AddLarge(FActions["ActionWorkDBMenu"]);
+    manage->AddLarge(FActions["ActionSnapshotCatalog"]);
+    FActions["ActionSnapshotCatalog"]->setIconText(QStringLiteral("Каталог\nснимков"));
+    page->Finish();
+    return page;
+}
+
+QWidget* TMainForm::BuildSettingsMenu() {
+    auto* page = new RibbonPage(QStringLiteral("MenuPageSettings"));
+    RibbonGroup* view = page->AddGroup(QStringLiteral("Настройки 3D"));
+    view->AddStacked(MakeCheckBox(QStringLiteral("CheckBox3DDebug"),
+                                  QStringLiteral("Отладочная информация"), false));
+    FContour = MakeCheckBox(QStringLiteral("CheckBox3DContour"), QStringLiteral("Контур объектов"),
+                            true, QStringLiteral("Рисовать контуры элементов в 3D виде"));
+    FContour->setChecked(true);
+    view->AddStacked(FContour);
+    view->AddStacked(
+        MakeCheckBox(QStringLiteral("CheckBox3DEnvironment"), QStringLiteral("Окружение"), false));
+    RibbonGroup* print = page->AddGroup(QStringLiteral("Печать"));
+    print->AddLarge(FActions["ActionPrintSetupSettings"]);
+    RibbonGroup* automation = page->AddGroup(QStringLiteral("Автоматика"));
+    FAutoCalc = MakeCheckBox(QStringLiteral("CheckBoxAutoCalc"), QStringLiteral("Авторасчет"), true,
+                             QStringLiteral("Авторасчет при переходе на новый ящик"));
+    FAutoCalc->setChecked(true);
+    automation->AddStacked(FAutoCalc);
+    RibbonGroup* folders = page->AddGroup(QStringLiteral("Каталоги"));
+    folders->AddLarge(FActions["ActionChooseSnapshotFolder"]);
+    page->Finish();
+    return page;
+}
+
+QWidget* TMainForm::BuildHelpMenu() {
+    auto* page = new RibbonPage(QStringLiteral("MenuPageHelp"));
+    RibbonGroup* help = page->AddGroup(QStringLiteral("Справочная информация"));
+    help->AddLarge(FActions["ActionInfo"]);
+    help->AddLarge(FActions["ActionFeatures"]);
+    help->AddLarge(FActions["ActionAbout"]);
+    page->Finish();
+    return page;
+}
+
+// --- main pages ---
+
+QWidget* TMainForm::BuildMainPages() {
+    auto* area = new QWidget(this);
+    auto* layout = new QHBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    FPages = new QStackedWidget(area);
+    FPages->setObjectName(QStringLiteral("PageControlMain"));
+    FPages->addWidget(BuildGalleryPage());
+    FFamilyPages[0] = BuildFamilyPage(QStringLiteral("TabSheetPackI1"),
+                                      QStringLiteral("ГОСТ 10198: ящики типов I-1 … I-4"));
+    FFamilyPages[1] =
+        BuildFamilyPage(QStringLiteral("TabSheetPackI2"),
+                        QStringLiteral("ГОСТ 5959-80: ящики типов II-1, III, IV, VI"));
+    FFamilyPages[2] =
+        BuildFamilyPage(QStringLiteral("TabSheetPackI4"),
+                        QStringLiteral("ГОСТ 10198-10: ящики типов VIII-1, VIII-2, VII-1"));
+    for (QWidget* family : FFamilyPages)
+        FPages->addWidget(family);
+    FPages->addWidget(BuildResultsPage());
+    FPages->addWidget(BuildPlaceholderPage(
+        QStringLiteral("TabSheetDataBase"), QStringLiteral("База данных"),
+        QStringLiteral("Каталог материалов, покупных изделий и расценок — в разработке.")));
+    FPages->addWidget(BuildPlaceholderPage(
+        QStringLiteral("TabSheetPreview"), QStringLiteral("Пред. просмотр "),
+        QStringLiteral("Предварительный просмотр листа печати — в разработке.")));
+    FPages->addWidget(
+        BuildPlaceholderPage(QStringLiteral("TabSheetArch"), QStringLiteral("Архив"),
+                             QStringLiteral("Архив рассчитанных ящиков — в разработке.")));
+    FPages->addWidget(
+        BuildPlaceholderPage(QStringLiteral("TabSheetWork"), QStringLiteral("Работа"),
+                             QStringLiteral("Список ящиков текущего заказа — в разработке.")));
+    FPages->addWidget(BuildPlaceholderPage(QStringLiteral("TabSheetCostumers"),
+                                           QStringLiteral("Заказчики"),
+                                           QStringLiteral("Список заказчиков — в разработке.")));
+    layout->addWidget(FPages, 1);
+
+    FPanel3D = new QFrame(area);
+    FPanel3D->setObjectName(QStringLiteral("Panel3D"));
+    FPanel3D->setFixedWidth(kPanel3DWidth);
+    FPanel3D->setAttribute(Qt::WA_StyledBackground);
+    FPanel3D->setStyleSheet(
+        QStringLiteral("#Panel3D { background: #eef0f2; border-left: 1px solid #dcd8d2; }"));
+    auto* panelLayout = new QVBoxLayout(FPanel3D);
+    auto* panelNote = Note(QStringLiteral("3D вид ящика — в разработке."), FPanel3D);
+    panelNote->setAlignment(Qt::AlignCenter);
+    panelLayout->addWidget(panelNote);
+    layout->addWidget(FPanel3D);
+    return area;
+}
+
+QWidget* TMainForm::BuildGalleryPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetMain"));
+    page->setProperty("caption", QStringLiteral("Главная"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(Heading(QStringLiteral("Выберите тип ящика"), page));
+    layout->addWidget(Note(QStringLiteral("Двойной щелчок или Enter открывает ящик; подсказка "
+                                          "с рисунком появляется под указателем мыши."),
+                           page));
+    FGalleryList = new QTreeWidget(page);
+    FGalleryList->setObjectName(QStringLiteral("ListViewBoxes"));
+    FGalleryList->setAlternatingRowColors(false);
+    FGalleryList->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(FGalleryList, 1);
+    FGallery = new TBoxGallery(FGalleryList, FSmallGallery, this);
+    return page;
+}
+
+QWidget* TMainForm::BuildFamilyPage(const QString& objectName, const QString& heading) {
+    auto* page = new QWidget;
+    page->setObjectName(objectName);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(Heading(heading, page));
+    layout->addWidget(
+        Note(QStringLiteral("Страница ввода параметров ящика — в разработке. «Расчет» считает ящик "
+                            "с параметрами по умолчанию; состав и цена — на странице «Таблица»."),
+             page));
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TMainForm::BuildResultsPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheetCalc"));
+    page->setProperty("caption", QStringLiteral("Экономическая часть"));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(12, 10, 12, 10);
+    auto* top = new QHBoxLayout;
+    FResultsHeading = Heading(QStringLiteral("Экономическая часть"), page);
+    top->addWidget(FResultsHeading, 1);
+    auto* copy =
+        new QPushButton(CommandIcon(QStringLiteral("copy")), QStringLiteral("Копировать"), page);
+    copy->setObjectName(QStringLiteral("ButtonCopyCalc"));
+    copy->setToolTip(QStringLiteral("Скопировать таблицу в буфер обмена (Ctrl+C) — вставляется "
+                                    "в электронную таблицу по столбцам"));
+    connect(copy, &QPushButton::clicked, this, &TMainForm::CopyResults);
+    top->addWidget(copy);
+    layout->addLayout(top);
+
+    FResultsView = new QTableView(page);
+    FResultsView->setObjectName(QStringLiteral("ListViewCalc"));
+    FResultsView->setModel(FResults.get());
+    FResultsView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FResultsView->setSelectionMode(QAbstractItemView::SingleSelection);
+    FResultsView->setAlternatingRowColors(true);
+    FResultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FResultsView->setWordWrap(false);
+    FResultsView->verticalHeader()->hide();
+    FResultsView->verticalHeader()->setDefaultSectionSize(22);
+    FResultsView->horizontalHeader()->setHighlightSections(false);
+    FResultsView->viewport()->installEventFilter(this);
+    for (int i = 0; i < TResultsList::ColumnCount; ++i) {
+        const auto& column = TResultsList::Column(i);
+        FResultsView->setColumnWidth(i, column.width);
+    }
+    auto* shortcut = new QShortcut(QKeySequence::Copy, FResultsView);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, &TMainForm::CopyResults);
+    layout->addWidget(FResultsView, 1);
+    return page;
+}
+
+QWidget* TMainForm::BuildPlaceholderPage(const QString& objectName, const QString& heading,
+                                         const QString& note) {
+    auto* page = new QWidget;
+    page->setObjectName(objectName);
+    page->setProperty("caption", heading);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(Heading(heading.trimmed(), page));
+    layout->addWidget(Note(note, page));
+    layout->addStretch(1);
+    return page;
+}
+
+// --- navigation ---
+
+QWidget* TMainForm::Page(const QString& objectName) const {
+    return FPages->findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+QWidget* TMainForm::MenuPage(const QString& objectName) const {
+    return FMenuPages->findChild<QWidget*>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+QWidget* TMainForm::CurrentPage() const {
+    return FPages->currentWidget();
+}
+
+QWidget* TMainForm::CurrentMenu() const {
+    return FMenuPages->currentWidget();
+}
+
+QWidget* TMainForm::FamilyPage(int family) {
+    return family >= 0 && family < 3 ? FFamilyPages[family] : nullptr;
+}
+
+void TMainForm::GoToPage(QWidget* page) {
+    if (!page)
+        return;
+    FPages->setCurrentWidget(page);
+    const bool family =
+        page == FFamilyPages[0] || page == FFamilyPages[1] || page == FFamilyPages[2];
+    FPanel3D->setVisible(F3DMode && family);
+}
+
+void TMainForm::GoToMenu(QWidget* menuPage) {
+    if (!menuPage)
+        return;
+    FMenuPages->setCurrentWidget(menuPage);
+    for (QAbstractButton* button : FMenuButtons->buttons())
+        button->setChecked(button->property("menuPage").toString() == menuPage->objectName());
+}
+
+void TMainForm::GoToBoxMenu() {
+    GoToMenu(MenuPage(QStringLiteral("MenuPageBox")));
+}
+
+void TMainForm::ShowPageAndRaise(const QString& objectName) {
+    GoToPage(Page(objectName));
+    raise();
+    activateWindow();
+}
+
+void TMainForm::Toggle3DMode() {
+    F3DMode = !F3DMode;
+    ApplyMode3D();
+}
+
+void TMainForm::ApplyMode3D() {
+    QAction* toggle = FActions.value(QStringLiteral("Action3DMode"));
+    toggle->setText(F3DMode ? QStringLiteral("Схема") : QStringLiteral("3D режим"));
+    toggle->setIcon(CommandIcon(F3DMode ? QStringLiteral("scheme") : QStringLiteral("box3d")));
+    GoToPage(CurrentPage());
+}
+
+// --- caption, banner, gallery, results ---
+
+void TMainForm::SetTitle(const QString& title) {
+    FTitle = title;
+    UpdateCaption();
+}
+
+void TMainForm::SetDocument(const QString& document) {
+    FDocument = document;
+    UpdateCaption();
+}
+
+void TMainForm::UpdateCaption() {
+    setWindowTitle(FDocument.isEmpty()
+                       ? FTitle
+                       : FTitle + QStringLiteral(" (") + FDocument + QStringLiteral(")"));
+}
+
+void TMainForm::SetBoxMenuCaption(const QString& caption) {
+    FBoxMenuButton->setText(caption);
+}
+
+bool TMainForm::AutoCalc() const {
+    return FAutoCalc->isChecked();
+}
+
+void TMainForm::ShowInfo(const QString& text) {
+    FBanner->ShowNotice(text, palette().color(QPalette::Highlight));
+}
+
+void TMainForm::ShowWarning(const QString& text) {
+    FBanner->ShowNotice(text, NoticeBanner::WarningColor);
+}
+
+void TMainForm::ShowError(const QString& text) {
+    FBanner->ShowNotice(text, NoticeBanner::ErrorColor);
+}
+
+void TMainForm::ClearGallery() {
+    FGallery->Clear();
+}
+
+void TMainForm::AddToFrameList(const TBoxData& box) {
+    FGallery->AddToFrameList(box);
+}
+
+void TMainForm::ResultsFilled() {
+    const int last = FResults->RowCount() - 1;
+    FResults->SelectRow(last);
+    if (last >= 0) {
+        FResultsView->selectRow(last);
+        FResultsView->scrollTo(FResults->index(last, 0));
+    }
+    if (const TBoxData* box = FController->GetCurrentBox())
+        FResultsHeading->setText(QStringLiteral("Экономическая часть — ") + box->RegInfo.Name);
+}
+
+QString TMainForm::ResultsAsText() const {
+    QStringList lines;
+    QStringList header;
+    for (int i = 0; i < TResultsList::ColumnCount; ++i)
+        header << QString::fromUtf8(TResultsList::Column(i).title);
+    lines << header.join(QLatin1Char('\t'));
+    for (int r = 0; r < FResults->RowCount(); ++r) {
+        QStringList cells;
+        for (QString cell : FResults->Row(r))
+            cells << cell.replace(QLatin1Char('\t'), QLatin1Char(' '))
+                         .replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void TMainForm::CopyResults() {
+    QApplication::clipboard()->setText(ResultsAsText());
+    ShowInfo(QStringLiteral("Таблица скопирована"));
+}
+
+// --- settings ---
+
+TSettingsEnvironment TMainForm::SettingsEnvironment() const {
+    TSettingsEnvironment env;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        env.ScreenWidth = screen->geometry().width();
+        env.ScreenHeight = screen->geometry().height();
+    }
+    env.UserPath = GetUserPath(FAppPath);
+    env.PrinterNames = QPrinterInfo::availablePrinterNames();
+    return env;
+}
+
+TConfigFile::BoxLookup TMainForm::BoxLookup() const {
+    return [this](const QString& bid) -> std::optional<QString> {
+        if (const TBoxData* box = FController->FindBoxByBID(bid))
+            return box->RegInfo.Name;
+        return std::nullopt;
+    };
+}
+
+bool TMainForm::LoadParam() {
+    if (!FConfig.LoadParam(FSettings, SettingsEnvironment(), FSelectedPrinter))
+        return false;
+    resize(qMax(FSettings.Width, kMinWindowWidth), qMax(FSettings.Height, kMinWindowHeight));
+    move(FSettings.Left, FSettings.Top);
+    FContour->setChecked(FSettings.Contoures3D);
+    FAutoCalc->setChecked(FSettings.AutoCalc);
+    FSaveCostum->setChecked(FSettings.SaveCostum);
+    FAddToArch->setChecked(FSettings.AddToArch);
+    FCopies->setValue(FSettings.Copies);
+    FController->CurrentBID = FSettings.LastBox;
+    return true;
+}
+
+void TMainForm::ShowAsSaved() {
+    switch (FSettings.State) {
+    case wsMaximized:
+        showMaximized();
+        break;
+    case wsMinimized:
+        showMinimized();
+        break;
+    default:
+        show();
+        break;
+    }
+}
+
+bool TMainForm::SaveParam() {
+    const bool maximized = isMaximized();
+    if (!maximized) {
+        FSettings.Left = x();
+        FSettings.Top = y();
+        FSettings.Width = width();
+        FSettings.Height = height();
+    }
+    FSettings.State = maximized ? wsMaximized : (isMinimized() ? wsMinimized : wsNormal);
+    FSettings.Contoures3D = FContour->isChecked();
+    FSettings.AutoCalc = FAutoCalc->isChecked();
+    FSettings.SaveCostum = FSaveCostum->isChecked();
+    FSettings.AddToArch = FAddToArch->isChecked();
+    FSettings.Copies = FCopies->value();
+    FSettings.LastBox = FController->CurrentBID;
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    return FConfig.SaveParam(FSettings, FSelectedPrinter, printers);
+}
+
+void TMainForm::LoadLastItems() {
+    FConfig.LoadLastItems(BoxLookup(), FLastItems);
+    FFilePopup->SetLastItems(FLastItems);
+}
+
+void TMainForm::AddToLastList(const QString& ID) {
+    FConfig.AddToLastList(ID, BoxLookup(), FLastItems);
+    FFilePopup->SetLastItems(FLastItems);
+}
+
+void TMainForm::ChooseSnapshotFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Выбрать каталог скриншотов"), FSettings.SaveScreen);
+    if (!folder.isEmpty())
+        FSettings.SaveScreen = folder;
+}
+
+void TMainForm::ReloadCatalogValues() {
+    if (FDataBase && !FDataBase->ReloadCatalog()) {
+        ShowError(QStringLiteral("Значения не обновлены"));
+        return;
+    }
+    FController->ReloadAllData();
+    ShowInfo(QStringLiteral("Значения обновлены"));
+}
+
+// --- small windows ---
+
+void TMainForm::ShowInformation() {
+    Prompt::Tell(this, QStringLiteral("Информация"), InformationText(), QMessageBox::Information);
+}
+
+void TMainForm::ShowAbout() {
+    TAboutWindow about(this);
+    about.exec();
+}
+
+void TMainForm::ShowFeatures() {
+    const QString path = DescriptionPath(FAppPath);
+    if (!QFileInfo::exists(path)) {
+        ShowError(QStringLiteral("Нет доступа к файлу!"));
+        return;
+    }
+    TFeaturesWindow features(path, this);
+    features.exec();
+}
+
+void TMainForm::OpenFilePopup() {
+    LoadLastItems();
+    FFilePopup->Popup(FFileButton->mapToGlobal(QPoint(0, 0)));
+}
+
+// --- start, end and events ---
+
+void TMainForm::StartupWatchdog() {
+    if (FController->Started || QCoreApplication::closingDown())
+        return;
+    const PromptRequest request{
+        QStringLiteral("Упс"),
+        QStringLiteral("Мы обнаружили, что программа загружена с ошибкой! Возможно это какая-то "
+                       "мелочь и вполне можно работать. Хотите ли вы перезапустить программу?"),
+        QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    if (Prompt::Ask(this, request) != QMessageBox::Yes)
+        return;
+    RestartApp(QString());
+    std::exit(1);
+}
+
+bool TMainForm::Quit() {
+    const QString title = QStringLiteral("Завершение работы программы");
+    if (!Prompt::Confirm(this, title, QStringLiteral("Вы уверены, что хотите закрыть программу?")))
+        return false;
+    if (!SaveParam() &&
+        !Prompt::Confirm(this, title,
+                         QStringLiteral("Параметры не сохранены, вы уверены, что хотите "
+                                        "продолжить закрытие программы?")))
+        return false;
+    FQuitting = true;
+    close();
+    QCoreApplication::exit(0);
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (FQuitting) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    Quit();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (FConfig.ConfigUnavailable())
+        ShowError(QStringLiteral("Config недоступен!"));
+}
+
+bool TMainForm::event(QEvent* event) {
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) {
+        if (!FPainted && isVisible()) {
+            FPainted = true;
+            emit FirstPainted();
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// Single-line input fields in which Enter moves on like Tab.
+bool IsSingleLineField(QObject* object) {
+    if (qobject_cast<QLineEdit*>(object) || qobject_cast<QAbstractSpinBox*>(object))
+        return true;
+    auto* combo = qobject_cast<QComboBox*>(object);
+    return combo && combo->isEditable();
+}
+
+void FitResultsColumns(QTableView* view) {
+    int fixed = 0;
+    for (int i = 1; i < TResultsList::ColumnCount - 1; ++i)
+        fixed += view->columnWidth(i);
+    const int free = view->viewport()->width() - fixed;
+    const auto& first = TResultsList::Column(0);
+    const auto& last = TResultsList::Column(TResultsList::ColumnCount - 1);
+    const int lastWidth = qBound(last.minWidth, free - first.minWidth, last.maxWidth);
+    view->setColumnWidth(TResultsList::ColumnCount - 1, lastWidth);
+    view->setColumnWidth(0, qMax(first.minWidth, free - lastWidth));
+}
+
+} // namespace
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && IsSingleLineField(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier && widget->window() == this) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &tab);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Resize) {
+        if (watched == centralWidget()) {
+            if (FBanner->isVisible())
+                FBanner->Reposition();
+            if (FTip->isVisible())
+                FTip->Reposition();
+        } else if (FResultsView && watched == FResultsView->viewport()) {
+            FitResultsColumns(FResultsView);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,113 @@
+// The gallery of box types: groups, captions, icons (image 0 when missing), the small
+// copy on "Начать", choosing an entry and the hover tip.
+#include "WindowFixture.h"
+#include "model/TBoxData.h"
+#include "model/TResultsList.h"
+#include "ui/controls/TipPanel.h"
+#include "ui/mainwindow/TBoxController.h"
+#include "ui/mainwindow/TBoxGallery.h"
+
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+namespace {
+
+class GalleryTest : public WindowFixture {
+protected:
+    void WriteIcons(const QString& bid, QColor color) {
+        const QString folder = appPath + "Data/" + bid;
+        QDir().mkpath(folder);
+        QImage image(64, 64, QImage::Format_ARGB32);
+        image.fill(color);
+        ASSERT_TRUE(image.save(folder + "/64.ico", "ICO"));
+        ASSERT_TRUE(image.scaled(32, 32).save(folder + "/32.ico", "ICO"));
+        ASSERT_TRUE(image.scaled(300, 300).save(folder + "/300.png", "PNG"));
+    }
+};
+
+} // namespace
+
+TEST_F(GalleryTest, EntriesAreGroupedByStandardWithLoadLimitAndDescription) {
+    TMainForm& w = OpenWindow();
+    auto* list = w.findChild<QTreeWidget*>("ListViewBoxes");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "ГОСТ 10198");
+    EXPECT_EQ(list->topLevelItem(0)->childCount(), 4);
+    EXPECT_EQ(list->topLevelItem(1)->childCount(), 4);
+    EXPECT_EQ(list->topLevelItem(2)->childCount(), 3);
+    for (const auto& box : w.Controller().BoxList()) {
+        QTreeWidgetItem* entry = w.Gallery().EntryOf(box->RegInfo.BID);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->parent()->text(0), box->RegInfo.GOST);
+        EXPECT_EQ(entry->text(0), box->RegInfo.Name);
+        EXPECT_TRUE(
+            QRegularExpression("^до [0-9]+(,[0-9]+)? кг\\.$").match(entry->text(1)).hasMatch())
+            << entry->text(1).toStdString();
+        EXPECT_EQ(entry->text(2), box->RegInfo.Desc);
+        EXPECT_FALSE(box->RegInfo.Desc.isEmpty());
+    }
+    auto* small = w.findChild<QListWidget*>("ListViewSmallGallery");
+    ASSERT_EQ(small->count(), 11);
+    EXPECT_EQ(small->item(0)->text(), "Тип I-1");
+    EXPECT_EQ(small->item(10)->text(), "Тип VII-1");
+}
+
+TEST_F(GalleryTest, ATypeWithoutIconsIsListedWithImageZero) {
+    WriteIcons("I-1", Qt::red);
+    WriteIcons("I-2", Qt::green);
+    WriteIcons("II-1", Qt::blue);
+    TMainForm& w = OpenWindow();
+    auto image = [&](const char* bid) {
+        return w.Gallery().EntryOf(bid)->data(0, TBoxGallery::kImageIndexRole).toInt();
+    };
+    EXPECT_EQ(image("I-1"), 0);
+    EXPECT_EQ(image("I-2"), 1);
+    EXPECT_EQ(image("I-3"), 0) << "no icon files";
+    EXPECT_EQ(image("II-1"), 2);
+    EXPECT_EQ(image("VII-1"), 0);
+    // The entry without icons shows image 0 (the first type's red icon).
+    const QImage shown = w.Gallery().EntryOf("I-3")->icon(0).pixmap(64, 64).toImage();
+    EXPECT_EQ(QColor(shown.pixel(32, 32)), QColor(Qt::red));
+    EXPECT_EQ(w.Gallery().EntryCount(), 11);
+}
+
+TEST_F(GalleryTest, ChoosingAnEntryOpensTheTypeAndRemembersIt) {
+    TMainForm& w = OpenWindow();
+    auto* list = w.findChild<QTreeWidget*>("ListViewBoxes");
+    emit list->itemActivated(w.Gallery().EntryOf("VIII-2"), 0);
+    EXPECT_EQ(w.Controller().CurrentBID, "VIII-2");
+    EXPECT_EQ(w.CurrentPage()->objectName(), "TabSheetPackI4");
+    EXPECT_GT(w.Results().RowCount(), 5);
+    ASSERT_EQ(w.LastItems().size(), 1);
+    EXPECT_EQ(w.LastItems()[0].BID, "VIII-2");
+
+    auto* small = w.findChild<QListWidget*>("ListViewSmallGallery");
+    emit small->itemClicked(small->item(1));
+    EXPECT_EQ(w.Controller().CurrentBID, "I-2");
+    EXPECT_EQ(w.CurrentPage()->objectName(), "TabSheetPackI1");
+    // Group headers choose nothing.
+    emit list->itemActivated(list->topLevelItem(0), 0);
+    EXPECT_EQ(w.Controller().CurrentBID, "I-2");
+}
+
+TEST_F(GalleryTest, HoverShowsTheTipPictureAndHidesItAfterThreeSeconds) {
+    WriteIcons("III", Qt::yellow);
+    TMainForm& w = OpenWindow();
+    w.show();
+    TipPanel& tip = w.Tip();
+    EXPECT_EQ(tip.LoadedIndex(), -1);
+    emit w.findChild<QTreeWidget*>("ListViewBoxes")->itemEntered(w.Gallery().EntryOf("III"), 0);
+    EXPECT_EQ(tip.LoadedIndex(), 5);
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_EQ(tip.Timer().interval(), 3000);
+    EXPECT_TRUE(tip.Timer().isActive());
+    EXPECT_EQ(tip.geometry().bottomRight(), w.centralWidget()->rect().bottomRight());
+    tip.HideTip();
+    EXPECT_FALSE(tip.isVisible());
+    // A type without a tip picture shows no empty panel.
+    emit w.findChild<QTreeWidget*>("ListViewBoxes")->itemEntered(w.Gallery().EntryOf("IV"), 0);
+    EXPECT_EQ(tip.LoadedIndex(), 6);
+}
