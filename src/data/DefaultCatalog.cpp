@@ -1,13 +1,11 @@
 #include "DefaultCatalog.h"
 
 #include "Currency.h"
+#include "model/CatalogIds.h"
 
 namespace {
 
 using std::nullopt;
-
-constexpr int32_t BoardDensityDID = 59;
-constexpr int32_t PlywoodDensityDID = 60;
 
 DefaultCatalogEntry Entry(int32_t did, const char* item, const char* unit,
                           std::optional<long double> cost, std::optional<int32_t> tid,
@@ -28,11 +26,11 @@ DefaultCatalogEntry Entry(int32_t did, const char* item, const char* unit,
 DefaultCatalogEntry Plywood(int32_t did, int mm, long double cost, const char* comments = "") {
     const QByteArray item = "Фанера (" + QByteArray::number(mm) + " мм.)";
     return Entry(did, item.constData(), "лист", cost, 3, static_cast<long double>(mm),
-                 PlywoodDensityDID, comments);
+                 CatalogRowId::PlywoodDensity, comments);
 }
 
 DefaultCatalogEntry Board(int32_t did, const char* item, long double cost) {
-    return Entry(did, item, "м3", cost, 5, nullopt, BoardDensityDID);
+    return Entry(did, item, "м3", cost, 5, nullopt, CatalogRowId::WoodDensity);
 }
 
 std::vector<DefaultCatalogEntry> BuildEntries() {

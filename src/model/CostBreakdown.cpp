@@ -1,6 +1,7 @@
 #include "CostBreakdown.h"
 
 #include "NumberText.h"
+#include "model/CatalogIds.h"
 
 namespace {
 
@@ -23,16 +24,16 @@ long double WriteCostBreakdown(TResultsList& LV, const Catalog& catalog, long do
                                RecordBool& Calculated) {
     AddCostRow(LV, MaterialsCaption(caption), QString(), QString(), FloatToMoney(M));
 
-    const long double kw = catalog.GetCostByDID(CostRateDID::Wages);
+    const long double kw = catalog.GetCostByDID(CatalogRowId::Wages);
     const long double Wg = kw * M;
     AddCostRow(LV, QStringLiteral("Основная з/плата рабочих"), QString(), FloatToMoney(kw),
                FloatToMoney(Wg));
 
-    const long double kt = catalog.GetCostByDID(CostRateDID::Taxes);
+    const long double kt = catalog.GetCostByDID(CatalogRowId::Taxes);
     const long double Tx = kt * Wg;
     AddCostRow(LV, QStringLiteral("Налоги"), QString(), FloatToMoney(kt), FloatToMoney(Tx));
 
-    const long double kr = catalog.GetCostByDID(CostRateDID::RunningCosts);
+    const long double kr = catalog.GetCostByDID(CatalogRowId::RunningCosts);
     const long double Rn = kr * M;
     AddCostRow(LV, QStringLiteral("Эксплуатационные расходы"), QString(), FloatToMoney(kr),
                FloatToMoney(Rn));
@@ -40,7 +41,7 @@ long double WriteCostBreakdown(TResultsList& LV, const Catalog& catalog, long do
     const long double Cp = Wg + Tx + Rn + M;
     AddCostRow(LV, QStringLiteral("Себестоимость"), QString(), QString(), FloatToMoney(Cp));
 
-    const long double kp = catalog.GetCostByDID(CostRateDID::Profit);
+    const long double kp = catalog.GetCostByDID(CatalogRowId::Profit);
     const long double Pr = kp * Cp;
     AddCostRow(LV, QStringLiteral("Прибыль"), QString(), FloatToMoney(kp), FloatToMoney(Pr));
 
@@ -48,7 +49,7 @@ long double WriteCostBreakdown(TResultsList& LV, const Catalog& catalog, long do
     AddCostRow(LV, QStringLiteral("Цена за один ящик без НДС"), QString(), QString(),
                FloatToMoney(P0));
 
-    const long double kv = catalog.GetCostByDID(CostRateDID::VatFactor);
+    const long double kv = catalog.GetCostByDID(CatalogRowId::VatFactor);
     const long double P1 = kv * P0;
     AddCostRow(LV, QStringLiteral("Цена за один ящик с НДС"), FloatToShort(kv),
                FloatToMoney(P1 - P0), FloatToMoney(P1));

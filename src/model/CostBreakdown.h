@@ -13,15 +13,6 @@
 // Family I-1 words the materials row in full, the other families shorten it.
 enum class CostCaption { I1, I2I4 };
 
-// Catalog rows holding the rates (their Cost field).
-namespace CostRateDID {
-constexpr uint16_t VatFactor = 1;
-constexpr uint16_t Wages = 34;
-constexpr uint16_t Taxes = 35;
-constexpr uint16_t RunningCosts = 36;
-constexpr uint16_t Profit = 37;
-} // namespace CostRateDID
-
 // Appends the nine cost rows for the materials total M of one box and BoxCnt boxes;
 // sets LastCost to the price of one box with VAT, Calculated to true and selects the last
 // row; returns the price of all boxes. A missing rate row raises CalcError from the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/CatalogIds.h"
 #include <cmath>
 #include <limits>
 
@@ -89,7 +90,7 @@ TEST(I1CBDRules, NonPositiveSizesAndEmptyGroupsRefuseTheDesign) {
     }
 
     // A selector with no items has nothing chosen: pins, or handles even when wooden.
-    for (int tid : {I1::TidPin, I1::TidHandles}) {
+    for (int tid : {CatalogGroup::Studs, CatalogGroup::Handles}) {
         SCOPED_TRACE(tid);
         std::vector<CatalogRow> rows = DefaultCatalogRows();
         std::erase_if(rows, [tid](const CatalogRow& r) { return r.TID == tid; });

@@ -4,6 +4,7 @@
 
 #include "families/i4/I4Rules.h"
 
+#include "model/CatalogIds.h"
 #include <cmath>
 
 using I4::TBoxType;
@@ -133,10 +134,10 @@ TEST_F(I4CBDRules, InvalidDesignsAreRefusedWithTheirCode) {
 
     // A catalog without strips, then without studs: nothing can be chosen.
     auto box = Make(TBoxType::btVIII1);
-    box->DBLinks[I4::LinkStrips].DIDs.clear();
+    box->DBLinks[CatalogGroup::Strips].DIDs.clear();
     EXPECT_EQ(Apply(*box), I4::CBDNoMaterial);
     box = Make(TBoxType::btVIII1);
-    box->DBLinks[I4::LinkStuds].DIDs.clear();
+    box->DBLinks[CatalogGroup::Studs].DIDs.clear();
     EXPECT_EQ(Apply(*box), I4::CBDNoFastening);
 }
 

@@ -3,6 +3,7 @@
 #include "I4Fixture.h"
 
 #include "families/i4/I4Rules.h"
+#include "model/CatalogIds.h"
 #include "model/IniFile.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ TEST_F(I4Persistence, DefaultsPerType) {
     auto viii1 = Make(TBoxType::btVIII1);
     auto viii2 = Make(TBoxType::btVIII2);
     auto vii1 = Make(TBoxType::btVII1);
-    const int32_t firstSheet = viii1->DBLinks[I4::LinkSheets].DIDs.value(0);
+    const int32_t firstSheet = viii1->DBLinks[CatalogGroup::Sheets].DIDs.value(0);
     ASSERT_NE(firstSheet, 0);
 
     for (TBoxDataI4* box : {viii1.get(), viii2.get()}) {

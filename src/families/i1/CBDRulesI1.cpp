@@ -3,6 +3,8 @@
 #include "PaintColorsI1.h"
 
 #include "model/Catalog.h"
+#include "model/CatalogIds.h"
+#include "model/SelectorChoice.h"
 #include "view3d/TBoxObject.h"
 
 #include <QStringList>
@@ -18,20 +20,6 @@ constexpr int kBracingKinds = 2; // "Укосины", "Кресты"
 
 bool Positive(long double v) {
     return v > 0; // NaN is not positive either
-}
-
-// The DID the selector of group T would give back: D itself when the group holds it, else
-// the group's first DID; none when the group is empty.
-std::optional<int32_t> ResolveDID(const TDBLinks& links, int T, int32_t D) {
-    const QVector<int32_t>& dids = links[static_cast<size_t>(T)].DIDs;
-    if (dids.isEmpty())
-        return std::nullopt;
-    return dids.contains(D) ? D : dids.first();
-}
-
-// A choice position as a list of n items gives it back: outside the list it is the first.
-int32_t ResolvePosition(int32_t pos, int n) {
-    return pos >= 0 && pos < n ? pos : 0;
 }
 
 bool TightType(TBoxType t) {
@@ -63,42 +51,48 @@ bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalo
         return false;
     if (TightType(type))
         BD.SpanSize = 0;
-    const std::optional<int32_t> boardTypeCID = ResolveDID(links, TidBoard, BD.BoardTypeCID);
+    const std::optional<int32_t> boardTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Boards, BD.BoardTypeCID);
     if (!boardTypeCID)
         return false;
     BD.BoardTypeCID = *boardTypeCID;
 
     // An empty handles list leaves nothing chosen, whichever kind of handle the design has.
-    const int handleItems = static_cast<int>(links[TidHandles].DIDs.size());
+    const int handleItems = static_cast<int>(links[CatalogGroup::Handles].DIDs.size());
     if (handleItems == 0)
         return false;
-    BD.HandlsTypeCID = ResolvePosition(BD.HandlsTypeCID, handleItems);
+    BD.HandlsTypeCID = ResolveSelectorPosition(BD.HandlsTypeCID, handleItems);
     BD.NameHandls = QStringLiteral("Деревянные");
-    BD.LoaderTypeCID = ResolvePosition(BD.LoaderTypeCID, kLoaderCount);
+    BD.LoaderTypeCID = ResolveSelectorPosition(BD.LoaderTypeCID, kLoaderCount);
     BD.NameLoader = QString::fromLatin1(kLoaderNames[BD.LoaderTypeCID]);
-    BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount());
+    BD.IDColor = ResolveSelectorPosition(BD.IDColor, PaintColorCount());
     BD.NameColor = PaintColorName(BD.IDColor);
 
-    const std::optional<int32_t> lockTypeCID = ResolveDID(links, TidLock, BD.LockTypeCID);
+    const std::optional<int32_t> lockTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Locks, BD.LockTypeCID);
     if (!lockTypeCID)
         return false;
     BD.LockTypeCID = *lockTypeCID;
-    const std::optional<int32_t> tapeTypeCID = ResolveDID(links, TidTape, BD.TapeTypeCID);
+    const std::optional<int32_t> tapeTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Tape, BD.TapeTypeCID);
     if (!tapeTypeCID)
         return false;
     BD.TapeTypeCID = *tapeTypeCID;
     BD.TapeTypeData = catalog.GetDataByDID(static_cast<uint16_t>(BD.TapeTypeCID)) / 1000;
-    const std::optional<int32_t> poloskaTypeCID = ResolveDID(links, TidStrip, BD.PoloskaTypeCID);
+    const std::optional<int32_t> poloskaTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Strips, BD.PoloskaTypeCID);
     if (!poloskaTypeCID)
         return false;
     BD.PoloskaTypeCID = *poloskaTypeCID;
-    const std::optional<int32_t> nailsTypeCID = ResolveDID(links, TidNails, BD.NailsTypeCID);
+    const std::optional<int32_t> nailsTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Nails, BD.NailsTypeCID);
     if (!nailsTypeCID)
         return false;
     BD.NailsTypeCID = *nailsTypeCID;
-    BD.SSideType = ResolvePosition(BD.SSideType, kBracingKinds);
-    BD.SFaceType = ResolvePosition(BD.SFaceType, kBracingKinds);
-    const std::optional<int32_t> pinTypeID = ResolveDID(links, TidPin, BD.PinTypeID);
+    BD.SSideType = ResolveSelectorPosition(BD.SSideType, kBracingKinds);
+    BD.SFaceType = ResolveSelectorPosition(BD.SFaceType, kBracingKinds);
+    const std::optional<int32_t> pinTypeID =
+        ResolveSelectorDID(links, CatalogGroup::Studs, BD.PinTypeID);
     if (!pinTypeID)
         return false;
     BD.PinTypeID = *pinTypeID;
@@ -111,16 +105,6 @@ bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalo
     if (OnRunners(type))
         BD.AddLoader = false;
     return true;
-}
-
-void FillI1Links(const Catalog& catalog, TDBLinks& links) {
-    for (int T : {TidBoard, TidStrip, TidNails, TidTape, TidPin, TidLock, TidHandles}) {
-        QVector<int32_t>& dids = links[static_cast<size_t>(T)].DIDs;
-        dids.clear();
-        for (const CatalogRow& row : catalog.Rows())
-            if (row.TID == T)
-                dids.append(row.DID);
-    }
 }
 
 } // namespace I1

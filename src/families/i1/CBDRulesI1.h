@@ -5,20 +5,12 @@
 
 #include "TMinBoxDataI1.h"
 
+#include "model/CatalogIds.h"
 #include "model/DBLinks.h"
 
 class Catalog;
 
 namespace I1 {
-
-// The catalog groups (TID) behind the page's selectors.
-constexpr int TidNails = 1;
-constexpr int TidTape = 2;
-constexpr int TidStrip = 4;
-constexpr int TidBoard = 5;
-constexpr int TidHandles = 9;
-constexpr int TidLock = 11;
-constexpr int TidPin = 25;
 
 // The problem text shown when the page refuses a design.
 QString CBDFailureText();
@@ -33,8 +25,5 @@ long double TimberOutLength(const TMinBoxData& BD);
 // design: a non-positive board, belt or box size, or an empty catalog group. A catalog lookup
 // error (the tape row) comes out as CalcError.
 bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog);
-
-// The selector link lists of the family's groups, as the page fills them from the catalog.
-void FillI1Links(const Catalog& catalog, TDBLinks& links);
 
 } // namespace I1

@@ -5,6 +5,7 @@
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
+#include "model/CatalogIds.h"
 #include "model/CostBreakdown.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
@@ -24,15 +25,6 @@ namespace {
 
 constexpr long double RadToDeg = 57.295779513082320877L;
 constexpr long double WoodAllowance = 1.15L;
-
-// Catalog rows read by DID.
-constexpr uint16_t DidGlassine = 4;
-constexpr uint16_t DidHinge = 8;
-constexpr uint16_t DidPaint = 10;
-constexpr uint16_t DidFittedBox = 32;
-constexpr uint16_t DidBlind = 43;
-constexpr uint16_t DidHandleThickness = 44;
-constexpr uint16_t DidWoodDensity = 59;
 
 constexpr uint32_t StripColour = 0x757578;
 constexpr uint32_t TapeColour = 0xCDCDD2;
@@ -428,7 +420,7 @@ void CalcPassI1::WriteRows() {
         }
     }
     if (d.AddHandls && d.BrdHandls) {
-        const long double h = Cat.GetCostByDID(DidHandleThickness) / 1000;
+        const long double h = Cat.GetCostByDID(CatalogRowId::HandleThickness) / 1000;
         WoodRow(S("Деревянная ручка"), h, BW, W0, 2, 1);
         PushWoodenHandles(h);
         AddNails(8);
@@ -448,8 +440,8 @@ void CalcPassI1::WriteRows() {
         AddNails(4 * (sideCnt + topCnt));
     }
     if (d.AddHandls && !d.BrdHandls) {
-        const long double price = Cat.GetLinkedCost(Links, d.HandlsTypeCID, I1::TidHandles);
-        const QString item = Cat.GetLinkedItem(Links, d.HandlsTypeCID, I1::TidHandles);
+        const long double price = Cat.GetLinkedCost(Links, d.HandlsTypeCID, CatalogGroup::Handles);
+        const QString item = Cat.GetLinkedItem(Links, d.HandlsTypeCID, CatalogGroup::Handles);
         ItemRow(S("Ручки \"") + item + S("\""), 2, price);
         AddNails(4);
     }
@@ -458,23 +450,23 @@ void CalcPassI1::WriteRows() {
         BD.BoxExV = 2 * (H * W + W * L + H * L);
     }
     if (d.AddGlassine) {
-        ItemRow(S("Пергамин"), d.BoxV, Cat.GetCostByDID(DidGlassine), true);
+        ItemRow(S("Пергамин"), d.BoxV, Cat.GetCostByDID(CatalogRowId::Glassine), true);
         PushGlassine();
     }
     if (d.AddColor)
-        ItemRow(S("Покраска"), d.ColorV, Cat.GetCostByDID(DidPaint), true);
+        ItemRow(S("Покраска"), d.ColorV, Cat.GetCostByDID(CatalogRowId::Paint), true);
     if (d.AddLock) {
         ItemRow(S("Замок"), d.Lock_Cnt, Cat.GetCostByDID(Did(d.LockTypeCID)));
         AddNails(std::ceil(4.0L * d.Lock_Cnt));
     }
     if (d.AddHinge)
-        ItemRow(S("Петли"), d.Hinge_Cnt, Cat.GetCostByDID(DidHinge));
+        ItemRow(S("Петли"), d.Hinge_Cnt, Cat.GetCostByDID(CatalogRowId::Hinge));
     if (d.AddBlind) {
-        ItemRow(S("Жалюзи"), d.Blind_Cnt, Cat.GetCostByDID(DidBlind));
+        ItemRow(S("Жалюзи"), d.Blind_Cnt, Cat.GetCostByDID(CatalogRowId::Blind));
         AddNails(std::ceil(4.0L * d.Blind_Cnt));
     }
     if (d.AddBox) {
-        ItemRow(S("Коробка"), 1, Cat.GetCostByDID(DidFittedBox));
+        ItemRow(S("Коробка"), 1, Cat.GetCostByDID(CatalogRowId::FittedBox));
         AddNails(std::ceil(2.0L * 1));
     }
     if (d.AddLogements) {
@@ -492,7 +484,7 @@ void CalcPassI1::WriteRows() {
                FloatToStr5(m), FloatToMoney(nailPrice), FloatToMoney(nailCost)});
     Materials += nailCost;
 
-    BD.Weight = Cat.GetDataByDID(DidWoodDensity) * WoodVolume + m * nails;
+    BD.Weight = Cat.GetDataByDID(CatalogRowId::WoodDensity) * WoodVolume + m * nails;
     LV.AddRow({S("-"), QString(), QString(), QString(), QString(), QString(),
                FloatToShort(BD.Weight), QString(), QString()});
 }

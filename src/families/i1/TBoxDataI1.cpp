@@ -5,8 +5,10 @@
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
+#include "model/CatalogIds.h"
 #include "model/IniFile.h"
 #include "model/NumberText.h"
+#include "model/SelectorChoice.h"
 #include "model/TResultsList.h"
 
 #include <QDir>
@@ -337,8 +339,18 @@ void TBoxDataI1::SaveProp() {
 }
 
 void TBoxDataI1::ReloadData() {
-    if (Ctx.catalog)
-        I1::FillI1Links(*Ctx.catalog, DBLinks);
+    if (!Ctx.catalog)
+        return;
+    FillSelectors(*Ctx.catalog,
+                  {{"ComboBoxBoardType", CatalogGroup::Boards},
+                   {"ListBoxBoardType", CatalogGroup::Boards},
+                   {"ComboBoxI1Poloska_Type", CatalogGroup::Strips},
+                   {"ComboBoxI1Nails_Type", CatalogGroup::Nails},
+                   {"ComboBoxI1Tape_Type", CatalogGroup::Tape},
+                   {"ComboBoxPI1TypePin", CatalogGroup::Studs},
+                   {"ComboBoxI1_LockType", CatalogGroup::Locks},
+                   {"ComboBoxHandlsType", CatalogGroup::Handles}},
+                  DBLinks);
 }
 
 bool TBoxDataI1::PrepareForCalculation() {

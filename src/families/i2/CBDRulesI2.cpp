@@ -4,6 +4,8 @@
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
+#include "model/CatalogIds.h"
+#include "model/SelectorChoice.h"
 
 #include <optional>
 
@@ -22,26 +24,6 @@ uint16_t ClampSpinCount(uint16_t v) {
 
 bool Positive(long double v) {
     return v > 0; // NaN is not
-}
-
-// A DID that is not in its catalog group becomes the group's first item, as a selector
-// showing the group would read it. An empty group selects nothing, nor does a negative DID.
-// (Taken and given by value: the record's fields are unaligned.)
-std::optional<int32_t> ResolveSelectorDID(int32_t did, const TDBLinks& links, int tid) {
-    const QVector<int32_t>& group = links[static_cast<size_t>(tid)].DIDs;
-    if (group.isEmpty())
-        return std::nullopt;
-    const int32_t chosen = group.contains(did) ? did : group.first();
-    if (chosen < 0)
-        return std::nullopt;
-    return chosen;
-}
-
-// A position outside 0..count−1 selects the first item.
-int32_t ResolvePosition(int32_t position, int count) {
-    if (count > 0 && (position < 0 || position >= count))
-        return 0;
-    return position;
 }
 
 // The codes of a selector that names nothing.
@@ -70,30 +52,34 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
         return -2;
 
     BD.LoaderCnt = ClampSpinCount(BD.LoaderCnt);
-    const std::optional<int32_t> boardTypeCID = ResolveSelectorDID(BD.BoardTypeCID, links, 5);
+    const std::optional<int32_t> boardTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Boards, BD.BoardTypeCID);
     if (!boardTypeCID)
         return NoBoardOrSheet;
     BD.BoardTypeCID = *boardTypeCID;
-    BD.LoaderTypeCID = ResolvePosition(BD.LoaderTypeCID, LoaderChoiceCount);
+    BD.LoaderTypeCID = ResolveSelectorPosition(BD.LoaderTypeCID, LoaderChoiceCount);
     BD.NameLoader = LoaderTypeName(BD.LoaderTypeCID);
-    const std::optional<int32_t> coverTypeCID = ResolveSelectorDID(BD.CoverTypeCID, links, 3);
+    const std::optional<int32_t> coverTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Sheets, BD.CoverTypeCID);
     if (!coverTypeCID)
         return NoBoardOrSheet;
     BD.CoverTypeCID = *coverTypeCID;
     BD.BeltsCnt = ClampSpinCount(BD.BeltsCnt);
-    const int handleCount = static_cast<int>(links[9].DIDs.size());
+    const int handleCount = static_cast<int>(links[CatalogGroup::Handles].DIDs.size());
     if (handleCount == 0)
         return NoHandle;
-    BD.HandlsTypeCID = ResolvePosition(BD.HandlsTypeCID, handleCount);
+    BD.HandlsTypeCID = ResolveSelectorPosition(BD.HandlsTypeCID, handleCount);
     BD.NameHandls = WoodenHandlsCaption();
-    BD.IDColor = ResolvePosition(BD.IDColor, PaintColorCount());
+    BD.IDColor = ResolveSelectorPosition(BD.IDColor, PaintColorCount());
     BD.NameColor = ColorNameByIndex(BD.IDColor);
 
-    const std::optional<int32_t> lockTypeCID = ResolveSelectorDID(BD.LockTypeCID, links, 11);
+    const std::optional<int32_t> lockTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Locks, BD.LockTypeCID);
     if (!lockTypeCID)
         return NoLockTapeOrStaple;
     BD.LockTypeCID = *lockTypeCID;
-    const std::optional<int32_t> tapeTypeCID = ResolveSelectorDID(BD.TapeTypeCID, links, 2);
+    const std::optional<int32_t> tapeTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Tape, BD.TapeTypeCID);
     if (!tapeTypeCID)
         return NoLockTapeOrStaple;
     BD.TapeTypeCID = *tapeTypeCID;
@@ -104,7 +90,8 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
             // A tape the catalog lacks keeps its last width, as an unfilled selector would.
         }
     }
-    const std::optional<int32_t> stapleTypeCID = ResolveSelectorDID(BD.StapleTypeCID, links, 23);
+    const std::optional<int32_t> stapleTypeCID =
+        ResolveSelectorDID(links, CatalogGroup::Staples, BD.StapleTypeCID);
     if (!stapleTypeCID)
         return NoLockTapeOrStaple;
     BD.StapleTypeCID = *stapleTypeCID;

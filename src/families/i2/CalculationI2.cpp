@@ -4,6 +4,7 @@
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
+#include "model/CatalogIds.h"
 #include "model/CostBreakdown.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
@@ -18,12 +19,6 @@
 namespace I2 {
 
 namespace {
-
-constexpr uint16_t HandleThicknessDID = 44;
-constexpr uint16_t GlassineDID = 4;
-constexpr uint16_t PaintDID = 10;
-constexpr uint16_t HingeDID = 8;
-constexpr uint16_t BoardDensityDID = 59;
 
 constexpr long double WoodAllowance = 1.15L;
 constexpr long double RunnerEdge = 0.05L; // runners stand this far in from the ends
@@ -280,7 +275,7 @@ void CalculationI2::AddRunnerRow() {
 
 void CalculationI2::AddHandles() {
     if (BD.BrdHandls) {
-        const long double h = catalog.GetCostByDID(HandleThicknessDID) / 1000;
+        const long double h = catalog.GetCostByDID(CatalogRowId::HandleThickness) / 1000;
         AddWoodRow(QStringLiteral("Деревянная ручка"), h, b, W, 2, false);
         BD.NameHandls = FloatToShort(h * 1000) + QStringLiteral("x") + FloatToShort(b * 1000) +
                         QStringLiteral("x") + FloatToShort(W * 1000) + QStringLiteral(", ") +
@@ -289,8 +284,9 @@ void CalculationI2::AddHandles() {
         BD.BoxExL = BD.BoxExL + 2 * h;
         EmitHandles(h);
     } else {
-        const QString item = catalog.GetLinkedItem(links, BD.HandlsTypeCID, 9);
-        const long double price = catalog.GetLinkedCost(links, BD.HandlsTypeCID, 9);
+        const QString item = catalog.GetLinkedItem(links, BD.HandlsTypeCID, CatalogGroup::Handles);
+        const long double price =
+            catalog.GetLinkedCost(links, BD.HandlsTypeCID, CatalogGroup::Handles);
         AddItemRow(QStringLiteral("Ручки \"") + item + QStringLiteral("\""), FloatToShort(2), price,
                    price * 2);
         BD.Nail_Cnt += 4;
@@ -313,13 +309,13 @@ void CalculationI2::AddTape() {
 }
 
 void CalculationI2::AddGlassine() {
-    const long double price = catalog.GetCostByDID(GlassineDID);
+    const long double price = catalog.GetCostByDID(CatalogRowId::Glassine);
     AddItemRow(QStringLiteral("Пергамин"), FloatToStr5(BD.BoxV), price, price * BD.BoxV);
     EmitGlassine();
 }
 
 void CalculationI2::AddPainting() {
-    const long double price = catalog.GetCostByDID(PaintDID);
+    const long double price = catalog.GetCostByDID(CatalogRowId::Paint);
     AddItemRow(QStringLiteral("Покраска"), FloatToStr5(BD.ColorV), price, price * BD.ColorV);
 }
 
@@ -330,7 +326,7 @@ void CalculationI2::AddLocks() {
 }
 
 void CalculationI2::AddHinges() {
-    const long double price = catalog.GetCostByDID(HingeDID);
+    const long double price = catalog.GetCostByDID(CatalogRowId::Hinge);
     AddItemRow(QStringLiteral("Петли"), FloatToShort(BD.Hinge_Cnt), price, price * BD.Hinge_Cnt);
 }
 
@@ -365,7 +361,7 @@ long double CalculationI2::StapleCount(long double runLength) {
 }
 
 void CalculationI2::AddWeight() {
-    const long double density = catalog.GetDataByDID(BoardDensityDID);
+    const long double density = catalog.GetDataByDID(CatalogRowId::WoodDensity);
     const long double nail = catalog.GetDataByDID(Did16(BD.NailsTypeCID));
     const uint32_t sheetDensityRow = catalog.GetWIDByDID(Did16(BD.CoverTypeCID));
     const long double sheetDensity = catalog.GetDataByDID(Did16(sheetDensityRow));

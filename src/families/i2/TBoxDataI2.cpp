@@ -5,8 +5,10 @@
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
+#include "model/CatalogIds.h"
 #include "model/IniFile.h"
 #include "model/NumberText.h"
+#include "model/SelectorChoice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,24 +48,6 @@ const TypeRegistration& RegistrationOf(TBoxType type) {
 }
 
 const QString GOST = QStringLiteral("ГОСТ 5959-80");
-
-// A material selector without a window: keeps the items and the selected position.
-class ListSelector : public CatalogSelector {
-public:
-    explicit ListSelector(QString hint) : FHint(std::move(hint)) {}
-    QString SelectedText() const override { return FItems.value(FIndex); }
-    void SetItems(const QStringList& items) override {
-        FItems = items;
-        FIndex = -1;
-    }
-    void SelectIndex(int index) override { FIndex = index; }
-    QString Hint() const override { return FHint; }
-
-private:
-    QStringList FItems;
-    int FIndex = -1;
-    QString FHint;
-};
 
 QString Utf(const char* s) {
     return QString::fromUtf8(s);
@@ -148,7 +132,7 @@ TFrameRegisterRecord TBoxDataI2::Init() {
 }
 
 int32_t TBoxDataI2::FirstCoverDID() const {
-    const QVector<int32_t>& covers = DBLinks[3].DIDs;
+    const QVector<int32_t>& covers = DBLinks[CatalogGroup::Sheets].DIDs;
     return covers.isEmpty() ? 0 : covers.first();
 }
 
@@ -333,19 +317,15 @@ void TBoxDataI2::SaveProp() {
 void TBoxDataI2::ReloadData() {
     if (!Ctx.catalog)
         return;
-    // The page's selectors in their filling order, with their catalog groups.
-    const struct {
-        const char* hint;
-        int tid;
-    } selectors[] = {
-        {"ComboBoxPI2BoardType", 5},   {"ListBoxPI2BoardType", 5},  {"ListBoxPI2TypeCover", 3},
-        {"ComboBoxPI2TapeType", 2},    {"ComboBoxPI2TypeLock", 11}, {"ComboBoxPI2HandlsType", 9},
-        {"ComboBoxPI2TypeStaple", 23},
-    };
-    for (const auto& s : selectors) {
-        ListSelector selector{Utf(s.hint)};
-        Ctx.catalog->FillSelectorByTID(selector, s.tid, DBLinks);
-    }
+    FillSelectors(*Ctx.catalog,
+                  {{"ComboBoxPI2BoardType", CatalogGroup::Boards},
+                   {"ListBoxPI2BoardType", CatalogGroup::Boards},
+                   {"ListBoxPI2TypeCover", CatalogGroup::Sheets},
+                   {"ComboBoxPI2TapeType", CatalogGroup::Tape},
+                   {"ComboBoxPI2TypeLock", CatalogGroup::Locks},
+                   {"ComboBoxPI2HandlsType", CatalogGroup::Handles},
+                   {"ComboBoxPI2TypeStaple", CatalogGroup::Staples}},
+                  DBLinks);
 }
 
 bool TBoxDataI2::PrepareForCalculation() {

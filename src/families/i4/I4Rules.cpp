@@ -3,6 +3,8 @@
 #include "model/AllowedColors.h"
 #include "model/CalcError.h"
 #include "model/Catalog.h"
+#include "model/CatalogIds.h"
+#include "model/SelectorChoice.h"
 
 namespace I4 {
 
@@ -10,15 +12,6 @@ namespace {
 
 bool IsPaintColor(int32_t index) {
     return index >= 0 && index < AllowedColors().size();
-}
-
-// The id a selector of group T shows for did: did itself when listed, else the first
-// item; -1 when the group is empty (nothing can be chosen).
-int32_t ChosenDID(const TDBLinks& links, int T, int32_t did) {
-    const QVector<int32_t>& dids = links[static_cast<size_t>(T)].DIDs;
-    if (dids.isEmpty())
-        return -1;
-    return dids.at(IndexOfDID(links, T, did));
 }
 
 // A belt as the page reads it: the count only while the flag is set, and a flag whose
@@ -145,9 +138,9 @@ int ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links, const C
     if (!(BD.BoxH > 0.0L && BD.BoxW > 0.0L && BD.BoxL > 0.0L))
         return CBDBadSize;
 
-    BD.BoardTypeID = ChosenDID(links, LinkBoards, BD.BoardTypeID);
-    BD.CoverTypeID = ChosenDID(links, LinkSheets, BD.CoverTypeID);
-    BD.TypeIDBand = ChosenDID(links, LinkStrips, BD.TypeIDBand);
+    BD.BoardTypeID = ResolveSelectorDID(links, CatalogGroup::Boards, BD.BoardTypeID).value_or(-1);
+    BD.CoverTypeID = ResolveSelectorDID(links, CatalogGroup::Sheets, BD.CoverTypeID).value_or(-1);
+    BD.TypeIDBand = ResolveSelectorDID(links, CatalogGroup::Strips, BD.TypeIDBand).value_or(-1);
     if (BD.BoardTypeID < 0 || BD.CoverTypeID < 0 || BD.TypeIDBand < 0)
         return CBDNoMaterial;
 
@@ -156,8 +149,8 @@ int ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links, const C
         BD.IDColor = -1; // the colour selector shows no item
     BD.NameColor = PaintColorName(BD.IDColor);
 
-    BD.NailsTypeID = ChosenDID(links, LinkNails, BD.NailsTypeID);
-    BD.PinTypeID = ChosenDID(links, LinkStuds, BD.PinTypeID);
+    BD.NailsTypeID = ResolveSelectorDID(links, CatalogGroup::Nails, BD.NailsTypeID).value_or(-1);
+    BD.PinTypeID = ResolveSelectorDID(links, CatalogGroup::Studs, BD.PinTypeID).value_or(-1);
     if (BD.NailsTypeID < 0 || BD.PinTypeID < 0)
         return CBDNoFastening;
 

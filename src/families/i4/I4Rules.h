@@ -5,6 +5,7 @@
 
 #include "TMinBoxDataI4.h"
 
+#include "model/CatalogIds.h"
 #include "model/DBLinks.h"
 
 #include <QString>
@@ -13,13 +14,6 @@
 class Catalog;
 
 namespace I4 {
-
-// Catalog groups of the family's material selectors.
-constexpr int LinkBoards = 5;
-constexpr int LinkSheets = 3;
-constexpr int LinkStuds = 25;
-constexpr int LinkNails = 1;
-constexpr int LinkStrips = 4;
 
 // The program's paint colours by position in the colour selector; white and no name
 // outside the list.

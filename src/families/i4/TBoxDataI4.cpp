@@ -4,9 +4,11 @@
 #include "TCalculationI4.h"
 
 #include "model/Catalog.h"
+#include "model/CatalogIds.h"
 #include "model/IniFile.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
+#include "model/SelectorChoice.h"
 #include "view3d/TBoxManager.h"
 
 #include <QDir>
@@ -55,15 +57,6 @@ private:
 
     const IniFile& FIni;
     QString FSection;
-};
-
-// A headless stand-in for a material selector: the catalog fills the link list through it.
-class LinkListFiller : public CatalogSelector {
-public:
-    QString SelectedText() const override { return QString(); }
-    void SetItems(const QStringList&) override {}
-    void SelectIndex(int) override {}
-    QString Hint() const override { return QString(); }
 };
 
 } // namespace
@@ -143,7 +136,7 @@ TFrameRegisterRecord TBoxDataI4::Init() {
 }
 
 int32_t TBoxDataI4::FirstCoverDID() const {
-    const QVector<int32_t>& dids = DBLinks[LinkSheets].DIDs;
+    const QVector<int32_t>& dids = DBLinks[CatalogGroup::Sheets].DIDs;
     return dids.isEmpty() ? 0 : dids.first();
 }
 
@@ -162,9 +155,13 @@ void TBoxDataI4::SetDefault() {
 void TBoxDataI4::ReloadData() {
     if (!Ctx.catalog)
         return;
-    LinkListFiller filler;
-    for (int T : {LinkBoards, LinkSheets, LinkStuds, LinkNails, LinkStrips})
-        Ctx.catalog->FillSelectorByTID(filler, T, DBLinks);
+    FillSelectors(*Ctx.catalog,
+                  {{"ComboBoxPI4TypeBoard", CatalogGroup::Boards},
+                   {"ComboBoxPI4TypeCover", CatalogGroup::Sheets},
+                   {"ComboBoxPI4TypePin", CatalogGroup::Studs},
+                   {"ComboBoxPI4TypeNeils", CatalogGroup::Nails},
+                   {"ComboBoxPI4TypeBand", CatalogGroup::Strips}},
+                  DBLinks);
 }
 
 void TBoxDataI4::LoadProp() {

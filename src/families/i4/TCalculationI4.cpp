@@ -6,6 +6,7 @@
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
+#include "model/CatalogIds.h"
 #include "model/CostBreakdown.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
@@ -27,13 +28,6 @@ constexpr long double StripThickness = 0.0019L; // c
 constexpr long double StripHeight = 0.05L;
 constexpr long double GlassineThickness = 0.005L;
 constexpr long double TimberAllowance = 1.15L;
-
-// Fixed catalog rows.
-constexpr int32_t GlassineDID = 4;
-constexpr int32_t PaintDID = 10;
-constexpr int32_t BoardDensityDID = 59;
-constexpr int32_t WasherDID = 67;
-constexpr int32_t NutDID = 68;
 
 QString Str5(long double v) {
     return FloatToStr5(v);
@@ -631,8 +625,8 @@ void TCalculationI4::WriteConsumables() {
         const long double n = static_cast<long double>(BD.TimberInCnt) + BD.TimberOutCnt;
         const long double ls = BD.TimberInH + BD.TimberInsideH;
         // Read one by one: a missing row is reported in this order.
-        const long double washer = Cost(WasherDID);
-        const long double nut = Cost(NutDID);
+        const long double washer = Cost(CatalogRowId::Washer);
+        const long double nut = Cost(CatalogRowId::Nut);
         const long double pin = Cost(BD.PinTypeID);
         const long double price = 2 * washer + 2 * nut + ls * pin;
         const long double cost = n * price;
@@ -646,9 +640,9 @@ void TCalculationI4::WriteConsumables() {
                 FloatToMoney(price),
                 FloatToMoney(cost)});
         FMaterials += cost;
-        const long double nutMass = Data(NutDID);
+        const long double nutMass = Data(CatalogRowId::Nut);
         const long double pinMass = Data(BD.PinTypeID);
-        const long double washerMass = Data(WasherDID);
+        const long double washerMass = Data(CatalogRowId::Washer);
         BD.Weight = BD.Weight + (2 * nutMass + pinMass * ls + 2 * washerMass) * n;
         BD.Nail_Cnt = ToCount32(BD.Nail_Cnt + std::ceil(4 * n));
     }
@@ -678,23 +672,27 @@ void TCalculationI4::WriteConsumables() {
     };
     if (BD.AddGlassineBottom) {
         BD.GlassineBottomSize = BD.BoxW * BD.BoxL;
-        areaRow(QStringLiteral("Пергамин (Дно)"), BD.GlassineBottomSize, Cost(GlassineDID));
+        areaRow(QStringLiteral("Пергамин (Дно)"), BD.GlassineBottomSize,
+                Cost(CatalogRowId::Glassine));
     }
     if (BD.AddGlassineTop) {
         BD.GlassineTopSize = (2 * BD.TimberInsideW + BD.BoxL) * BD.BoxW;
-        areaRow(QStringLiteral("Пергамин (Крышка)"), BD.GlassineTopSize, Cost(GlassineDID));
+        areaRow(QStringLiteral("Пергамин (Крышка)"), BD.GlassineTopSize,
+                Cost(CatalogRowId::Glassine));
     }
     // Both panels of a kind are lined.
     if (BD.AddGlassineFace) {
         BD.GlassineFaceSize = 2 * F * BD.BoxW;
-        areaRow(QStringLiteral("Пергамин (Торц. щит)"), BD.GlassineFaceSize, Cost(GlassineDID));
+        areaRow(QStringLiteral("Пергамин (Торц. щит)"), BD.GlassineFaceSize,
+                Cost(CatalogRowId::Glassine));
     }
     if (BD.AddGlassineSide) {
         BD.GlassineSideSize = 2 * F * BD.TimberOutL;
-        areaRow(QStringLiteral("Пергамин (Боков. щит)"), BD.GlassineSideSize, Cost(GlassineDID));
+        areaRow(QStringLiteral("Пергамин (Боков. щит)"), BD.GlassineSideSize,
+                Cost(CatalogRowId::Glassine));
     }
     if (BD.AddColor)
-        areaRow(QStringLiteral("Покраска"), BD.ColorV, Cost(PaintDID));
+        areaRow(QStringLiteral("Покраска"), BD.ColorV, Cost(CatalogRowId::Paint));
     if (BD.AddLogements) {
         AddRow({QStringLiteral("Ложементы"),
                 {},
@@ -728,7 +726,7 @@ void TCalculationI4::WriteConsumables() {
 }
 
 void TCalculationI4::WriteWeight() {
-    BD.Weight = Data(BoardDensityDID) * BD.M3 + BD.Weight;
+    BD.Weight = Data(CatalogRowId::WoodDensity) * BD.M3 + BD.Weight;
     BD.Weight = Data(BD.NailsTypeID) * BD.Nail_Cnt + BD.Weight;
     const uint32_t densityRow = FCatalog.GetWIDByDID(static_cast<uint16_t>(BD.CoverTypeID));
     BD.Weight = Data(static_cast<int32_t>(densityRow)) * FSheetVolume + BD.Weight;
