@@ -4,10 +4,10 @@
 // must give a calculated box or a clear failure; saving it and reading it back must give
 // the same design.
 #include "FuzzSupport.h"
+#include "RecordFuzzCheck.h"
 #include "app/TConfigFile.h"
-#include "families/BoxRegistry.h"
-#include "cli/RecordFuzzCheck.h"
 #include "data/DefaultCatalog.h"
+#include "families/BoxRegistry.h"
 #include "model/Catalog.h"
 #include "model/MessageSink.h"
 #include "model/TBoxData.h"

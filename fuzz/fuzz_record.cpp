@@ -2,7 +2,7 @@
 // checks that each answer is a calculated box or a clear failure. DREVAR_FUZZ_FAMILY
 // names the family folder ("i1", "i2", "i4").
 #include "FuzzSupport.h"
-#include "cli/RecordFuzzCheck.h"
+#include "RecordFuzzCheck.h"
 
 #include <QByteArray>
 #include <cstddef>

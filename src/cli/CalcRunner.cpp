@@ -8,6 +8,7 @@
 #include "families/BoxRegistry.h"
 #include "model/Catalog.h"
 #include "model/Extended.h"
+#include "model/ProgramPaths.h"
 #include "model/TResultsList.h"
 #include "view3d/TBoxManager.h"
 
@@ -21,7 +22,7 @@ bool LoadCatalog(const CalcOptions& options, const QString& appPath, Catalog& ca
                  QString& err) {
     QString path = options.dbPath;
     if (path.isEmpty()) {
-        path = appPath + QStringLiteral("Data.db");
+        path = DataBasePath(appPath);
         if (!QFileInfo::exists(path)) {
             // No working database beside the program yet: calculate with the shipped catalog.
             catalog.SetRows(DefaultCatalogRows());

@@ -3,6 +3,7 @@
 #include "CatalogReader.h"
 #include "DefaultDataBase.h"
 #include "model/MessageSink.h"
+#include "model/ProgramPaths.h"
 
 #include <QFileInfo>
 
@@ -21,14 +22,6 @@ QString MissingDataBaseText(const QString& dataBasePath, const QString& newDataB
 }
 
 } // namespace
-
-QString DataBasePathFor(const QString& appPath) {
-    return appPath + QStringLiteral("Data.db");
-}
-
-QString NewDataBasePathFor(const QString& appPath) {
-    return appPath + QStringLiteral("New.db");
-}
 
 DataBase::DataBase() = default;
 
@@ -68,8 +61,8 @@ int DataBase::InitDataBase(const QString& appPath) {
     CloseViews();
     FConnection.Close();
     FCatalog.SetRows({});
-    FDataBasePath = DataBasePathFor(appPath);
-    FNewDataBasePath = NewDataBasePathFor(appPath);
+    FDataBasePath = ::DataBasePath(appPath);
+    FNewDataBasePath = ::NewDataBasePath(appPath);
 
     if (QFileInfo::exists(FDataBasePath)) {
         if (!FConnection.Open(FDataBasePath)) {

@@ -20,9 +20,6 @@ enum InitDataBaseResult : int {
     InitDataBaseRestartForUpdate = 3,
 };
 
-QString DataBasePathFor(const QString& appPath);    // appPath + "Data.db"
-QString NewDataBasePathFor(const QString& appPath); // appPath + "New.db"
-
 class DataBase {
 public:
     DataBase();

@@ -3,6 +3,7 @@
 #include "CalcError.h"
 #include "IniFile.h"
 #include "MessageSink.h"
+#include "ProgramPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,12 +16,6 @@ const QString MaskKey = QStringLiteral("TEMPLATE");
 
 // Every family's record starts with the 32-bit UID, then the one-byte Calculated flag.
 constexpr int RecordCalculatedOffset = 4;
-
-QString WithTrailingSlash(const QString& path) {
-    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
-        return path;
-    return path + QLatin1Char('/');
-}
 
 // Copies S, keeping only the first character of every run of c.
 QString SqueezeRuns(const QString& S, QChar c) {
@@ -173,7 +168,7 @@ void TBoxData::CollapseSeparators(QString& S) {
 }
 
 QString TBoxData::PropertiesPath() const {
-    return WithTrailingSlash(Ctx.AppPath) + QStringLiteral("Data/Properties.ini");
+    return ::PropertiesPath(Ctx.AppPath);
 }
 
 QString TBoxData::ArchiveVersionMessage() const {
@@ -192,7 +187,7 @@ void TBoxData::Register(const QString& BID, const QString& Name, const QString& 
     RegInfo.Desc = Desc;
     RegInfo.GOST = GOST;
     RegInfo.MaxWeight = MaxWeight;
-    RegInfo.IconFilesPath = WithTrailingSlash(Ctx.AppPath) + QStringLiteral("Data/") + BID;
+    RegInfo.IconFilesPath = IconFilesPath(Ctx.AppPath, BID);
     RegInfo.Enable = RegInfo.TabSheet != nullptr;
 }
 

@@ -10,12 +10,7 @@
 
 namespace {
 
-TEST(AppPathsTest, FilesSitInTheProgramFolder) {
-    const QString app = "/opt/drevar/";
-    EXPECT_EQ(DataBasePath(app), QString("/opt/drevar/Data.db"));
-    EXPECT_EQ(NewDataBasePath(app), QString("/opt/drevar/New.db"));
-    EXPECT_EQ(ConfigPath(app), QString("/opt/drevar/config.ini"));
-    EXPECT_EQ(PropertiesPath("/opt/drevar"), QString("/opt/drevar/Data/Properties.ini"));
+TEST(AppPathsTest, TheProgramFolderAndTheProjectVersion) {
     EXPECT_EQ(GetAppVersion(), QString("2.0.2"));
     EXPECT_TRUE(AppPath().endsWith('/'));
 }

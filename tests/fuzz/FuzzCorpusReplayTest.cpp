@@ -2,8 +2,8 @@
 // at the size limits and every input that once broke a calculation) through the same
 // soundness check the fuzz programs apply, and shows that the check catches an unsound
 // answer.
+#include "RecordFuzzCheck.h"
 #include "TestSupport.h"
-#include "cli/RecordFuzzCheck.h"
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
 
