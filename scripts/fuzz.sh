@@ -9,14 +9,14 @@ ROOT=$(pwd)
 SECONDS_EACH=${1:-60}
 # A fixed seed makes a CI run repeat the run tried here; FUZZ_SEED=0 asks for a random one.
 SEED=${FUZZ_SEED:-1}
-TARGETS=(record_i1 record_i2 record_i4 numbers ini)
+TARGETS=(record_i1 record_i2 record_i4 numbers ini texture)
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DDREVAR_FUZZ=ON -DDREVAR_TESTS=OFF -DDREVAR_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${TARGETS[@]/#/fuzz_}"
 
 # The largest stored record of each family, so an input of exactly that length is tried.
 declare -A MAX_LEN=([record_i1]=40192 [record_i2]=20815 [record_i4]=79220 [numbers]=4096
-                    [ini]=8192)
+                    [ini]=8192 [texture]=4096)
 SCRATCH=$(mktemp -d /tmp/drevar-fuzz-run-XXXXXX)
 failed=()
 for t in "${TARGETS[@]}"; do
