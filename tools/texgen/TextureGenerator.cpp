@@ -3,7 +3,7 @@
 // as 24-bit bitmaps, and WaterMark.png. The pictures are procedural and the same on every
 // run (fixed seeds), so the build makes them instead of keeping binaries in the repository.
 //
-//     drevar-texgen OUTPUT_DIR
+//     drevar_texgen OUTPUT_DIR
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: drevar-texgen OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: drevar_texgen OUTPUT_DIR\n");
         return 1;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
         SaveBitmap(FibreBoard(), dir + "dvp.bmp") && SaveBitmap(Glassine(), dir + "pergamin.bmp") &&
         WaterMark().save(dir + "WaterMark.png", "PNG");
     if (!ok) {
-        std::fprintf(stderr, "drevar-texgen: cannot write into %s\n", argv[1]);
+        std::fprintf(stderr, "drevar_texgen: cannot write into %s\n", argv[1]);
         return 1;
     }
     return 0;
