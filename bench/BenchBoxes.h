@@ -1,0 +1,41 @@
+// The calculation setting of the benchmarks: one catalog snapshot (the shipped catalog),
+// one results list, one block list and one design object per box type, built once.
+#pragma once
+
+#include "model/BoxContext.h"
+#include "model/Catalog.h"
+#include "model/FieldTable.h"
+#include "model/TBoxData.h"
+#include "model/TResultsList.h"
+#include "view3d/TBoxManager.h"
+
+#include <QString>
+#include <map>
+#include <memory>
+
+class BenchBoxes {
+public:
+    BenchBoxes();
+
+    // The design object of a box type, its default loaded; null for an unknown BID.
+    TBoxData* Box(const QString& bid);
+    const FieldTable* Fields(const QString& bid);
+    // Lays a record into the type's object and calculates it: true when it priced.
+    bool Price(const QString& bid, const QByteArray& record);
+
+    TResultsList& Results() { return FResults; }
+    TBoxManager& Manager() { return FManager; }
+
+private:
+    struct Kind {
+        std::unique_ptr<TBoxData> box;
+        const FieldTable* fields = nullptr;
+    };
+    Kind* Find(const QString& bid);
+
+    Catalog FCatalog;
+    TResultsList FResults;
+    TBoxManager FManager;
+    BoxContext FCtx;
+    std::map<QString, Kind> FKinds;
+};
