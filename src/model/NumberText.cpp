@@ -1,33 +1,17 @@
 #include "NumberText.h"
 
+#include "DecimalDigits.h"
 #include "MessageSink.h"
 
 #include <cmath>
 #include <cstdio>
-#include <locale.h>
+#include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
-const QChar kNoBreakSpace(0x00A0);
-
-// Digits printed beyond the kept ones. glibc prints the exact binary value, and no
-// 80-bit value lies closer than 1E-25 of a unit to a half without being one, so these
-// digits decide a half exactly.
-constexpr int kGuardDigits = 30;
-
-// printf with the C numeric locale, whatever locale the application set.
-std::string FormatC(const char* format, int precision, long double v) {
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    locale_t previous = c ? uselocale(c) : nullptr;
-    const int size = std::snprintf(nullptr, 0, format, precision, v);
-    std::vector<char> buf(static_cast<size_t>(size > 0 ? size : 0) + 1);
-    std::snprintf(buf.data(), buf.size(), format, precision, v);
-    if (c)
-        uselocale(previous);
-    return std::string(buf.data());
-}
+constexpr char16_t kNoBreakSpace = 0x00A0;
+constexpr char16_t kRoubleSign = 0x20BD;
 
 QString NonFiniteText(long double v) {
     if (std::isnan(v))
@@ -35,72 +19,61 @@ QString NonFiniteText(long double v) {
     return v < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-// True when the guard digits stand for half a unit or more.
-bool TailRoundsUp(const std::string& tail) {
-    return !tail.empty() && tail[0] >= '5';
-}
-
-// Adds one to the decimal digit string; true when it grew by a leading "1".
-bool IncrementDigits(std::string& digits) {
-    for (size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] == '9') {
-            digits[i] = '0';
-        } else {
-            ++digits[i];
-            return false;
-        }
-    }
-    digits.insert(digits.begin(), '1');
-    return true;
-}
-
 bool AllZero(const std::string& digits) {
     return digits.find_first_not_of('0') == std::string::npos;
 }
 
-// |v| with exactly `decimals` decimals, halves away from zero: integer digits and
-// fraction digits.
-void FixedDigits(long double magnitude, int decimals, std::string& whole, std::string& fraction) {
-    const std::string text = FormatC("%.*Lf", decimals + kGuardDigits, magnitude);
-    const size_t point = text.find('.');
-    std::string digits = text.substr(0, point) + text.substr(point + 1, decimals);
-    const std::string tail = text.substr(point + 1 + decimals);
-    size_t wholeLen = point;
-    if (TailRoundsUp(tail) && IncrementDigits(digits))
-        ++wholeLen;
-    whole = digits.substr(0, wholeLen);
-    fraction = digits.substr(wholeLen);
+// Sign, integer digits with `groupSeparator` (0: none) between thousands, decimal comma
+// and fraction digits, then `suffix`, written into one string of its final size.
+QString AssembleFixed(bool minus, const std::string& whole, const std::string& fraction,
+                      char16_t groupSeparator, const char16_t* suffix, size_t suffixLen) {
+    const size_t wholeLen = whole.size();
+    const size_t groups = groupSeparator ? (wholeLen - 1) / 3 : 0;
+    const size_t length = (minus ? 1 : 0) + wholeLen + groups +
+                          (fraction.empty() ? 0 : 1 + fraction.size()) + suffixLen;
+    QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    if (minus)
+        *out++ = u'-';
+    for (size_t i = 0; i < wholeLen; ++i) {
+        if (groups && i > 0 && (wholeLen - i) % 3 == 0)
+            *out++ = groupSeparator;
+        *out++ = static_cast<char16_t>(whole[i]);
+    }
+    if (!fraction.empty()) {
+        *out++ = u',';
+        for (char c : fraction)
+            *out++ = static_cast<char16_t>(c);
+    }
+    for (size_t i = 0; i < suffixLen; ++i)
+        *out++ = suffix[i];
+    return text;
 }
 
-QString FixedText(long double v, int decimals, const QString& groupSeparator) {
+QString FixedText(long double v, int decimals, char16_t groupSeparator,
+                  const char16_t* suffix = nullptr, size_t suffixLen = 0) {
     if (!std::isfinite(v))
         return NonFiniteText(v);
     std::string whole, fraction;
-    FixedDigits(std::fabs(v), decimals, whole, fraction);
-    QString text = QString::fromLatin1(whole.c_str());
-    if (!groupSeparator.isEmpty())
-        for (int pos = text.size() - 3; pos > 0; pos -= 3)
-            text.insert(pos, groupSeparator);
-    if (decimals > 0)
-        text += QLatin1Char(',') + QString::fromLatin1(fraction.c_str());
+    DecimalDigits::Fixed(std::fabs(v), decimals, whole, fraction);
     const bool shownAsZero = AllZero(whole) && AllZero(fraction);
-    return (std::signbit(v) && !shownAsZero) ? QLatin1Char('-') + text : text;
+    return AssembleFixed(std::signbit(v) && !shownAsZero, whole, fraction, groupSeparator, suffix,
+                         suffixLen);
 }
 
 } // namespace
 
 QString FloatToStr5(long double v) {
-    return FixedText(v, 5, QString());
+    return FixedText(v, 5, 0);
 }
 
 QString FloatToStr2(long double v) {
-    return FixedText(v, 2, QString());
+    return FixedText(v, 2, 0);
 }
 
 QString FloatToMoney(long double v) {
-    if (!std::isfinite(v))
-        return NonFiniteText(v);
-    return FixedText(v, 2, QString(kNoBreakSpace)) + kNoBreakSpace + QChar(0x20BD);
+    static constexpr char16_t kSuffix[] = {kNoBreakSpace, kRoubleSign};
+    return FixedText(v, 2, kNoBreakSpace, kSuffix, 2);
 }
 
 QString FloatToShort(long double v) {
@@ -109,37 +82,42 @@ QString FloatToShort(long double v) {
     if (v == 0)
         return QStringLiteral("0");
     constexpr int kSignificant = 15;
-    // d.ddd…e±x with the kept digits and the guard digits.
-    const std::string text = FormatC("%.*Le", kSignificant - 1 + kGuardDigits, std::fabs(v));
-    const size_t e = text.find('e');
-    std::string mantissa = text.substr(0, 1) + text.substr(2, e - 2);
-    int exponent = std::stoi(text.substr(e + 1));
-    std::string digits = mantissa.substr(0, kSignificant);
-    if (TailRoundsUp(mantissa.substr(kSignificant)) && IncrementDigits(digits)) {
-        digits.pop_back();
-        ++exponent;
-    }
+    std::string digits;
+    int exponent = 0;
+    DecimalDigits::Significant(std::fabs(v), kSignificant, digits, exponent);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    QString out;
+    // At most 1 + 15 + 1 + 5 + 5 characters; the exponent form needs no more either.
+    char text[40];
+    size_t n = 0;
+    if (v < 0)
+        text[n++] = '-';
+    auto put = [&](const char* from, size_t count) {
+        std::memcpy(text + n, from, count);
+        n += count;
+    };
     if (exponent < -5 || exponent >= kSignificant) {
-        out = QString::fromLatin1(digits.substr(0, 1).c_str());
-        if (digits.size() > 1)
-            out += QLatin1Char(',') + QString::fromLatin1(digits.substr(1).c_str());
-        out += QLatin1Char('E') + QString::number(exponent);
+        put(digits.data(), 1);
+        if (digits.size() > 1) {
+            text[n++] = ',';
+            put(digits.data() + 1, digits.size() - 1);
+        }
+        n += static_cast<size_t>(std::snprintf(text + n, sizeof text - n, "E%d", exponent));
     } else if (exponent < 0) {
-        out = QStringLiteral("0,") + QString(-exponent - 1, QLatin1Char('0')) +
-              QString::fromLatin1(digits.c_str());
+        put("0,0000", static_cast<size_t>(1 - exponent));
+        put(digits.data(), digits.size());
     } else {
         const size_t wholeLen = static_cast<size_t>(exponent) + 1;
         if (digits.size() < wholeLen)
             digits.append(wholeLen - digits.size(), '0');
-        out = QString::fromLatin1(digits.substr(0, wholeLen).c_str());
-        if (digits.size() > wholeLen)
-            out += QLatin1Char(',') + QString::fromLatin1(digits.substr(wholeLen).c_str());
+        put(digits.data(), wholeLen);
+        if (digits.size() > wholeLen) {
+            text[n++] = ',';
+            put(digits.data() + wholeLen, digits.size() - wholeLen);
+        }
     }
-    return v < 0 ? QLatin1Char('-') + out : out;
+    return QString::fromLatin1(text, static_cast<qsizetype>(n));
 }
 
 QString StripSpaces(const QString& text) {

@@ -1,9 +1,11 @@
 #include "ShortString.h"
 
 #include <QChar>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iconv.h>
+#include <vector>
 
 namespace {
 
@@ -40,9 +42,50 @@ QByteArray Convert(const char* to, const char* from, const QByteArray& in, int u
     return out;
 }
 
+// The CP1251 byte of every UTF-16 unit that has one (0 for none; U+0000 is the only
+// unit whose byte is 0), taken from iconv itself so that both ways agree.
+std::vector<uint8_t> Cp1251Bytes() {
+    std::vector<uint8_t> bytes(0x10000, 0);
+    for (int b = 1; b < 256; ++b) {
+        const QByteArray unit =
+            Convert("UTF-16LE", "CP1251", QByteArray(1, static_cast<char>(b)), 1);
+        if (unit.size() != 2)
+            continue; // no character at this byte
+        const auto code = static_cast<uint16_t>(static_cast<uint8_t>(unit[0]) |
+                                                static_cast<uint8_t>(unit[1]) << 8);
+        bytes[code] = static_cast<uint8_t>(b);
+    }
+    return bytes;
+}
+
+// Converts up to `limit` bytes through the table; false when a unit has no byte (the
+// caller then takes iconv's way, which puts '?' for each missing character).
+bool TableToCp1251(const QString& text, qsizetype limit, QByteArray& out) {
+    static const std::vector<uint8_t> table = Cp1251Bytes();
+    const qsizetype n = std::min(text.size(), limit);
+    out.resize(n);
+    char* bytes = out.data();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = in[i];
+        const uint8_t byte = unit < 0x80 ? static_cast<uint8_t>(unit) : table[unit];
+        if (byte == 0 && unit != 0)
+            return false;
+        bytes[i] = static_cast<char>(byte);
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray Utf8ToCp1251(const QString& text) {
+    QByteArray out;
+    if (TableToCp1251(text, text.size(), out))
+        return out;
+    return Utf8ToCp1251ByIconv(text);
+}
+
+QByteArray Utf8ToCp1251ByIconv(const QString& text) {
     return Convert("CP1251", "UTF-8", text.toUtf8(), 0);
 }
 
@@ -55,7 +98,11 @@ QString ShortString::toQString() const {
 }
 
 void ShortString::assign(const QString& text) {
-    QByteArray bytes = Utf8ToCp1251(text).left(255);
+    // Every character with a CP1251 byte takes exactly one, so the first 255 characters
+    // are all that can be kept.
+    QByteArray bytes;
+    if (!TableToCp1251(text, 255, bytes))
+        bytes = Utf8ToCp1251ByIconv(text).left(255);
     len = static_cast<uint8_t>(bytes.size());
     std::memcpy(chars, bytes.constData(), static_cast<size_t>(bytes.size()));
 }

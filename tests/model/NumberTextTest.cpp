@@ -1,12 +1,14 @@
 // Number texts of the box pages: fixed, general and money formats, digit grouping,
 // reading typed whole numbers, the case-insensitive replace and the colour blend.
 #include "model/NumberText.h"
+#include "model/DecimalDigits.h"
 #include "model/MessageSink.h"
 
 #include <QImage>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -74,6 +76,93 @@ TEST(NumberTextTest, NonFiniteValuesGiveNamesInsteadOfDigits) {
     EXPECT_TRUE(huge.endsWith(",00"));
     EXPECT_EQ(FloatToShort(std::numeric_limits<long double>::denorm_min()),
               QString("3,64519953188247E-4951"));
+}
+
+// The texts as plain string work on the printf reference digits would write them.
+QString ReferenceFixed(long double v, int decimals, const QString& separator) {
+    if (std::isnan(v))
+        return "NAN";
+    if (std::isinf(v))
+        return v < 0 ? "-INF" : "INF";
+    std::string whole, fraction;
+    DecimalDigits::FixedReference(std::fabs(v), decimals, whole, fraction);
+    QString text = QString::fromStdString(whole);
+    for (qsizetype pos = text.size() - 3; pos > 0; pos -= 3)
+        text.insert(pos, separator);
+    text += "," + QString::fromStdString(fraction);
+    const bool zero = QString::fromStdString(whole + fraction).count('0') ==
+                      static_cast<qsizetype>(whole.size() + fraction.size());
+    return std::signbit(v) && !zero ? "-" + text : text;
+}
+
+QString ReferenceShort(long double v) {
+    if (!std::isfinite(v))
+        return ReferenceFixed(v, 2, "");
+    if (v == 0)
+        return "0";
+    std::string digits;
+    int exponent = 0;
+    DecimalDigits::SignificantReference(std::fabs(v), 15, digits, exponent);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    QString d = QString::fromStdString(digits), out;
+    if (exponent < -5 || exponent >= 15)
+        out = d.left(1) + (d.size() > 1 ? "," + d.mid(1) : "") + "E" + QString::number(exponent);
+    else if (exponent < 0)
+        out = "0," + QString(-exponent - 1, '0') + d;
+    else {
+        d = d.leftJustified(exponent + 1, '0');
+        out = d.left(exponent + 1) + (d.size() > exponent + 1 ? "," + d.mid(exponent + 1) : "");
+    }
+    return v < 0 ? "-" + out : out;
+}
+
+void ExpectTextsMatchReference(long double v) {
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(FloatToStr5(v), ReferenceFixed(v, 5, "")) << static_cast<double>(v);
+    EXPECT_EQ(FloatToStr2(v), ReferenceFixed(v, 2, "")) << static_cast<double>(v);
+    const QString money = std::isfinite(v) ? ReferenceFixed(v, 2, nbsp) + nbsp + QChar(0x20BD)
+                                           : ReferenceFixed(v, 2, nbsp);
+    EXPECT_EQ(FloatToMoney(v), money) << static_cast<double>(v);
+    EXPECT_EQ(FloatToShort(v), ReferenceShort(v)) << static_cast<double>(v);
+}
+
+TEST(NumberTextTest, TextsMatchThePrintfReference) {
+    const std::vector<long double> table = {0.0L,
+                                            -0.0L,
+                                            -0.001L,
+                                            -0.005L,
+                                            -0.00000499L,
+                                            0.125L,
+                                            -0.125L,
+                                            999.995L,
+                                            -999999.995L,
+                                            1234567.891L,
+                                            999999999999999.0L,
+                                            1e15L,
+                                            -1e15L,
+                                            1e-5L,
+                                            1e-6L,
+                                            -1.5e-6L,
+                                            1.5e20L,
+                                            1e30L,
+                                            std::numeric_limits<long double>::max(),
+                                            std::numeric_limits<long double>::min(),
+                                            -std::numeric_limits<long double>::denorm_min(),
+                                            kInf,
+                                            -kInf,
+                                            kNaN};
+    for (long double v : table)
+        ExpectTextsMatchReference(v);
+    std::mt19937_64 rng(77);
+    std::uniform_int_distribution<long long> units(-2000000000LL, 2000000000LL);
+    std::uniform_int_distribution<int> scale(0, 12);
+    for (int i = 0; i < 3000; ++i) {
+        const long double v = units(rng) / std::pow(10.0L, scale(rng));
+        ExpectTextsMatchReference(v);
+        ExpectTextsMatchReference(v * 1.15L);
+        ExpectTextsMatchReference(std::nextafter(v, 0.0L));
+    }
 }
 
 TEST(NumberTextTest, GroupDigitsPutsBlanksBetweenThousands) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -59,6 +60,40 @@ TEST(ShortStringTest, KeepsTailBytesPastTheLength) {
     std::memset(s.chars, 'x', sizeof s.chars);
     s = QStringLiteral("ab");
     EXPECT_EQ(s.chars[2], 'x');
+}
+
+// The table-driven conversion against iconv: every character of the blocks that hold
+// CP1251's letters and signs (Latin-1, Cyrillic, punctuation, currency and letterlike
+// signs), then random texts mixing Latin, Cyrillic, characters CP1251 lacks, surrogate
+// pairs, lone surrogates and any unit of the basic plane, also as short texts cut at
+// 255 bytes.
+TEST(ShortStringTest, TableConversionMatchesIconv) {
+    QString blocks;
+    for (char16_t c = 1; c < 0x0500; ++c)
+        blocks += QChar(c);
+    for (char16_t c = 0x2000; c < 0x2200; ++c)
+        blocks += QChar(c);
+    EXPECT_EQ(Utf8ToCp1251(blocks), Utf8ToCp1251ByIconv(blocks));
+
+    const char16_t pool[] = {u'a',   u'Z',   u'0',   u' ',   u'"',   0x0416, 0x0451, 0x2116, 0x00AB,
+                             0x20AC, 0x00A0, 0x4E2D, 0x20BD, 0x0000, 0xD83D, 0xDE00, 0xDC00};
+    std::mt19937 rng(1251);
+    std::uniform_int_distribution<size_t> pick(0, std::size(pool) - 1);
+    std::uniform_int_distribution<int> length(0, 300);
+    std::uniform_int_distribution<int> anyUnit(1, 0xFFFF);
+    for (int i = 0; i < 400; ++i) {
+        QString text;
+        for (int n = length(rng); n > 0; --n)
+            text += QChar(n % 50 == 7 ? static_cast<char16_t>(anyUnit(rng)) : pool[pick(rng)]);
+        EXPECT_EQ(Utf8ToCp1251(text), Utf8ToCp1251ByIconv(text)) << i;
+        ShortString s;
+        std::memset(s.chars, 'x', sizeof s.chars);
+        s = text;
+        const QByteArray expected = Utf8ToCp1251ByIconv(text).left(255);
+        ASSERT_EQ(s.len, expected.size()) << i;
+        EXPECT_EQ(QByteArray(s.chars, s.len), expected) << i;
+        EXPECT_TRUE(s.len == 255 || s.chars[s.len] == 'x') << i;
+    }
 }
 
 TEST(NumericTest, RoundsHalfToEvenAndSaturates) {
