@@ -6,8 +6,8 @@
 // fixed seed, the way the calculator's guard varies them. Designs the page rules or the
 // calculation refuse are left out, so every design of the batch is priced in full.
 #include "BenchBoxes.h"
-#include "cli/BoxFactory.h"
 #include "cli/RecordFields.h"
+#include "families/BoxRegistry.h"
 #include "model/Extended.h"
 
 #include <benchmark/benchmark.h>

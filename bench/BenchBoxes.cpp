@@ -1,7 +1,7 @@
 #include "BenchBoxes.h"
 
-#include "cli/BoxFactory.h"
 #include "data/DefaultCatalog.h"
+#include "families/BoxRegistry.h"
 
 BenchBoxes::BenchBoxes() : FCatalog(DefaultCatalogRows()) {
     FCtx.AppPath = QStringLiteral("/nonexistent/"); // built-in defaults only

@@ -1,7 +1,7 @@
 // One full calculation (results rows, 3D blocks, cost breakdown) of each type's default
 // design against the shipped catalog snapshot.
 #include "BenchBoxes.h"
-#include "cli/BoxFactory.h"
+#include "families/BoxRegistry.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
