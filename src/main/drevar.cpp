@@ -1,8 +1,11 @@
 // The Древар program: start-up decisions, the database, then the main window.
 //
 //   drevar [/update]
-//   drevar --screenshot FILE [--type BID]   render the window at its minimum size into a PNG
-//                                           (optionally with BID opened and calculated) and exit
+//   drevar --screenshot FILE [--type BID] [--menu NAME] [--page NAME] [--size WxH]
+//                                           render the window (at its minimum size unless
+//                                           given) into a PNG, optionally with BID opened
+//                                           and calculated, a menu page or a main page shown
+//                                           (by object name), and exit
 //   drevar --startup-time                   print the milliseconds to the first painted window
 //                                           and exit
 #include "app/AppPaths.h"
@@ -31,6 +34,9 @@ bool StartedForUpdate(const QStringList& arguments) {
 struct CommandLine {
     QString screenshotFile;
     QString screenshotType;
+    QString menu;
+    QString page;
+    QSize size;
     bool startupTime = false;
 };
 
@@ -41,7 +47,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             line.screenshotFile = arguments[++i];
         else if (arguments[i] == QLatin1String("--type") && i + 1 < arguments.size())
             line.screenshotType = arguments[++i];
-        else if (arguments[i] == QLatin1String("--startup-time"))
+        else if (arguments[i] == QLatin1String("--menu") && i + 1 < arguments.size())
+            line.menu = arguments[++i];
+        else if (arguments[i] == QLatin1String("--page") && i + 1 < arguments.size())
+            line.page = arguments[++i];
+        else if (arguments[i] == QLatin1String("--size") && i + 1 < arguments.size()) {
+            const QStringList wh = arguments[++i].split(QLatin1Char('x'));
+            if (wh.size() == 2)
+                line.size = QSize(wh[0].toInt(), wh[1].toInt());
+        } else if (arguments[i] == QLatin1String("--startup-time"))
             line.startupTime = true;
     }
     return line;
@@ -75,13 +89,18 @@ void RunDatabaseUpdateIfDue(const QStringList& arguments, const QString& appPath
 }
 
 int TakeScreenshot(TMainForm& window, const CommandLine& line) {
-    window.resize(window.minimumSize());
+    window.resize(line.size.isValid() ? line.size.expandedTo(window.minimumSize())
+                                      : window.minimumSize());
     window.move(0, 0);
     window.show();
     if (!line.screenshotType.isEmpty()) {
         window.Controller().PrepareBox(line.screenshotType, true, true);
         window.GoToPage(window.Page(QStringLiteral("TabSheetCalc")));
     }
+    if (!line.menu.isEmpty())
+        window.GoToMenu(window.MenuPage(line.menu));
+    if (!line.page.isEmpty())
+        window.GoToPage(window.Page(line.page));
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     if (!window.grab().save(line.screenshotFile, "PNG")) {

@@ -6,12 +6,14 @@
 #include "ui/controls/TipPanel.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TBoxGallery.h"
+#include "ui/mainwindow/TGalleryDelegate.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
 #include <QRegularExpression>
-#include <QTreeWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -32,27 +34,45 @@ protected:
 
 TEST_F(GalleryTest, EntriesAreGroupedByStandardWithLoadLimitAndDescription) {
     TMainForm& w = OpenWindow();
-    auto* list = w.findChild<QTreeWidget*>("ListViewBoxes");
-    ASSERT_EQ(list->topLevelItemCount(), 3);
-    EXPECT_EQ(list->topLevelItem(0)->text(0), "ГОСТ 10198");
-    EXPECT_EQ(list->topLevelItem(0)->childCount(), 4);
-    EXPECT_EQ(list->topLevelItem(1)->childCount(), 4);
-    EXPECT_EQ(list->topLevelItem(2)->childCount(), 3);
+    const QList<QListWidget*>& groups = w.Gallery().Groups();
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(w.Gallery().GroupCaptions(),
+              QStringList({"ГОСТ 10198", "ГОСТ 5959-80", "ГОСТ 10198-10"}));
+    EXPECT_EQ(groups[0]->count(), 4);
+    EXPECT_EQ(groups[1]->count(), 4);
+    EXPECT_EQ(groups[2]->count(), 3);
     for (const auto& box : w.Controller().BoxList()) {
-        QTreeWidgetItem* entry = w.Gallery().EntryOf(box->RegInfo.BID);
+        QListWidgetItem* entry = w.Gallery().EntryOf(box->RegInfo.BID);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(entry->parent()->text(0), box->RegInfo.GOST);
-        EXPECT_EQ(entry->text(0), box->RegInfo.Name);
-        EXPECT_TRUE(
-            QRegularExpression("^до [0-9]+(,[0-9]+)? кг\\.$").match(entry->text(1)).hasMatch())
-            << entry->text(1).toStdString();
-        EXPECT_EQ(entry->text(2), box->RegInfo.Desc);
+        EXPECT_EQ(entry->listWidget()->property("GOST").toString(), box->RegInfo.GOST);
+        EXPECT_EQ(entry->text(), box->RegInfo.Name);
+        const QString weight = entry->data(TGalleryDelegate::kWeightRole).toString();
+        EXPECT_TRUE(QRegularExpression("^до [0-9]+(,[0-9]+)? кг\\.$").match(weight).hasMatch())
+            << weight.toStdString();
+        EXPECT_EQ(entry->data(TGalleryDelegate::kDescriptionRole).toString(), box->RegInfo.Desc);
         EXPECT_FALSE(box->RegInfo.Desc.isEmpty());
     }
+    EXPECT_EQ(w.Gallery().EntryOf("I-1")->data(TGalleryDelegate::kWeightRole), "до 1000 кг.");
     auto* small = w.findChild<QListWidget*>("ListViewSmallGallery");
     ASSERT_EQ(small->count(), 11);
     EXPECT_EQ(small->item(0)->text(), "Тип I-1");
     EXPECT_EQ(small->item(10)->text(), "Тип VII-1");
+}
+
+// At the smallest window the whole gallery is visible without scrolling.
+TEST_F(GalleryTest, FitsTheSmallestWindowWithoutScrolling) {
+    WriteIcons("I-1", Qt::red);
+    TMainForm& w = OpenWindow();
+    w.resize(976, 720);
+    QApplication::processEvents();
+    for (QListWidget* group : w.Gallery().Groups()) {
+        group->doItemsLayout();
+        QApplication::processEvents();
+        EXPECT_FALSE(group->verticalScrollBar()->isVisible())
+            << group->property("GOST").toString().toStdString();
+        const QRect last = group->visualItemRect(group->item(group->count() - 1));
+        EXPECT_LE(last.bottom(), group->viewport()->height());
+    }
 }
 
 TEST_F(GalleryTest, ATypeWithoutIconsIsListedWithImageZero) {
@@ -61,7 +81,7 @@ TEST_F(GalleryTest, ATypeWithoutIconsIsListedWithImageZero) {
     WriteIcons("II-1", Qt::blue);
     TMainForm& w = OpenWindow();
     auto image = [&](const char* bid) {
-        return w.Gallery().EntryOf(bid)->data(0, TBoxGallery::kImageIndexRole).toInt();
+        return w.Gallery().EntryOf(bid)->data(TBoxGallery::kImageIndexRole).toInt();
     };
     EXPECT_EQ(image("I-1"), 0);
     EXPECT_EQ(image("I-2"), 1);
@@ -69,15 +89,15 @@ TEST_F(GalleryTest, ATypeWithoutIconsIsListedWithImageZero) {
     EXPECT_EQ(image("II-1"), 2);
     EXPECT_EQ(image("VII-1"), 0);
     // The entry without icons shows image 0 (the first type's red icon).
-    const QImage shown = w.Gallery().EntryOf("I-3")->icon(0).pixmap(64, 64).toImage();
+    const QImage shown = w.Gallery().EntryOf("I-3")->icon().pixmap(64, 64).toImage();
     EXPECT_EQ(QColor(shown.pixel(32, 32)), QColor(Qt::red));
     EXPECT_EQ(w.Gallery().EntryCount(), 11);
 }
 
 TEST_F(GalleryTest, ChoosingAnEntryOpensTheTypeAndRemembersIt) {
     TMainForm& w = OpenWindow();
-    auto* list = w.findChild<QTreeWidget*>("ListViewBoxes");
-    emit list->itemActivated(w.Gallery().EntryOf("VIII-2"), 0);
+    QListWidgetItem* entry = w.Gallery().EntryOf("VIII-2");
+    emit entry->listWidget()->itemActivated(entry);
     EXPECT_EQ(w.Controller().CurrentBID, "VIII-2");
     EXPECT_EQ(w.CurrentPage()->objectName(), "TabSheetPackI4");
     EXPECT_GT(w.Results().RowCount(), 5);
@@ -88,9 +108,6 @@ TEST_F(GalleryTest, ChoosingAnEntryOpensTheTypeAndRemembersIt) {
     emit small->itemClicked(small->item(1));
     EXPECT_EQ(w.Controller().CurrentBID, "I-2");
     EXPECT_EQ(w.CurrentPage()->objectName(), "TabSheetPackI1");
-    // Group headers choose nothing.
-    emit list->itemActivated(list->topLevelItem(0), 0);
-    EXPECT_EQ(w.Controller().CurrentBID, "I-2");
 }
 
 TEST_F(GalleryTest, HoverShowsTheTipPictureAndHidesItAfterThreeSeconds) {
@@ -99,7 +116,8 @@ TEST_F(GalleryTest, HoverShowsTheTipPictureAndHidesItAfterThreeSeconds) {
     w.show();
     TipPanel& tip = w.Tip();
     EXPECT_EQ(tip.LoadedIndex(), -1);
-    emit w.findChild<QTreeWidget*>("ListViewBoxes")->itemEntered(w.Gallery().EntryOf("III"), 0);
+    QListWidgetItem* entry = w.Gallery().EntryOf("III");
+    emit entry->listWidget()->itemEntered(entry);
     EXPECT_EQ(tip.LoadedIndex(), 5);
     EXPECT_TRUE(tip.isVisible());
     EXPECT_EQ(tip.Timer().interval(), 3000);
@@ -108,6 +126,7 @@ TEST_F(GalleryTest, HoverShowsTheTipPictureAndHidesItAfterThreeSeconds) {
     tip.HideTip();
     EXPECT_FALSE(tip.isVisible());
     // A type without a tip picture shows no empty panel.
-    emit w.findChild<QTreeWidget*>("ListViewBoxes")->itemEntered(w.Gallery().EntryOf("IV"), 0);
+    entry = w.Gallery().EntryOf("IV");
+    emit entry->listWidget()->itemEntered(entry);
     EXPECT_EQ(tip.LoadedIndex(), 6);
 }

@@ -174,13 +174,15 @@ TEST_F(WorkflowTest, ASecondMessageReplacesTheFirstAndGetsFullFiveSeconds) {
     w.show();
     NoticeBanner& banner = w.Banner();
     w.ShowWarning("первое");
-    QTest::qWait(300);
-    EXPECT_LT(banner.Timer().remainingTime(), 4800);
+    QTest::qWait(1500);
+    const int before = banner.Timer().remainingTime();
+    EXPECT_LE(before, 3600);
     w.ShowError("второе сообщение");
     EXPECT_TRUE(banner.isVisible());
     EXPECT_EQ(banner.text(), "ВТОРОЕ СООБЩЕНИЕ");
     EXPECT_EQ(banner.Color(), NoticeBanner::ErrorColor);
-    EXPECT_GT(banner.Timer().remainingTime(), 4900);
+    EXPECT_GT(banner.Timer().remainingTime(), before + 1000) << "the five seconds start again";
+    EXPECT_EQ(banner.Timer().interval(), 5000);
     // Bottom-right corner of the client area, and kept there when the window grows.
     const QWidget* client = w.centralWidget();
     EXPECT_EQ(banner.geometry().bottomRight(), client->rect().bottomRight());

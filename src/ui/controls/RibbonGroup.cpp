@@ -71,15 +71,15 @@ QToolButton* RibbonGroup::AddSmall(QAction* action, QMenu* menu) {
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     AttachMenu(button, action, menu);
-    StackColumn()->addWidget(button);
+    StackColumn()->addWidget(button, 0, Qt::AlignLeft);
     return button;
 }
 
 void RibbonGroup::AddStacked(QWidget* widget) {
     widget->setParent(this);
-    StackColumn()->addWidget(widget);
+    StackColumn()->addWidget(widget, 0, Qt::AlignLeft);
 }
 
 void RibbonGroup::AddColumn(QWidget* widget) {

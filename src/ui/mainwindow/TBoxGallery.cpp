@@ -1,14 +1,15 @@
 #include "TBoxGallery.h"
 
+#include "TGalleryDelegate.h"
 #include "model/NumberText.h"
 #include "model/TBoxData.h"
 
-#include <QFileInfo>
-#include <QHeaderView>
+#include <QHBoxLayout>
 #include <QImageReader>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
-#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -29,106 +30,114 @@ QIcon ImageAt(const QList<QIcon>& images, int index) {
 
 } // namespace
 
-TBoxGallery::TBoxGallery(QTreeWidget* large, QListWidget* small, QObject* parent)
-    : QObject(parent), FLarge(large), FSmall(small) {
-    FLarge->setColumnCount(3);
-    FLarge->setHeaderHidden(true);
-    FLarge->setIconSize(QSize(64, 64));
-    FLarge->setRootIsDecorated(false);
-    FLarge->setItemsExpandable(false);
-    FLarge->setMouseTracking(true);
-    FLarge->setUniformRowHeights(false);
-    FLarge->header()->setStretchLastSection(true);
-    FLarge->setColumnWidth(0, 220);
-    FLarge->setColumnWidth(1, 110);
+TBoxGallery::TBoxGallery(QWidget* host, QListWidget* small, QObject* parent)
+    : QObject(parent), FHost(host), FSmall(small) {
+    FColumns = new QHBoxLayout(FHost);
+    FColumns->setContentsMargins(0, 0, 0, 0);
+    FColumns->setSpacing(12);
     FSmall->setIconSize(QSize(24, 24));
     FSmall->setMouseTracking(true);
-
-    connect(FLarge, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        const QString bid = item->data(0, kBIDRole).toString();
-        if (!bid.isEmpty())
-            emit BoxChosen(bid);
-    });
     connect(FSmall, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit BoxChosen(item->data(kBIDRole).toString()); });
-    auto hover = [this](const QString& bid) {
-        for (int i = 0; i < FEntries.size(); ++i) {
-            if (FEntries.at(i)->RegInfo.BID == bid)
-                emit EntryHovered(i, FEntries.at(i)->RegInfo.IconFilesPath + "/300.png");
-        }
-    };
-    connect(FLarge, &QTreeWidget::itemEntered, this,
-            [hover](QTreeWidgetItem* item) { hover(item->data(0, kBIDRole).toString()); });
     connect(FSmall, &QListWidget::itemEntered, this,
-            [hover](QListWidgetItem* item) { hover(item->data(kBIDRole).toString()); });
+            [this](QListWidgetItem* item) { Hover(item->data(kBIDRole).toString()); });
+}
+
+void TBoxGallery::Hover(const QString& BID) {
+    for (int i = 0; i < FEntries.size(); ++i) {
+        if (FEntries.at(i)->RegInfo.BID == BID)
+            emit EntryHovered(i, FEntries.at(i)->RegInfo.IconFilesPath + "/300.png");
+    }
 }
 
 void TBoxGallery::Clear() {
-    FLarge->clear();
+    for (QListWidget* group : FGroups)
+        delete group->parentWidget();
+    FGroups.clear();
     FSmall->clear();
     FLargeImages.clear();
     FSmallImages.clear();
     FEntries.clear();
 }
 
-QTreeWidgetItem* TBoxGallery::GroupOf(const QString& GOST) {
-    for (int i = 0; i < FLarge->topLevelItemCount(); ++i) {
-        if (FLarge->topLevelItem(i)->text(0) == GOST)
-            return FLarge->topLevelItem(i);
+QStringList TBoxGallery::GroupCaptions() const {
+    QStringList captions;
+    for (QListWidget* group : FGroups)
+        captions << group->property("GOST").toString();
+    return captions;
+}
+
+QListWidget* TBoxGallery::GroupOf(const QString& GOST) {
+    for (QListWidget* group : FGroups) {
+        if (group->property("GOST").toString() == GOST)
+            return group;
     }
-    auto* group = new QTreeWidgetItem(FLarge, {GOST});
-    group->setFirstColumnSpanned(true);
-    group->setFlags(Qt::ItemIsEnabled);
-    QFont f = FLarge->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() + 1);
-    group->setFont(0, f);
-    group->setForeground(0, QColor(0x9C, 0x5B, 0x26));
-    group->setExpanded(true);
-    return group;
+    auto* column = new QWidget(FHost);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    auto* caption = new QLabel(GOST, column);
+    caption->setObjectName(QStringLiteral("GalleryGroupCaption"));
+    caption->setStyleSheet(QStringLiteral("color: #9c5b26; font-weight: bold; font-size: 11pt;"
+                                          "border-bottom: 1px solid #dcd8d2; padding: 2px 0;"));
+    layout->addWidget(caption);
+    auto* list = new QListWidget(column);
+    list->setObjectName(QStringLiteral("ListViewBoxes%1").arg(FGroups.size()));
+    list->setProperty("GOST", GOST);
+    list->setItemDelegate(new TGalleryDelegate(list));
+    list->setIconSize(QSize(64, 64));
+    list->setMouseTracking(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setAttribute(Qt::WA_Hover);
+    list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
+    layout->addWidget(list, 1);
+    FColumns->addWidget(column, 1);
+    connect(list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        emit BoxChosen(item->data(kBIDRole).toString());
+    });
+    connect(list, &QListWidget::itemEntered, this,
+            [this](QListWidgetItem* item) { Hover(item->data(kBIDRole).toString()); });
+    FGroups.append(list);
+    return list;
 }
 
 void TBoxGallery::AddToFrameList(const TBoxData& box) {
     const TFrameRegisterRecord& info = box.RegInfo;
-    auto* item = new QTreeWidgetItem(
-        GroupOf(info.GOST),
-        {info.Name, QStringLiteral("до ") + FloatToShort(info.MaxWeight) + QStringLiteral(" кг."),
-         info.Desc});
-    item->setData(0, kBIDRole, info.BID);
-    item->setToolTip(2, info.Desc);
+    auto* item = new QListWidgetItem(info.Name, GroupOf(info.GOST));
+    item->setData(TGalleryDelegate::kWeightRole,
+                  QStringLiteral("до ") + FloatToShort(info.MaxWeight) + QStringLiteral(" кг."));
+    item->setData(TGalleryDelegate::kDescriptionRole, info.Desc);
+    item->setData(kBIDRole, info.BID);
+    item->setToolTip(info.Name + QStringLiteral(": ") + info.Desc);
     const int image = LoadIcon(info.IconFilesPath + "/64.ico", 64, FLargeImages);
-    item->setData(0, kImageIndexRole, image);
-    item->setIcon(0, ImageAt(FLargeImages, image));
-    item->setData(0, kSmallImageIndexRole,
+    item->setData(kImageIndexRole, image);
+    item->setIcon(ImageAt(FLargeImages, image));
+    item->setData(kSmallImageIndexRole,
                   LoadIcon(info.IconFilesPath + "/32.ico", 32, FSmallImages));
     FEntries.append(&box);
-    FLarge->expandAll();
     CopyToSmallGallery();
 }
 
 void TBoxGallery::CopyToSmallGallery() {
     FSmall->clear();
-    int index = 0;
-    for (int g = 0; g < FLarge->topLevelItemCount(); ++g) {
-        QTreeWidgetItem* group = FLarge->topLevelItem(g);
-        for (int i = 0; i < group->childCount(); ++i, ++index) {
-            QTreeWidgetItem* entry = group->child(i);
-            auto* item = new QListWidgetItem(entry->text(0), FSmall);
-            const QString bid = entry->data(0, kBIDRole).toString();
-            item->setData(kBIDRole, bid);
-            item->setToolTip(entry->text(2));
-            const int image = entry->data(0, kSmallImageIndexRole).toInt();
-            item->setIcon(ImageAt(FSmallImages, image));
+    for (QListWidget* group : FGroups) {
+        for (int i = 0; i < group->count(); ++i) {
+            const QListWidgetItem* entry = group->item(i);
+            auto* item = new QListWidgetItem(entry->text(), FSmall);
+            item->setData(kBIDRole, entry->data(kBIDRole));
+            item->setToolTip(entry->toolTip());
+            item->setIcon(ImageAt(FSmallImages, entry->data(kSmallImageIndexRole).toInt()));
         }
     }
 }
 
-QTreeWidgetItem* TBoxGallery::EntryOf(const QString& BID) const {
-    for (int g = 0; g < FLarge->topLevelItemCount(); ++g) {
-        QTreeWidgetItem* group = FLarge->topLevelItem(g);
-        for (int i = 0; i < group->childCount(); ++i) {
-            if (group->child(i)->data(0, kBIDRole).toString() == BID)
-                return group->child(i);
+QListWidgetItem* TBoxGallery::EntryOf(const QString& BID) const {
+    for (QListWidget* group : FGroups) {
+        for (int i = 0; i < group->count(); ++i) {
+            if (group->item(i)->data(kBIDRole).toString() == BID)
+                return group->item(i);
         }
     }
     return nullptr;

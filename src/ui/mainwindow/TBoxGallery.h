@@ -1,6 +1,6 @@
-// The gallery of box types: the large list of the start page ("Главная"), entries
-// grouped by standard with caption, load limit and description, and its small copy on
-// the menu page "Начать". Icons come from each type's folder; an icon that cannot be
+// The gallery of box types: on the start page ("Главная") one column per standard with
+// its entries (icon, caption, load limit "до N кг." and description), and its small copy
+// on the menu page "Начать". Icons come from each type's folder; an icon that cannot be
 // loaded gives the entry image 0.
 #pragma once
 
@@ -8,10 +8,10 @@
 #include <QList>
 #include <QObject>
 
+class QHBoxLayout;
 class QListWidget;
 class QListWidgetItem;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QWidget;
 class TBoxData;
 
 class TBoxGallery : public QObject {
@@ -21,27 +21,34 @@ public:
     static constexpr int kBIDRole = Qt::UserRole + 2;
     static constexpr int kSmallImageIndexRole = Qt::UserRole + 3;
 
-    TBoxGallery(QTreeWidget* large, QListWidget* small, QObject* parent = nullptr);
+    // host receives the group columns; small is the menu page's list.
+    TBoxGallery(QWidget* host, QListWidget* small, QObject* parent = nullptr);
 
     void Clear();
     void AddToFrameList(const TBoxData& box);
 
-    // The entry of a BID in the large list, or null.
-    QTreeWidgetItem* EntryOf(const QString& BID) const;
+    // The entry of a BID in the start page's gallery, or null.
+    QListWidgetItem* EntryOf(const QString& BID) const;
     int EntryCount() const;
+    // The group lists in order, and their captions (the standards).
+    const QList<QListWidget*>& Groups() const { return FGroups; }
+    QStringList GroupCaptions() const;
 
 signals:
-    // An entry was chosen (double click in the large list, click in the small one).
+    // An entry was chosen (double click or Enter in the large gallery, click in the small one).
     void BoxChosen(const QString& BID);
     // The mouse is over entry index (registration order) whose tip picture is picturePath.
     void EntryHovered(int index, const QString& picturePath);
 
 private:
     void CopyToSmallGallery();
-    QTreeWidgetItem* GroupOf(const QString& GOST);
+    QListWidget* GroupOf(const QString& GOST);
+    void Hover(const QString& BID);
 
-    QTreeWidget* FLarge;
+    QWidget* FHost;
+    QHBoxLayout* FColumns;
     QListWidget* FSmall;
+    QList<QListWidget*> FGroups;
     QList<QIcon> FLargeImages;
     QList<QIcon> FSmallImages;
     QList<const TBoxData*> FEntries;

@@ -3,6 +3,7 @@
 #include "TBoxController.h"
 #include "TBoxGallery.h"
 #include "TFilePopup.h"
+#include "TResultsDelegate.h"
 #include "app/AppPaths.h"
 #include "app/RestartApp.h"
 #include "app/SystemInfo.h"
@@ -233,6 +234,7 @@ void TMainForm::CreateActions() {
     // Snapshots, printing and export.
     MakeAction("ActionSnapshot", "Снимок", "camera");
     MakeAction("ActionSnapshotTo", "Снимок в...", "camera-to");
+    FActions["ActionSnapshotTo"]->setIconText(QStringLiteral("Снимок в..."));
     MakeAction("ActionSnapshots", "Снимки", "folder-pictures");
     MakeAction("ActionSnapshotsStart", "Снимки", "folder-pictures");
     MakeAction("ActionSnapshotFolder", "Открыть каталог", "folder-open");
@@ -539,15 +541,13 @@ QWidget* TMainForm::BuildGalleryPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->addWidget(Heading(QStringLiteral("Выберите тип ящика"), page));
-    layout->addWidget(Note(QStringLiteral("Двойной щелчок или Enter открывает ящик; подсказка "
-                                          "с рисунком появляется под указателем мыши."),
+    layout->addWidget(Note(QStringLiteral("Двойной щелчок или Enter открывает ящик; при наведении "
+                                          "мыши появляется рисунок ящика."),
                            page));
-    FGalleryList = new QTreeWidget(page);
-    FGalleryList->setObjectName(QStringLiteral("ListViewBoxes"));
-    FGalleryList->setAlternatingRowColors(false);
-    FGalleryList->setSelectionMode(QAbstractItemView::SingleSelection);
-    layout->addWidget(FGalleryList, 1);
-    FGallery = new TBoxGallery(FGalleryList, FSmallGallery, this);
+    auto* gallery = new QWidget(page);
+    gallery->setObjectName(QStringLiteral("ListViewBoxes"));
+    layout->addWidget(gallery, 1);
+    FGallery = new TBoxGallery(gallery, FSmallGallery, this);
     return page;
 }
 
@@ -586,6 +586,7 @@ QWidget* TMainForm::BuildResultsPage() {
     FResultsView = new QTableView(page);
     FResultsView->setObjectName(QStringLiteral("ListViewCalc"));
     FResultsView->setModel(FResults.get());
+    FResultsView->setItemDelegate(new TResultsDelegate(FResultsView));
     FResultsView->setSelectionBehavior(QAbstractItemView::SelectRows);
     FResultsView->setSelectionMode(QAbstractItemView::SingleSelection);
     FResultsView->setAlternatingRowColors(true);

@@ -177,7 +177,6 @@ private:
     QStackedWidget* FPages = nullptr;
     QWidget* FPanel3D = nullptr;
     QWidget* FFamilyPages[3] = {nullptr, nullptr, nullptr};
-    QTreeWidget* FGalleryList = nullptr;
     QListWidget* FSmallGallery = nullptr;
     TBoxGallery* FGallery = nullptr;
     QTableView* FResultsView = nullptr;

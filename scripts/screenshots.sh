@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Regenerates the README's pictures from the program itself: the gallery and a calculated
+# box on "Экономическая часть", each at the window's minimum size. Runs without a display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j2 --target drevar drevar-calc >/dev/null
+# A scratch copy of the program folder: the pictures show a fresh installation and the
+# user's own config.ini and database stay untouched.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r build/app "$work/app"
+rm -f "$work/app/config.ini" "$work/app/Data.db"
+export QT_QPA_PLATFORM=offscreen
+# The very first start of an empty program folder may only lay out the database.
+"$work/app/drevar" --screenshot "$work/first.png" >/dev/null 2>&1 || true
+"$work/app/drevar" --screenshot docs/gallery.png
+"$work/app/drevar" --screenshot docs/calculation.png --type I-1
+echo "docs/gallery.png docs/calculation.png"

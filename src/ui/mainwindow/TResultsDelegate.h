@@ -1,0 +1,24 @@
+// Paints the results list: the cost lines (from "Итого за материалы …" on) with bold
+// captions, and the totals set apart by a thin line above them.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class TResultsDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Whether row of the model is a cost line, and whether it is a total.
+    static bool IsCostRow(const QAbstractItemModel& model, int row);
+    static bool IsTotalRow(const QAbstractItemModel& model, int row);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    // A cell too narrow for its text shows the whole text as its tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
