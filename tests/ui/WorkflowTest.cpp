@@ -174,9 +174,9 @@ TEST_F(WorkflowTest, ASecondMessageReplacesTheFirstAndGetsFullFiveSeconds) {
     w.show();
     NoticeBanner& banner = w.Banner();
     w.ShowWarning("первое");
-    QTest::qWait(1500);
+    QTest::qWait(2000);
     const int before = banner.Timer().remainingTime();
-    EXPECT_LE(before, 3600);
+    EXPECT_LE(before, 3300); // coarse timers may add 5 %
     w.ShowError("второе сообщение");
     EXPECT_TRUE(banner.isVisible());
     EXPECT_EQ(banner.text(), "ВТОРОЕ СООБЩЕНИЕ");
