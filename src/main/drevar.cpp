@@ -6,8 +6,8 @@
 //                                           given) into a PNG, optionally with BID opened
 //                                           and calculated, a menu page or a main page shown
 //                                           (by object name), and exit
-//   drevar --startup-time                   print the milliseconds to the first painted window
-//                                           and exit
+//   drevar --startup-time                   print the milliseconds to the first painted window,
+//                                           then close by "Закрыть программу" (answering Yes)
 #include "app/AppPaths.h"
 #include "app/RestartApp.h"
 #include "app/StartupDecision.h"
@@ -18,6 +18,7 @@
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TMainForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -158,10 +159,12 @@ int main(int argc, char** argv) {
     if (!line.screenshotFile.isEmpty())
         return TakeScreenshot(window, line);
     if (line.startupTime) {
-        QObject::connect(&window, &TMainForm::FirstPainted, &app, [&clock] {
+        QObject::connect(&window, &TMainForm::FirstPainted, &app, [&clock, &window] {
             std::printf("Первое окно нарисовано через %lld мс\n",
                         static_cast<long long>(clock.elapsed()));
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, &window, [&window] {
+                window.findChild<QAction*>(QStringLiteral("ActionExit"))->trigger();
+            });
         });
     }
     window.ShowAsSaved();
