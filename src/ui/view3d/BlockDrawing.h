@@ -1,0 +1,15 @@
+// Draws one block of the 3D model with the fixed-function pipeline: its outline, then its
+// six textured faces tinted by its colour, at its corner and rotation.
+#pragma once
+
+#include "view3d/TBoxObject.h"
+
+#include <GL/gl.h>
+
+// The outline colour of every block (0x00BBGGRR).
+constexpr uint32_t OutlineColor = 0x242424;
+
+// Sets the current colour from 0x00BBGGRR, opaque.
+void SetColor(uint32_t color);
+// Draws block with the given colour; contour adds the 12 edges; texture 0 draws colour only.
+void DrawBlock(const TBoxObject& block, uint32_t color, bool contour, GLuint texture);

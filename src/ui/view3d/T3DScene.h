@@ -1,0 +1,163 @@
+// The 3D view of the current box: draws the box manager's blocks with lights, fog, textures
+// and outlines into an OpenGL widget (compatibility profile, fixed-function pipeline), turns,
+// moves and zooms the view under mouse, wheel and keyboard, highlights the block under the
+// pointer, hides a block on double-click, can show a room, axes and light markers, rotates
+// by itself on request, and captures a frame with a caption and a tiled watermark.
+#pragma once
+
+#include "TBlockCache.h"
+#include "TCamera.h"
+#include "view3d/TBoxObject.h"
+
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QSet>
+#include <QTimer>
+
+#include <array>
+
+class TBoxManager;
+
+class T3DScene : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    using Vec4 = std::array<float, 4>;
+
+    // APath: the program folder, ending with '/', where Data/ holds the textures.
+    explicit T3DScene(const QString& APath, QWidget* parent = nullptr);
+    ~T3DScene() override;
+
+    // Whether this machine can give the scene an OpenGL context at all. Creating the widget
+    // where it cannot (no display, the offscreen platform) would take the program down, so
+    // the window asks first.
+    static bool OpenGLAvailable();
+    // The surface format the scene asks for: double-buffered, 8-bit channels, 24-bit depth,
+    // 8-bit stencil, OpenGL 3.0 compatibility profile.
+    static QSurfaceFormat RequestedFormat();
+    // Tells the user, once in the program's life, that the 3D view cannot be shown.
+    static void ReportInitError();
+
+    void SetBoxManager(TBoxManager* manager) { FManager = manager; }
+    TBoxManager* BoxManager() const { return FManager; }
+
+    TCamera& Camera() { return FCamera; }
+    const TBoxObject& CursorObj() const { return FCursorObj; }
+
+    bool Init() const { return FInit; }
+    bool Contour() const { return FContour; }
+    void SetContour(bool Value);
+    bool ShowDebug() const { return FShowDebug; }
+    void SetShowDebug(bool Value) { FShowDebug = Value; }
+    bool ShowCursor() const { return FShowCursor; }
+    void SetShowCursor(bool Value) { FShowCursor = Value; }
+    bool ShowAxis() const { return FShowAxis; }
+    void SetShowAxis(bool Value) { FShowAxis = Value; }
+    bool ShowArea() const { return FShowArea; }
+    void SetShowArea(bool Value) { FShowArea = Value; }
+    bool Focused() const { return FFocused; }
+    void SetFocused(bool Value) { FFocused = Value; }
+    bool AutoRotate() const { return FTimerAR.isActive(); }
+    void SetAutoRotate(bool Value);
+    QString Path() const { return FPath; }
+    QString DebugInfo() const { return FDebugInfo; }
+    uint16_t MaxFPS() const { return FMaxFPS; }
+    // Frames per second of the frame timer: its interval becomes 1000 div Value ms.
+    void SetMaxFPS(uint16_t Value);
+    int FrameInterval() const { return FTimerDraw.interval(); }
+    bool FrameTimerActive() const { return FTimerDraw.isActive(); }
+
+    // Draws from the display list (the default) or block by block, as the benchmark compares.
+    void SetGeometryCache(bool Value) { FUseCache = Value; }
+    const TBlockCache& GeometryCache() const { return FCache; }
+
+    // Frame timer on / off (the 3D view shown / hidden).
+    void Start();
+    void Stop();
+    // Asks for a frame.
+    void Repaint();
+    // Draws one frame now, into the widget's framebuffer.
+    void RenderNow();
+    // Mouse at (X, Y) pixels from the top-left corner: turns the view while dragging,
+    // otherwise picks the block under the pointer and selects it.
+    void MouseMove(int X, int Y);
+    // Hides the block under the 3D cursor, if any.
+    void DblClick();
+    // Renders a frame with the caption SDesc and the watermark and saves it as a JPEG.
+    bool SaveScreenShot(const QString& FileName, const QString& SDesc);
+    // The last captured picture.
+    const QImage& ScreenShot() const { return SSBMP; }
+    // Reads the colour of window pixel (X, Y) from the top-left, of the last frame drawn.
+    QColor PixelAt(int X, int Y);
+    // Where scene point P lands in the window (pixels from the top-left) in the last frame,
+    // after the model translation of the box manager.
+    QPointF Project(float x, float y, float z) const;
+
+signals:
+    // A frame was drawn on the widget (the debug label shows DebugInfo then).
+    void FrameDrawn();
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void InitOpenGL();
+    void SetupState();
+    void LoadTextures();
+    void SetLightPositions();
+    void RenderFrame();
+    void StepCamera();
+    void PollKeys();
+    void DrawBlocks();
+    void DrawHighlight(const TBoxObject& block);
+    void DrawArea();
+    void DrawAxis();
+    void DrawLightMarkers();
+    void Capture();
+    void SetCameraActive(bool Value);
+    GLuint TextureOf(TMaterial material) const;
+    int DevicePixels(double v) const;
+
+    TBoxObject FCursorObj;
+    bool FScreenSucsses = false;
+    QString FScreenDesc;
+    bool FContour = true;
+    float d1 = 10, d2 = 200, d3 = 0.2f, d4 = 1;
+    std::array<Vec4, 5> FLightPosition;
+    Vec4 FLightDiffusionL1, FLightDiffusionL2, FLightAmbient;
+    std::array<float, 3> FFogColor;
+    GLuint FTextureMetal = 0, FTextureWood = 0, FTextureDVP = 0, FTexturePergamin = 0;
+    QSize FSize;
+    TCamera FCamera;
+    bool FRender = false;
+    QImage SSBMP;
+    bool NeedSS = false;
+    QTimer FTimerDraw;
+    QTimer FTimerAR;
+    bool FInit = false;
+    bool FFocused = false;
+    bool FShowDebug = false, FShowCursor = false, FShowAxis = false, FShowArea = false;
+    QString FPath;
+    QString FDebugInfo;
+    uint16_t FMaxFPS = 40;
+
+    TBoxManager* FManager = nullptr;
+    TBlockCache FCache;
+    bool FUseCache = true;
+    QSet<int> FKeysDown;
+    // The transformation of the last frame, for picking and projecting.
+    std::array<double, 16> FModelView{}, FProjection{};
+    std::array<int, 4> FViewport{};
+};

@@ -1,0 +1,110 @@
+// The drawn picture: block colours and textures at the blocks' projected centres, the
+// highlight of the selected block without rebuilding the cached geometry, and the cache
+// rebuilt when the model, the hidden set or the outline setting changes.
+#include "SceneFixture.h"
+
+namespace {
+
+// The pixel's strongest channel exceeds the other two clearly.
+bool Dominant(const QColor& c, int channel) {
+    const int v[3] = {c.red(), c.green(), c.blue()};
+    for (int i = 0; i < 3; ++i)
+        if (i != channel && v[channel] < v[i] + 40)
+            return false;
+    return true;
+}
+
+using SceneDrawingTest = SceneFixture;
+
+TEST_F(SceneDrawingTest, BlocksShowTheirColourAndTexture) {
+    PushTwoBlocks();
+    scene->RenderNow();
+    const QColor red = PixelAtCentre(0);
+    EXPECT_TRUE(Dominant(red, 0)) << red.name().toStdString();
+    // The white wooden block shows the texture untinted: a light pine colour, red over
+    // green over blue, far from the white background.
+    const QColor wood = PixelAtCentre(1);
+    EXPECT_GT(wood.red(), wood.green()) << wood.name().toStdString();
+    EXPECT_GT(wood.green(), wood.blue() + 10) << wood.name().toStdString();
+    EXPECT_LT(wood.blue(), 200);
+
+    // The same wooden block tinted blue: the texture is modulated by the colour.
+    manager.CLRElements();
+    manager.Trans(TPosition(-0.5, -0.25, -0.15));
+    manager.PushElement(TPosition(0, 0, 0), TProfile(0.4, 0.5, 0.3), 0x0000FF, tmNone);
+    manager.PushElement(TPosition(0.6, 0, 0), TProfile(0.4, 0.5, 0.3), 0xFF0000, tmWood);
+    scene->RenderNow();
+    const QColor tinted = PixelAtCentre(1);
+    EXPECT_TRUE(Dominant(tinted, 2)) << tinted.name().toStdString();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(SceneDrawingTest, SelectedBlockIsDrawnDarkerWithoutRebuildingTheModel) {
+    PushTwoBlocks();
+    scene->RenderNow();
+    const QColor before = PixelAtCentre(1);
+    const QColor other = PixelAtCentre(0);
+    const int builds = scene->GeometryCache().Builds();
+    ASSERT_EQ(HoverCentre(1), 1);
+    scene->RenderNow();
+    const QColor lit = PixelAtCentre(1);
+    // Half of each channel, with a little of the fog's grey added on.
+    EXPECT_LT(lit.red(), before.red() * 0.65);
+    EXPECT_GT(lit.red(), before.red() * 0.4);
+    EXPECT_LT(lit.green(), before.green() * 0.65);
+    EXPECT_EQ(scene->GeometryCache().Builds(), builds);
+    // The plain drawing, block by block, as without the cache, gives the same picture.
+    scene->SetGeometryCache(false);
+    scene->RenderNow();
+    EXPECT_NEAR(PixelAtCentre(1).red(), lit.red(), 3);
+    EXPECT_NEAR(PixelAtCentre(0).red(), other.red(), 3);
+}
+
+TEST_F(SceneDrawingTest, CacheIsRebuiltWhenWhatItShowsChanges) {
+    PushTwoBlocks();
+    scene->RenderNow();
+    int builds = scene->GeometryCache().Builds();
+    scene->RenderNow();
+    EXPECT_EQ(scene->GeometryCache().Builds(), builds) << "an unchanged model is not rebuilt";
+
+    manager.HideElem(0);
+    scene->RenderNow();
+    EXPECT_EQ(scene->GeometryCache().Builds(), ++builds) << "hiding a block";
+    EXPECT_GT(PixelAtCentre(0).lightness(), 240) << "the hidden block is gone";
+
+    scene->SetContour(false);
+    scene->RenderNow();
+    EXPECT_EQ(scene->GeometryCache().Builds(), ++builds) << "outline setting";
+
+    PushTwoBlocks();
+    scene->RenderNow();
+    EXPECT_EQ(scene->GeometryCache().Builds(), ++builds) << "a new model";
+    EXPECT_TRUE(Dominant(PixelAtCentre(0), 0));
+}
+
+TEST_F(SceneDrawingTest, MaxFpsSetsTheFrameInterval) {
+    EXPECT_EQ(scene->FrameInterval(), 40);
+    scene->SetMaxFPS(10);
+    EXPECT_EQ(scene->FrameInterval(), 100);
+    scene->SetMaxFPS(40);
+    EXPECT_EQ(scene->FrameInterval(), 25);
+    scene->Start();
+    EXPECT_TRUE(scene->FrameTimerActive());
+    scene->Stop();
+    EXPECT_FALSE(scene->FrameTimerActive());
+}
+
+TEST_F(SceneDrawingTest, FrameKeepsAnglesWithinOneTurn) {
+    const struct {
+        float in, out;
+    } cases[] = {{725, 5}, {-725, -5}, {360, 360}, {361, 1}, {-361, -1}, {300, 300}};
+    for (const auto& c : cases) {
+        scene->Camera().AX = c.in;
+        scene->Camera().AY = c.in;
+        scene->RenderNow();
+        EXPECT_FLOAT_EQ(scene->Camera().AX, c.out) << c.in;
+        EXPECT_FLOAT_EQ(scene->Camera().AY, c.out) << c.in;
+    }
+}
+
+} // namespace
