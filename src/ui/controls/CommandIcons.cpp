@@ -1,6 +1,8 @@
 #include "CommandIcons.h"
 
 #include <QHash>
+#include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -449,16 +451,62 @@ QPixmap Render(const QString& name, int size) {
     return pixmap;
 }
 
+// Draws the icon at the size asked for, when it is first painted: the window opens
+// without drawing the icons of pages nobody has looked at yet.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(QString name) : FName(std::move(name)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const QString key = FName + QLatin1Char('/') + QString::number(side) + QLatin1Char('/') +
+                            QString::number(static_cast<int>(mode));
+        auto it = FCache.find(key);
+        if (it != FCache.end())
+            return it.value();
+        QPixmap drawn = Render(FName, side);
+        if (mode == QIcon::Disabled)
+            drawn = Greyed(drawn);
+        FCache.insert(key, drawn);
+        return drawn;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {64, 64}};
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(FName); }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+
+private:
+    static QPixmap Greyed(const QPixmap& source) {
+        QImage image = source.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int grey = qGray(line[x]);
+                line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) / 2);
+            }
+        }
+        return QPixmap::fromImage(image);
+    }
+
+    QString FName;
+    QHash<QString, QPixmap> FCache;
+};
+
 } // namespace
 
 QIcon CommandIcon(const QString& name) {
-    static QHash<QString, QIcon> cache;
-    auto it = cache.find(name);
-    if (it != cache.end())
-        return it.value();
-    QIcon icon;
-    for (int size : {16, 24, 32, 64})
-        icon.addPixmap(Render(name, size));
-    cache.insert(name, icon);
-    return icon;
+    return QIcon(new DrawnIconEngine(name));
 }

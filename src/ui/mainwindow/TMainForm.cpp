@@ -8,6 +8,7 @@
 #include "app/RestartApp.h"
 #include "app/SystemInfo.h"
 #include "data/DataBase.h"
+#include "model/IniFile.h"
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
 #include "ui/controls/CommandIcons.h"
@@ -768,7 +769,12 @@ TSettingsEnvironment TMainForm::SettingsEnvironment() const {
         env.ScreenHeight = screen->geometry().height();
     }
     env.UserPath = GetUserPath(FAppPath);
-    env.PrinterNames = QPrinterInfo::availablePrinterNames();
+    // Asking the print system for its printers is slow; without a saved printer name there
+    // is nothing to compare them with.
+    IniFile ini(FConfig.Path());
+    if (ini.Load() &&
+        !ini.ReadString(QStringLiteral("Data"), QStringLiteral("Printer"), QString()).isEmpty())
+        env.PrinterNames = QPrinterInfo::availablePrinterNames();
     return env;
 }
 
@@ -823,7 +829,9 @@ bool TMainForm::SaveParam() {
     FSettings.AddToArch = FAddToArch->isChecked();
     FSettings.Copies = FCopies->value();
     FSettings.LastBox = FController->CurrentBID;
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    // The printer's name is written only for a selected, installed printer.
+    const QStringList printers =
+        FSelectedPrinter >= 0 ? QPrinterInfo::availablePrinterNames() : QStringList();
     return FConfig.SaveParam(FSettings, FSelectedPrinter, printers);
 }
 
