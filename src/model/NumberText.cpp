@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <string>
 
 namespace {
@@ -59,6 +61,12 @@ QString FixedText(long double v, int decimals, char16_t groupSeparator,
     const bool shownAsZero = AllZero(whole) && AllZero(fraction);
     return AssembleFixed(std::signbit(v) && !shownAsZero, whole, fraction, groupSeparator, suffix,
                          suffixLen);
+}
+
+// strtold in the C numeric locale, whatever locale the application set.
+long double StrToLongDoubleC(const char* text) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return c ? strtold_l(text, nullptr, c) : std::strtold(text, nullptr);
 }
 
 } // namespace
@@ -118,6 +126,47 @@ QString FloatToShort(long double v) {
         }
     }
     return QString::fromLatin1(text, static_cast<qsizetype>(n));
+}
+
+bool ReadFixedText(const QString& text, long double& v) {
+    const qsizetype n = text.size();
+    const QChar* c = text.constData();
+    qsizetype i = (n > 0 && c[0] == QLatin1Char('-')) ? 1 : 0;
+    const qsizetype firstDigit = i;
+    uint64_t units = 0;
+    int digits = 0;
+    int decimals = 0;
+    bool afterComma = false;
+    for (; i < n; ++i) {
+        const char16_t ch = c[i].unicode();
+        if (ch == u',' && !afterComma && i > firstDigit && i + 1 < n) {
+            afterComma = true;
+            continue;
+        }
+        if (ch < u'0' || ch > u'9')
+            return false;
+        if (++digits <= 19)
+            units = units * 10 + (ch - u'0');
+        decimals += afterComma ? 1 : 0;
+    }
+    if (digits == 0)
+        return false;
+    // Up to 19 digits the units are exact, and so is 10^decimals up to 10^27: one
+    // division rounds once, to the same nearest value strtold finds.
+    long double magnitude = 0;
+    if (digits <= 19 && decimals <= 27) {
+        static const long double kPow10[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                               1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                               1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                               1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+        magnitude = static_cast<long double>(units) / kPow10[decimals];
+    } else {
+        QByteArray latin = text.mid(firstDigit).toLatin1();
+        latin.replace(',', '.');
+        magnitude = StrToLongDoubleC(latin.constData());
+    }
+    v = firstDigit == 1 ? -magnitude : magnitude;
+    return true;
 }
 
 QString StripSpaces(const QString& text) {

@@ -18,6 +18,11 @@ QString FloatToStr2(long double v);
 QString FloatToShort(long double v);
 // Roubles: "1 234,50 ₽" with no-break spaces between thousands and before the sign.
 QString FloatToMoney(long double v);
+// Reads back a text as FloatToStr5 and FloatToStr2 write a finite value ("-12,50000": an
+// optional minus, digits, then a decimal comma and digits or nothing) as the nearest long
+// double, the value strtold gives for the text with a decimal point. False (v unchanged)
+// for any other text.
+bool ReadFixedText(const QString& text, long double& v);
 
 // Removes every blank (U+0020).
 QString StripSpaces(const QString& text);

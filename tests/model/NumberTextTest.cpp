@@ -6,8 +6,10 @@
 
 #include <QImage>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <locale.h>
 #include <random>
 #include <vector>
 
@@ -162,6 +164,72 @@ TEST(NumberTextTest, TextsMatchThePrintfReference) {
         ExpectTextsMatchReference(v);
         ExpectTextsMatchReference(v * 1.15L);
         ExpectTextsMatchReference(std::nextafter(v, 0.0L));
+    }
+}
+
+// strtold on the text with a decimal point, in the C locale.
+long double StrtoldReference(const QString& text) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    QByteArray latin = text.toLatin1();
+    latin.replace(',', '.');
+    return strtold_l(latin.constData(), nullptr, c);
+}
+
+bool SameBits(long double a, long double b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+TEST(NumberTextTest, ReadFixedTextGivesWhatStrtoldGives) {
+    const std::vector<QString> accepted = {"0",
+                                           "-0",
+                                           "0,00000",
+                                           "-0,00000",
+                                           "12,5",
+                                           "-12,50000",
+                                           "0,1",
+                                           "0,3",
+                                           "2,675",
+                                           "9999999999999999999",
+                                           "18446744073709551615",
+                                           "18446744073709551616",
+                                           "123456789012345678901234567890,12345",
+                                           "0,0000000000000000000000000001",
+                                           "0,000000000000000000000000001",
+                                           "1,000000000000000000000000000000001"};
+    for (const QString& text : accepted) {
+        long double v = 99;
+        ASSERT_TRUE(ReadFixedText(text, v)) << text.toStdString();
+        EXPECT_TRUE(SameBits(v, StrtoldReference(text))) << text.toStdString();
+    }
+    const std::vector<QString> refused = {"",    "-",     ",5",   "1,",        "1,,5", "1.5",
+                                          "+1",  "1 000", "1e5",  "NAN",       "INF",  "-INF",
+                                          "--1", "1,5,0", "0x10", "1\u00A0000"};
+    for (const QString& text : refused) {
+        long double v = 99;
+        EXPECT_FALSE(ReadFixedText(text, v)) << text.toStdString();
+        EXPECT_EQ(v, 99) << text.toStdString();
+    }
+    // What the number texts write, and digit strings of every length up to 30.
+    std::mt19937_64 rng(5);
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 30);
+    for (int i = 0; i < 5000; ++i) {
+        const long double x = static_cast<long double>(rng()) / std::pow(10.0L, i % 25);
+        for (const QString& text : {FloatToStr5(x), FloatToStr2(-x)}) {
+            long double v = 0;
+            ASSERT_TRUE(ReadFixedText(text, v)) << text.toStdString();
+            EXPECT_TRUE(SameBits(v, StrtoldReference(text))) << text.toStdString();
+        }
+        QString text = i % 2 ? "-" : "";
+        const int whole = length(rng), decimals = length(rng) - 1;
+        for (int d = 0; d < whole; ++d)
+            text += QChar('0' + digit(rng));
+        if (decimals > 0)
+            text += ',';
+        for (int d = 0; d < decimals; ++d)
+            text += QChar('0' + digit(rng));
+        long double v = 0;
+        ASSERT_TRUE(ReadFixedText(text, v)) << text.toStdString();
+        EXPECT_TRUE(SameBits(v, StrtoldReference(text))) << text.toStdString();
     }
 }
 

@@ -15,12 +15,14 @@ namespace {
 QString PrintSize(const QString& cell) {
     if (cell.isEmpty())
         return QStringLiteral("-");
+    long double metres = 0;
+    if (ReadFixedText(cell, metres)) // the sizes as the parts list writes them
+        return GroupDigits(FloatToShort(metres * 1000.0L));
     QString text = cell;
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     // Read back in the classic locale, whatever the process locale says about decimals.
     std::istringstream in(text.toStdString());
     in.imbue(std::locale::classic());
-    long double metres = 0;
     if (text.startsWith(QLatin1String("NAN")) || text.startsWith(QLatin1String("-NAN")))
         metres = std::numeric_limits<long double>::quiet_NaN();
     else if (text == QLatin1String("INF") || text == QLatin1String("-INF"))
