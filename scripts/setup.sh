@@ -8,6 +8,7 @@ PKGS=(
   libgl-dev libegl-dev libgl1-mesa-dri libglu1-mesa-dev
   libsimpleini-dev libicu-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n
   xvfb xauth fonts-dejavu-core sqlite3 python3
   clang libclang-rt-14-dev
 )

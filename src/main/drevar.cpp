@@ -21,7 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -120,6 +123,11 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Древар"));
     QApplication::setApplicationDisplayName(QStringLiteral("Древар"));
     ApplyAppLook(app);
+    // Qt's own dialogs and context menus in Russian, where the translations are installed.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
     const QStringList arguments = QCoreApplication::arguments();
     const CommandLine line = ParseCommandLine(arguments);
     const bool unattended = !line.screenshotFile.isEmpty() || line.startupTime;

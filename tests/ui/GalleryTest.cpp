@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -129,4 +130,16 @@ TEST_F(GalleryTest, HoverShowsTheTipPictureAndHidesItAfterThreeSeconds) {
     entry = w.Gallery().EntryOf("IV");
     emit entry->listWidget()->itemEntered(entry);
     EXPECT_EQ(tip.LoadedIndex(), 6);
+}
+
+TEST_F(GalleryTest, KeyboardStartsInTheGalleryAndEnterOpensTheType) {
+    TMainForm& w = OpenWindow();
+    w.activateWindow();
+    QApplication::processEvents();
+    QListWidget* first = w.Gallery().Groups().first();
+    ASSERT_TRUE(first->hasFocus());
+    QTest::keyClick(first, Qt::Key_Down);
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(w.Controller().CurrentBID, "I-2");
+    EXPECT_EQ(w.CurrentPage()->objectName(), "TabSheetPackI1");
 }

@@ -1,5 +1,7 @@
 #include "Prompt.h"
 
+#include <QAbstractButton>
+#include <QPair>
 #include <cstdio>
 
 Prompt::Handler& Prompt::Current() {
@@ -18,6 +20,13 @@ QMessageBox::StandardButton Prompt::Ask(QWidget* parent, const PromptRequest& re
         return Current()(request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
     box.setDefaultButton(request.defaultButton);
+    // The program speaks Russian whatever translations the machine has.
+    const QPair<QMessageBox::StandardButton, const char*> captions[] = {
+        {QMessageBox::Yes, "Да"}, {QMessageBox::No, "Нет"}, {QMessageBox::Cancel, "Отмена"}};
+    for (const auto& [button, caption] : captions) {
+        if (QAbstractButton* b = box.button(button))
+            b->setText(QString::fromUtf8(caption));
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

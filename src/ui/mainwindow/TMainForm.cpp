@@ -149,6 +149,12 @@ void TMainForm::FormCreate() {
     FTip->ResetTip();
     ApplyMode3D();
     FTip->HideTip();
+    // The keyboard starts in the gallery: arrows choose a type, Enter opens it.
+    if (!FGallery->Groups().isEmpty() && CurrentPage() == Page(QStringLiteral("TabSheetMain"))) {
+        QListWidget* first = FGallery->Groups().first();
+        first->setCurrentRow(0);
+        first->setFocus();
+    }
     qApp->installEventFilter(this);
     FController->Started = true;
 }

@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@ TFeaturesWindow::TFeaturesWindow(const QString& rtfPath, QWidget* parent) : QDia
     if (file.open(QIODevice::ReadOnly))
         ReadRtf(file.readAll(), *FText->document());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FText, 1);

@@ -41,6 +41,8 @@ TMaskEditor::TMaskEditor(TBoxData& box, QWidget* parent) : QDialog(parent), FBox
     FDefault = new QLineEdit(FBox.DefaultMask, this);
     FDefault->setObjectName(QStringLiteral("EditDefaultMask"));
     FDefault->setReadOnly(true);
+    FDefault->setCursorPosition(0);
+    FMask->setCursorPosition(0);
     FPreview = new QLabel(this);
     FPreview->setObjectName(QStringLiteral("LabelPreview"));
     FPreview->setWordWrap(true);
