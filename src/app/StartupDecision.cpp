@@ -30,7 +30,11 @@ bool TakeFirstRun(const QString& configPath) {
 bool IsDatabaseUpdateDue(const QStringList& arguments, const QString& appPath) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("/update"))
         return true;
-    if (!QFileInfo::exists(DataBasePath(appPath)))
+    if (!QFileInfo::exists(DataBasePath(appPath)) || QFileInfo::exists(NewDataBasePath(appPath)))
         return true;
     return TakeFirstRun(ConfigPath(appPath));
+}
+
+void RecordUpdateAfterInstallationDone(const QString& appPath) {
+    TakeFirstRun(ConfigPath(appPath));
 }

@@ -15,6 +15,7 @@
 #include "model/MessageSink.h"
 #include "ui/controls/AppLook.h"
 #include "ui/controls/Prompt.h"
+#include "ui/dbupdate/RunDatabaseUpdate.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TMainForm.h"
 
@@ -85,11 +86,11 @@ void RouteCoreMessagesToPrompt() {
     });
 }
 
-// The database update runs here, before any other window, when it is due. The update
-// window is not part of the program yet.
-void RunDatabaseUpdateIfDue(const QStringList& arguments, const QString& appPath) {
+// The database update runs here, before any other window, when it is due; start-up goes
+// on whatever its outcome.
+void RunDatabaseUpdateIfDue(const QStringList& arguments, const QString& appPath, bool unattended) {
     if (IsDatabaseUpdateDue(arguments, appPath))
-        std::fputs("Обновление базы данных пока недоступно.\n", stderr);
+        RunDatabaseUpdate(appPath, unattended);
 }
 
 int TakeScreenshot(TMainForm& window, const CommandLine& line) {
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
         RouteCoreMessagesToPrompt();
     const QString appPath = AppPath();
 
-    RunDatabaseUpdateIfDue(arguments, appPath);
+    RunDatabaseUpdateIfDue(arguments, appPath, unattended);
 
     DataBase dataBase;
     const int result = dataBase.InitDataBase(appPath);

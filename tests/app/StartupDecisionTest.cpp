@@ -56,6 +56,19 @@ TEST(StartupDecisionTest, MissingDatabaseIsDueWithoutTouchingTheSettings) {
     EXPECT_FALSE(QFileInfo::exists(ConfigPath(app)));
 }
 
+TEST(StartupDecisionTest, ShippedDatabaseMakesTheUpdateDueAtEveryStartUntilItIsGone) {
+    const QString app = ProgramFolderWithDatabase();
+    WriteFirstRun(app, false);
+    {
+        QFile shipped(NewDataBasePath(app));
+        ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(IsDatabaseUpdateDue({"drevar"}, app));
+    EXPECT_TRUE(IsDatabaseUpdateDue({"drevar"}, app));
+    ASSERT_TRUE(QFile::remove(NewDataBasePath(app)));
+    EXPECT_FALSE(IsDatabaseUpdateDue({"drevar"}, app));
+}
+
 TEST(StartupDecisionTest, ForcedUpdateLeavesFirstRunForLater) {
     const QString app = ProgramFolderWithDatabase();
     EXPECT_TRUE(IsDatabaseUpdateDue({"drevar", "/update"}, app));

@@ -1,0 +1,61 @@
+// The database update of a new release: the shipped database New.db becomes the working
+// database Data.db and keeps the user's catalog edits, customers and archive from the old
+// one, which stays beside it as Data.db_old_N. The work is headless; what it shows goes
+// through UpdateProgress.
+//
+// A process killed at any moment leaves either the untouched old Data.db with New.db still
+// there (so the update runs again at the next start) or the finished Data.db with the old
+// file set aside: the merge is written into a copy of New.db, the old file gets its second
+// name by a hard link, the merged file replaces Data.db by one atomic rename, and New.db is
+// removed last. A note file written just before that rename tells a later start that only
+// the removal of New.db is left.
+#pragma once
+
+#include "DataConnection.h"
+#include "UpdateLog.h"
+#include "UpdateProgress.h"
+
+#include <QString>
+
+enum class UpdateOutcome {
+    Done,    // the update is complete (window state "done")
+    Failed,  // an error stopped it (window state "error"); no file was replaced
+    Aborted, // the user stopped it after a merge error; no file was replaced
+};
+
+class DataBaseUpdate {
+public:
+    DataBaseUpdate(const QString& appPath, UpdateProgress& progress);
+
+    // Runs the whole update once.
+    UpdateOutcome UpdateApp();
+
+    const QString& DataBasePath() const { return FDataBasePath; }
+    const QString& NewDataBasePath() const { return FNewDataBasePath; }
+    const QString& LogPath() const { return FLogPath; }
+    // The merge file (a copy of New.db) and the note that it is complete.
+    QString MergePath() const;
+    QString MergedNotePath() const;
+
+private:
+    void AddUpdateLog(const QString& message);
+    UpdateOutcome Fail();
+    UpdateOutcome InstallFirstDataBase();
+    bool EarlierMergeFinished() const;
+    UpdateOutcome FinishEarlierMerge();
+    bool RemoveUnfinishedMerge();
+    UpdateOutcome MergeAndReplace();
+    bool RunMergePlan(const QString& mergePath, UpdateOutcome& stop);
+    bool MergeTables(DataConnection& newConnection, DataConnection& oldConnection,
+                     UpdateOutcome& stop);
+    UpdateOutcome ReplaceWorkingDataBase();
+    bool WriteMergedNote(const QString& oldName, QString* error);
+    void RemoveShippedDataBase();
+    QString RenamedText(const QString& from, const QString& to) const;
+
+    UpdateProgress& FProgress;
+    UpdateLog FLog;
+    QString FDataBasePath;
+    QString FNewDataBasePath;
+    QString FLogPath;
+};

@@ -1,0 +1,12 @@
+// The database update as process start runs it: the update window is shown, the update
+// runs, and start-up waits until the window reports that it is finished.
+#pragma once
+
+#include "data/DataBaseUpdate.h"
+
+#include <QString>
+
+// Needs a QApplication. Returns how the update ended; whatever the outcome, start-up goes
+// on and opens the database. unattended (screenshot and timing runs): a failed update does
+// not wait for "Закрыть"; its last message goes to standard error.
+UpdateOutcome RunDatabaseUpdate(const QString& appPath, bool unattended = false);
