@@ -312,3 +312,18 @@ TEST_F(WindowTest, InformationShowsVersionMachineAndMemory) {
         << lines[4].toStdString();
     EXPECT_EQ(lines[5], "(Если у вас 64-битная версия ОС, то памяти может быть больше)");
 }
+
+TEST_F(WindowTest, WatchdogAsksToRestartOnlyWhenCreationDidNotFinish) {
+    TMainForm& w = OpenWindow();
+    w.StartupWatchdog();
+    EXPECT_TRUE(prompts.isEmpty()) << "creation finished";
+    w.Controller().Started = false;
+    answers = {QMessageBox::No};
+    w.StartupWatchdog();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0].title, "Упс");
+    EXPECT_EQ(prompts[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(prompts[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(prompts[0].text.startsWith("Мы обнаружили, что программа загружена с ошибкой!"));
+    EXPECT_TRUE(w.isVisible()) << "declined: the program goes on";
+}

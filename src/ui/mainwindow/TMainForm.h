@@ -94,6 +94,9 @@ public:
     void ShowAbout();
     void ShowFeatures();
     bool Started() const;
+    // The one-shot check 5 s after creation began: when creation never finished, offers to
+    // restart the program (and ends this one with exit code 1).
+    void StartupWatchdog();
 
     // TWorkflowView
     QWidget* FamilyPage(int family) override;
@@ -147,7 +150,6 @@ private:
     void ShowPageAndRaise(const QString& objectName);
     void ChooseSnapshotFolder();
     void ReloadCatalogValues();
-    void StartupWatchdog();
     void UpdateCaption();
     TSettingsEnvironment SettingsEnvironment() const;
     TConfigFile::BoxLookup BoxLookup() const;
