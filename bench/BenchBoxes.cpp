@@ -6,7 +6,7 @@
 BenchBoxes::BenchBoxes() : FCatalog(DefaultCatalogRows()) {
     FCtx.AppPath = QStringLiteral("/nonexistent/"); // built-in defaults only
     FCtx.catalog = &FCatalog;
-    FCtx.boxManager = &FManager;
+    FCtx.blocks = &FBlocks;
     FCtx.results = &FResults;
     FCtx.setCurrentBID = [](const QString&) {};
 }

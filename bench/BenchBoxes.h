@@ -2,12 +2,12 @@
 // one results list, one block list and one design object per box type, built once.
 #pragma once
 
+#include "model/BlockList.h"
 #include "model/BoxContext.h"
 #include "model/Catalog.h"
 #include "model/FieldTable.h"
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
-#include "view3d/TBoxManager.h"
 
 #include <QString>
 #include <map>
@@ -24,7 +24,7 @@ public:
     bool Price(const QString& bid, const QByteArray& record);
 
     TResultsList& Results() { return FResults; }
-    TBoxManager& Manager() { return FManager; }
+    BlockList& Blocks() { return FBlocks; }
 
 private:
     struct Kind {
@@ -35,7 +35,7 @@ private:
 
     Catalog FCatalog;
     TResultsList FResults;
-    TBoxManager FManager;
+    BlockList FBlocks;
     BoxContext FCtx;
     std::map<QString, Kind> FKinds;
 };

@@ -25,7 +25,7 @@ void CalculateDefault(benchmark::State& state, const QString& bid) {
             return;
         }
     }
-    state.counters["blocks"] = static_cast<double>(boxes.Manager().List().size());
+    state.counters["blocks"] = static_cast<double>(boxes.Blocks().List().size());
     state.counters["rows"] = boxes.Results().RowCount();
 }
 

@@ -2,11 +2,11 @@
 
 #include "data/DefaultCatalog.h"
 #include "families/BoxRegistry.h"
+#include "model/BlockList.h"
 #include "model/Catalog.h"
 #include "model/MessageSink.h"
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
-#include "view3d/TBoxManager.h"
 
 #include <array>
 
@@ -94,12 +94,12 @@ struct Session {
     explicit Session(const QString& appPath) {
         ctx.AppPath = appPath;
         ctx.catalog = &ShippedCatalog();
-        ctx.boxManager = &manager;
+        ctx.blocks = &blocks;
         ctx.results = &results;
         ctx.setCurrentBID = [](const QString&) {};
     }
     TResultsList results;
-    TBoxManager manager;
+    BlockList blocks;
     BoxContext ctx;
 };
 

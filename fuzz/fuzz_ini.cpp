@@ -8,11 +8,11 @@
 #include "app/TConfigFile.h"
 #include "data/DefaultCatalog.h"
 #include "families/BoxRegistry.h"
+#include "model/BlockList.h"
 #include "model/Catalog.h"
 #include "model/MessageSink.h"
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
-#include "view3d/TBoxManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,12 +62,12 @@ struct Session {
     explicit Session(const QString& appPath, const Catalog& catalog) {
         ctx.AppPath = appPath;
         ctx.catalog = &catalog;
-        ctx.boxManager = &manager;
+        ctx.blocks = &blocks;
         ctx.results = &results;
         ctx.setCurrentBID = [](const QString&) {};
     }
     TResultsList results;
-    TBoxManager manager;
+    BlockList blocks;
     BoxContext ctx;
 };
 

@@ -6,11 +6,11 @@
 #include "ResultsTable.h"
 #include "data/DefaultCatalog.h"
 #include "families/BoxRegistry.h"
+#include "model/BlockList.h"
 #include "model/Catalog.h"
 #include "model/Extended.h"
 #include "model/ProgramPaths.h"
 #include "model/TResultsList.h"
-#include "view3d/TBoxManager.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,9 +76,9 @@ long double ExtendedField(const FieldTable& fields, const QByteArray& record, co
     return 0;
 }
 
-void WriteBlocks(JsonWriter& json, const TBoxManager& manager) {
+void WriteBlocks(JsonWriter& json, const BlockList& blocks) {
     json.BeginArray();
-    for (const TBoxObject& b : manager.List()) {
+    for (const TBoxObject& b : blocks.List()) {
         json.BeginObject();
         auto triple = [&](const char* key, float x, float y, float z) {
             json.Key(QString::fromLatin1(key));
@@ -119,11 +119,11 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
         return BadArguments;
 
     TResultsList results;
-    TBoxManager manager;
+    BlockList blocks;
     BoxContext ctx;
     ctx.AppPath = FAppPath;
     ctx.catalog = &catalog;
-    ctx.boxManager = &manager;
+    ctx.blocks = &blocks;
     ctx.results = &results;
     ctx.setCurrentBID = [](const QString&) {};
 
@@ -177,12 +177,12 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
         json.Key(QStringLiteral("record"));
         fields.WriteJson(json);
         json.Key(QStringLiteral("blocks"));
-        WriteBlocks(json, manager);
+        WriteBlocks(json, blocks);
         json.Key(QStringLiteral("trs"));
         json.BeginArray();
-        json.Number(static_cast<double>(manager.TRS.X));
-        json.Number(static_cast<double>(manager.TRS.Y));
-        json.Number(static_cast<double>(manager.TRS.Z));
+        json.Number(static_cast<double>(blocks.TRS.X));
+        json.Number(static_cast<double>(blocks.TRS.Y));
+        json.Number(static_cast<double>(blocks.TRS.Z));
         json.EndArray();
         json.EndObject();
         out = json.Text() + '\n';

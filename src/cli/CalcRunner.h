@@ -8,7 +8,6 @@
 #include <QString>
 
 class TBoxData;
-class TBoxManager;
 class TResultsList;
 struct FieldDef;
 

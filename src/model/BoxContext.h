@@ -1,5 +1,5 @@
 // What a box design object reaches outside itself: the program folder, the catalog
-// snapshot, the 3D box manager, the shared results list and the workflow's hook that
+// snapshot, the block list of the 3D model, the shared results list and the workflow's hook that
 // makes a box type the current one. Owned by the application (or a test), shared by
 // all box objects.
 #pragma once
@@ -8,13 +8,13 @@
 #include <functional>
 
 class Catalog;
-class TBoxManager;
+class BlockList;
 class TResultsList;
 
 struct BoxContext {
     QString AppPath; // the program folder, ending with '/'
     const Catalog* catalog = nullptr;
-    TBoxManager* boxManager = nullptr;
+    BlockList* blocks = nullptr; // the box manager's list in the window; may be null
     TResultsList* results = nullptr;
     std::function<void(const QString&)> setCurrentBID;
 };

@@ -1,11 +1,11 @@
-// The block list of the 3D model of the current box. Every calculation clears it and pushes
-// one block per part, in metres; the manager keeps them in scene units (0.1 m) with the near
-// faces inset by 1 mm, and serves the scene's picking, highlighting, hiding and the
-// take-apart and put-together runs. It knows nothing about boxes.
+// The interactive side of the 3D model of the current box: owns the block list every
+// calculation clears and fills (model/BlockList.h) and serves the scene's picking,
+// highlighting, hiding and the take-apart and put-together runs over it. It knows nothing
+// about boxes.
 #pragma once
 
-#include "view3d/ColorMix.h"
-#include "view3d/TBoxObject.h"
+#include "model/BlockList.h"
+#include "model/ColorMix.h"
 #include "view3d/THiddenElementsList.h"
 
 #include <QPointer>
@@ -19,9 +19,6 @@ class TBoxManager {
 public:
     using DelayFunction = std::function<void(uint32_t ms)>;
 
-    // A list longer than this refuses further blocks, so a runaway calculation cannot
-    // exhaust memory.
-    static constexpr int MaxElements = 1'000'000;
     // Picking walks at most this many blocks (a 16-bit counter).
     static constexpr int MaxPickedElements = 65535;
     // Picking tolerance in scene units on every side of a block (9 mm).
@@ -31,10 +28,11 @@ public:
     TBoxManager(const TBoxManager&) = delete;
     TBoxManager& operator=(const TBoxManager&) = delete;
 
-    const std::vector<TBoxObject>& List() const { return FList; }
-    int Count() const { return static_cast<int>(FList.size()); }
-    // The whole-model translation in scene units; the scene moves by it before drawing.
-    TPosition TRS;
+    // The blocks the calculations fill.
+    BlockList& Blocks() { return FBlocks; }
+    const BlockList& Blocks() const { return FBlocks; }
+    const std::vector<TBoxObject>& List() const { return FBlocks.List(); }
+    int Count() const { return FBlocks.Count(); }
 
     // The hidden-elements list belongs to the window; the manager only adds and removes rows.
     THiddenElementsList* ListControl() const { return FListControl; }
@@ -45,17 +43,9 @@ public:
     // True while a take-apart or put-together run is in progress.
     bool Animating() const { return FAnimate; }
 
-    // Drops every block and empties the hidden-elements list. A run in progress stops at
-    // its next step.
-    void CLRElements();
-    // Sets the whole-model translation to 10 × XYZ (metres to scene units, no inset).
-    void Trans(TPosition XYZ);
-    // Appends a block at corner nXYZ with extent nLWH (metres) and returns its index, or −1
-    // when the list is full.
-    int PushElement(TPosition nXYZ, TProfile nLWH, uint32_t nCLR, TMaterial nMaterial);
-    // The same with rotation angles nANG in degrees about X, then Y, then Z (not scaled).
-    int PushElement(TPosition nXYZ, TProfile nLWH, TPosition nANG, uint32_t nCLR,
-                    TMaterial nMaterial);
+    // Drops every block (Blocks().CLRElements() does the same); the hidden-elements list is
+    // emptied with them and a run in progress stops at its next step.
+    void CLRElements() { FBlocks.CLRElements(); }
 
     // Shows or hides block Index without touching the hidden-elements list; false when the
     // index is out of range.
@@ -90,12 +80,10 @@ private:
     // handled meanwhile may have cleared the list or destroyed the manager.
     StepResult WaitStep(uint32_t Pause, uint64_t generation);
 
-    std::vector<TBoxObject> FList;
+    BlockList FBlocks;
     bool FAnimate = false;
     QPointer<THiddenElementsList> FListControl;
     DelayFunction FDelay;
-    // Counts the clearings of the list, so a run can tell that its blocks are gone.
-    uint64_t FGeneration = 0;
     // Expires with the manager, so a run can tell that the manager is gone.
     std::shared_ptr<int> FAlive = std::make_shared<int>(0);
 };

@@ -26,14 +26,14 @@ void ExpectBlock(const TBoxObject& b, long double x, long double y, long double 
     EXPECT_NEAR(b.LWH.H, 10 * h - 0.01, Eps);
 }
 
-int CountBlocks(const TBoxManager& m, uint32_t clr, TMaterial mat) {
+int CountBlocks(const BlockList& m, uint32_t clr, TMaterial mat) {
     int n = 0;
     for (const TBoxObject& b : m.List())
         n += b.CLR == clr && b.Material == mat;
     return n;
 }
 
-int CountRotated(const TBoxManager& m) {
+int CountRotated(const BlockList& m) {
     int n = 0;
     for (const TBoxObject& b : m.List())
         n += b.ANG.X != 0 || b.ANG.Y != 0 || b.ANG.Z != 0;
@@ -132,11 +132,11 @@ TEST(I1Calculation, RecommendedBeltsGrowWithTheLength) {
 TEST(I1Calculation, BlocksOfTheDefaultI1InTheirOrder) {
     I1Bench bench(TBoxType::btI1);
     ASSERT_EQ(bench.PrepareAndCalc(), 0);
-    const std::vector<TBoxObject>& b = bench.manager.List();
+    const std::vector<TBoxObject>& b = bench.blocks.List();
     ASSERT_EQ(b.size(), 86u);
-    EXPECT_NEAR(bench.manager.TRS.X, -5.5f, Eps);
-    EXPECT_NEAR(bench.manager.TRS.Y, -3.0f, Eps);
-    EXPECT_NEAR(bench.manager.TRS.Z, -2.8f, Eps);
+    EXPECT_NEAR(bench.blocks.TRS.X, -5.5f, Eps);
+    EXPECT_NEAR(bench.blocks.TRS.Y, -3.0f, Eps);
+    EXPECT_NEAR(bench.blocks.TRS.Z, -2.8f, Eps);
 
     // Near wall: full board flush with the top, the ripped board of 0.06 below it, then four.
     ExpectBlock(b[0], -0.05L, -0.025L, 0.46L, 1.2L, 0.025L, 0.1L);
@@ -168,7 +168,7 @@ TEST(I1Calculation, BlocksOfTheDefaultI1InTheirOrder) {
     EXPECT_NEAR(brace.ANG.Y, 90 - A, 1e-3);
     EXPECT_NEAR(brace.XYZ.X, 10 * 0.35 + 0.01, Eps);
     EXPECT_NEAR(brace.XYZ.Y, 10 * (-0.05 + 0.025 + 0.002) + 0.01, Eps);
-    EXPECT_EQ(CountRotated(bench.manager), 4); // two side braces, two end braces
+    EXPECT_EQ(CountRotated(bench.blocks), 4); // two side braces, two end braces
 
     ExpectBlock(b[66], -0.05L, 0, 0, 0.025L, 0.1L, 0.56L);  // end-frame planks after their row
     ExpectBlock(b[76], 1.15L, 0, 0.23L, 0.02L, 0.6L, 0.1L); // wooden handle, far end
@@ -192,7 +192,7 @@ TEST(I1Calculation, WallFillOfWholeAndShortHeights) {
         bench.D().BoardW = c.boardW;
         bench.D().BoxH = c.height;
         ASSERT_EQ(bench.PrepareAndCalc(), 0);
-        const std::vector<TBoxObject>& b = bench.manager.List();
+        const std::vector<TBoxObject>& b = bench.blocks.List();
         EXPECT_NEAR(b[0].XYZ.Z, 10 * c.fullZ + 0.01, Eps);
         EXPECT_NEAR(b[2].LWH.H, 10 * c.rippedH - 0.01, Eps);  // pushed even at width 0
         EXPECT_NEAR(b[c.wallBlocksPerSide].XYZ.Y, 6.01, Eps); // the far wall follows
@@ -203,7 +203,7 @@ TEST(I1Calculation, WallFillOfWholeAndShortHeights) {
 TEST(I1Calculation, SlattedWallsShareTheGapEvenly) {
     I1Bench bench(TBoxType::btI2);
     ASSERT_EQ(bench.PrepareAndCalc(), 0);
-    const std::vector<TBoxObject>& b = bench.manager.List();
+    const std::vector<TBoxObject>& b = bench.blocks.List();
     // (0.05 + 0.56) / 0.15 gives four boards; the gap (0.56 − 0.4) / 3.
     const long double g = (0.56L - 0.4L) / 3;
     for (int k = 0; k < 4; ++k)
@@ -215,8 +215,8 @@ TEST(I1Calculation, SlattedWallsShareTheGapEvenly) {
     I1Bench one(TBoxType::btI2);
     one.D().BoxH = 0.12L;
     ASSERT_EQ(one.PrepareAndCalc(), 0);
-    EXPECT_NEAR(one.manager.List()[0].XYZ.Z, 0.01, Eps);
-    EXPECT_NEAR(one.manager.List()[2].XYZ.Y, 6.01, Eps);
+    EXPECT_NEAR(one.blocks.List()[0].XYZ.Z, 0.01, Eps);
+    EXPECT_NEAR(one.blocks.List()[2].XYZ.Y, 6.01, Eps);
 }
 
 TEST(I1Calculation, ForkLiftHeightByChoice) {
@@ -243,19 +243,19 @@ TEST(I1Calculation, RunnerTypesHaveNoBottomBoardsNorLowBeltPartsNorForkLift) {
         EXPECT_TRUE(names.contains("Поперечины (внутренний брус)"));
         EXPECT_EQ(bench.results.Cell(bench.RowOf("Пояс. Доски дна и/или крышки"), 5), "2");
         EXPECT_EQ(bench.results.Cell(bench.RowOf("Полоска"), 5), "4");
-        EXPECT_EQ(CountBlocks(bench.manager, 0x757578, tmMetal), 2 * 4);
-        EXPECT_EQ(CountBlocks(bench.manager, 0xFDFDFD, tmDVP), 2 + 2 + 2);
+        EXPECT_EQ(CountBlocks(bench.blocks, 0x757578, tmMetal), 2 * 4);
+        EXPECT_EQ(CountBlocks(bench.blocks, 0xFDFDFD, tmDVP), 2 + 2 + 2);
         EXPECT_EQ(bench.D().DOBOf[1].NextRow, 7);
         // The floor deck is tight whatever the gap: 11 full boards of 0.1 across the width.
         int deck = 0;
-        for (const TBoxObject& b : bench.manager.List())
+        for (const TBoxObject& b : bench.blocks.List())
             deck += std::fabs(b.LWH.L - 0.99f) < Eps && std::fabs(b.LWH.W - 5.99f) < Eps &&
                     std::fabs(b.LWH.H - 0.24f) < Eps;
         EXPECT_EQ(deck, 11);
     }
     I1Bench bench(TBoxType::btI3);
     ASSERT_EQ(bench.PrepareAndCalc(), 0);
-    EXPECT_EQ(bench.manager.Count(), 101);
+    EXPECT_EQ(bench.blocks.Count(), 101);
     EXPECT_EQ(+bench.D().Board_Side_Cnt, 2 * 6); // (0.56 + 0.025) / 0.1
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Доски (Настил)"), 5), "11");
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Доски (Подполозные, крайние)"), 5), "8");
@@ -266,13 +266,13 @@ TEST(I1Calculation, NoInnerRunnersMeansNoBoardsUnderThem) {
     I1Bench bench(TBoxType::btI3);
     bench.D().TimberInCnt = 0;
     ASSERT_EQ(bench.PrepareAndCalc(), 0);
-    EXPECT_EQ(CountBlocks(bench.manager, 0xFDFDFD, tmDVP), 4);
+    EXPECT_EQ(CountBlocks(bench.blocks, 0xFDFDFD, tmDVP), 4);
     int underRunner = 0;
-    for (const TBoxObject& b : bench.manager.List())
+    for (const TBoxObject& b : bench.blocks.List())
         underRunner += std::fabs(b.LWH.L - 2.99f) < Eps && std::fabs(b.LWH.H - 0.24f) < Eps;
     EXPECT_EQ(underRunner, 2 * 4);
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Полозья (внутренний брус)"), 5), "0");
-    EXPECT_EQ(bench.manager.Count(), 101 - 2 * 5);
+    EXPECT_EQ(bench.blocks.Count(), 101 - 2 * 5);
 }
 
 TEST(I1Calculation, BeltsOffDropBracingForkLiftAndStrips) {
@@ -283,8 +283,8 @@ TEST(I1Calculation, BeltsOffDropBracingForkLiftAndStrips) {
     for (const char* gone : {"Пояс. Доски бокового щита", "Укосины/Кресты бокового щита",
                              "Укосины/Кресты торцевого щита", "Доска под погрузчик", "Полоска"})
         EXPECT_FALSE(names.contains(QString::fromUtf8(gone))) << gone;
-    EXPECT_EQ(CountRotated(bench.manager), 0);
-    EXPECT_EQ(CountBlocks(bench.manager, 0x757578, tmMetal), 0);
+    EXPECT_EQ(CountRotated(bench.blocks), 0);
+    EXPECT_EQ(CountBlocks(bench.blocks, 0x757578, tmMetal), 0);
     EXPECT_EQ(+bench.D().Nail_Cnt, 446u - 108 - 48 - 48 - 14);
 }
 
@@ -295,12 +295,12 @@ TEST(I1Calculation, CrossesDoubleTheBracing) {
     ASSERT_EQ(bench.PrepareAndCalc(), 0);
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Укосины/Кресты бокового щита"), 5), "4");
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Укосины/Кресты торцевого щита"), 5), "4");
-    EXPECT_EQ(CountRotated(bench.manager), 8);
+    EXPECT_EQ(CountRotated(bench.blocks), 8);
     EXPECT_EQ(+bench.D().Nail_Cnt, 446u + 48 + 48);
 
     // Side crosses of the first bay: rising from the bottom, then falling from the top, near
     // side then far side; the belts stand 0.3 from the ends, 0.4 apart.
-    const std::vector<TBoxObject>& b = bench.manager.List();
+    const std::vector<TBoxObject>& b = bench.blocks.List();
     ASSERT_EQ(b.size(), 90u);
     const long double e = 0.4L, h = 0.61L;
     const long double d = std::sqrt(e * e + h * h - 0.01L), q = std::sqrt(e * e + h * h);
@@ -355,7 +355,7 @@ TEST(I1Calculation, WoodenAndBoughtHandles) {
         ASSERT_GE(r, 0);
         EXPECT_EQ(bench.results.Cell(r, 5), "2");
         EXPECT_EQ(+bench.D().Nail_Cnt, c.nails);
-        EXPECT_EQ(bench.manager.Count(), c.blocks);
+        EXPECT_EQ(bench.blocks.Count(), c.blocks);
         EXPECT_NEAR(bench.D().BoxExL.get(), c.wooden ? 1.24L : 1.2L, 1e-15L);
     }
 }
@@ -383,8 +383,8 @@ TEST(I1Calculation, OptionalItemsAndTheirNails) {
               QStringList({"Ложементы", "", "", "", "", "", "", "", FloatToMoney(1234.5L)}));
     EXPECT_EQ(+d.Nail_Cnt, 446u + 12 + 4 + 2);
     // Painted wood, the bars one shade darker, the liner inside.
-    EXPECT_EQ(bench.manager.List()[0].CLR, 0x505050u);
-    EXPECT_EQ(CountBlocks(bench.manager, 0x666666, tmPergamin), 1);
+    EXPECT_EQ(bench.blocks.List()[0].CLR, 0x505050u);
+    EXPECT_EQ(CountBlocks(bench.blocks, 0x666666, tmPergamin), 1);
 }
 
 TEST(I1Calculation, MissingCatalogRowEndsThePassWhereItIsRead) {
@@ -451,7 +451,7 @@ TEST(I1Calculation, CorruptStoredValuesNeitherCrashNorHang) {
         if (c.expected != 2) {
             EXPECT_EQ(rc, c.expected) << qPrintable(bench.box->LastError());
         }
-        EXPECT_LE(bench.manager.Count(), 200000);
+        EXPECT_LE(bench.blocks.Count(), 200000);
         if (rc != 0) {
             EXPECT_FALSE(bench.box->LastError().isEmpty());
         }
@@ -487,7 +487,7 @@ TEST(I1Calculation, RandomStoredRecordsEndCleanly) {
         }
         const int rc = bench.box->Calc();
         ASSERT_TRUE(rc == 0 || rc == -1);
-        ASSERT_LE(bench.manager.Count(), 200000);
+        ASSERT_LE(bench.blocks.Count(), 200000);
         done += rc == 0;
     }
     EXPECT_GT(done, 0);
@@ -545,7 +545,7 @@ TEST(I1Calculation, BeltsEvenlySpacedOrHeldFromTheEnds) {
         I1Bench bench(TBoxType::btI1);
         bench.D().BoxL = c.length;
         ASSERT_EQ(bench.PrepareAndCalc(), 0);
-        const std::vector<TBoxObject>& b = bench.manager.List();
+        const std::vector<TBoxObject>& b = bench.blocks.List();
         EXPECT_NEAR(b[39].XYZ.X, 10 * c.first + 0.01, Eps);
         EXPECT_NEAR(b[54].XYZ.X, 10 * c.second + 0.01, Eps);
     }
@@ -556,7 +556,7 @@ TEST(I1Calculation, CornerStripsOfTheFirstBelt) {
     // the upright legs below, then above.
     I1Bench bench(TBoxType::btI1);
     ASSERT_EQ(bench.PrepareAndCalc(), 0);
-    const std::vector<TBoxObject>& b = bench.manager.List();
+    const std::vector<TBoxObject>& b = bench.blocks.List();
     ASSERT_EQ(b.size(), 86u);
     const long double a = 0.02L, s = 0.0019L, G = 0.2L, x = 0.29L;
     struct Strip {
@@ -587,7 +587,7 @@ TEST(I1Calculation, TapeLoopsAroundBothEnds) {
         SCOPED_TRACE(static_cast<int>(c.type));
         I1Bench bench(c.type);
         ASSERT_EQ(bench.PrepareAndCalc(), 0);
-        const std::vector<TBoxObject>& b = bench.manager.List();
+        const std::vector<TBoxObject>& b = bench.blocks.List();
         ASSERT_GE(b.size(), 8u);
         const size_t first = b.size() - 8;
         for (int u = 0; u < 2; ++u) {
@@ -626,7 +626,7 @@ TEST(I1Calculation, OuterHeightOfRunnerTypesAddsTheSkidPartsInTurn) {
 TEST(I1Calculation, CrossBarsRunnersAndTheirBoards) {
     I1Bench bench(TBoxType::btI3);
     ASSERT_EQ(bench.PrepareAndCalc(), 0);
-    const std::vector<TBoxObject>& b = bench.manager.List();
+    const std::vector<TBoxObject>& b = bench.blocks.List();
     const long double TOL = 1.1L + 0.2L + 0.05L + 2 * (long double)0.025f;
     const long double w = (TOL - 4 * 0.3L) / 5; // gap between under-runner boards
     // After 24 wall blocks, 7 lid boards and 12 floor deck boards.

@@ -6,10 +6,10 @@
 
 #include "data/DefaultCatalog.h"
 #include "families/i1/TBoxDataI1.h"
+#include "model/BlockList.h"
 #include "model/BoxContext.h"
 #include "model/Catalog.h"
 #include "model/TResultsList.h"
-#include "view3d/TBoxManager.h"
 
 #include <QStringList>
 #include <memory>
@@ -19,7 +19,7 @@ struct I1Bench {
         : catalog(std::move(rows)) {
         ctx.AppPath = testsupport::MakeScratchDir(QStringLiteral("i1"));
         ctx.catalog = &catalog;
-        ctx.boxManager = &manager;
+        ctx.blocks = &blocks;
         ctx.results = &results;
         ctx.setCurrentBID = [this](const QString& bid) { currentBID = bid; };
         box = std::make_unique<TBoxDataI1>(ctx, type);
@@ -51,7 +51,7 @@ struct I1Bench {
 
     Catalog catalog;
     TResultsList results;
-    TBoxManager manager;
+    BlockList blocks;
     BoxContext ctx;
     QString currentBID;
     std::unique_ptr<TBoxDataI1> box;

@@ -359,7 +359,7 @@ TEST(I2CalculationTest, MissingCatalogRowStopsTheCalculationKeepingTheRowsSoFar)
     EXPECT_FALSE(rig.box->Calculated());
     EXPECT_FALSE(rig.D().Calculated);
     EXPECT_EQ(rig.results.RowCount(), 6); // cleats and sheets
-    EXPECT_EQ(rig.manager.Count(), 18);
+    EXPECT_EQ(rig.blocks.Count(), 18);
     EXPECT_EQ(static_cast<long double>(rig.D().LastCost), 123.0L);
 
     BoxRig noRate("II-1", i2test::CatalogWithout(37));
@@ -382,7 +382,7 @@ TEST(I2CalculationTest, CorruptRecordsCalculateWithoutCrashing) {
         rig.D().BeltsCnt = 0;
         ASSERT_EQ(rig.box->Calc(), 0);
         EXPECT_EQ(rig.RowNamed("Пояс. Доски боковин").at(5), "0");
-        EXPECT_EQ(rig.manager.Count(), 6 + 12 + 4);
+        EXPECT_EQ(rig.blocks.Count(), 6 + 12 + 4);
     }
     {
         // A staple pack of 0 pieces: the unit price is infinite, the calculation goes on.
@@ -410,7 +410,7 @@ TEST(I2CalculationTest, CorruptRecordsCalculateWithoutCrashing) {
         D.LoaderCnt = 5;
         EXPECT_EQ(rig.box->Calc(), 0);
         EXPECT_EQ(D.DOB.Cells[0][1].toQString(), "25");
-        EXPECT_EQ(rig.manager.Count(), 6 + 12 + 12 + 5 + 4 + 8 + 2 + 8);
+        EXPECT_EQ(rig.blocks.Count(), 6 + 12 + 12 + 5 + 4 + 8 + 2 + 8);
     }
     {
         // So many belts that the model would be too large: refused with a clear message.
@@ -422,7 +422,7 @@ TEST(I2CalculationTest, CorruptRecordsCalculateWithoutCrashing) {
         EXPECT_EQ(rig.box->Calc(), -1);
         EXPECT_TRUE(rig.box->LastError().startsWith("Слишком большая модель ящика"))
             << rig.box->LastError().toStdString();
-        EXPECT_EQ(rig.manager.Count(), 0);
+        EXPECT_EQ(rig.blocks.Count(), 0);
     }
 }
 

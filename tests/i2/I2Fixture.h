@@ -7,9 +7,9 @@
 #include "data/DefaultCatalog.h"
 #include "families/BoxRegistry.h"
 #include "families/i2/TBoxDataI2.h"
+#include "model/BlockList.h"
 #include "model/Catalog.h"
 #include "model/TResultsList.h"
-#include "view3d/TBoxManager.h"
 
 #include <QStringList>
 #include <memory>
@@ -25,7 +25,7 @@ inline std::unique_ptr<TBoxDataI2> CreateI2(const QString& BID, BoxContext& ctx)
 struct BoxRig {
     Catalog catalog;
     TResultsList results;
-    TBoxManager manager;
+    BlockList blocks;
     BoxContext ctx;
     std::unique_ptr<TBoxDataI2> box;
 
@@ -34,7 +34,7 @@ struct BoxRig {
         ctx.AppPath = testsupport::MakeScratchDir(QStringLiteral("i2"));
         ctx.catalog = &catalog;
         ctx.results = &results;
-        ctx.boxManager = &manager;
+        ctx.blocks = &blocks;
         box = CreateI2(BID, ctx);
         box->Init();
     }

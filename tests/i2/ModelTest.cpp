@@ -1,7 +1,7 @@
 // The 3D blocks of a plywood box on cleats: which blocks, where, and in what order.
 #include "I2Fixture.h"
 
-#include "view3d/ColorMix.h"
+#include "model/ColorMix.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -38,7 +38,7 @@ TEST(I2ModelTest, BareTypeII1IsSixSheetsAndTwelveCleats) {
     rig.Bare();
     rig.Sized();
     ASSERT_EQ(rig.Calculate(), 0);
-    const auto& list = rig.manager.List();
+    const auto& list = rig.blocks.List();
     ASSERT_EQ(list.size(), 18u);
 
     const long double longSide = 2 * c + 2 * t + L, wideSide = 2 * c + 2 * t + W;
@@ -74,9 +74,9 @@ TEST(I2ModelTest, BareTypeII1IsSixSheetsAndTwelveCleats) {
         EXPECT_EQ(list[i].Material, tmWood);
         EXPECT_EQ(list[i].CLR, 0xFFFFFFu);
     }
-    EXPECT_NEAR(rig.manager.TRS.X, -6.0, 1e-5);
-    EXPECT_NEAR(rig.manager.TRS.Y, -4.05, 1e-5);
-    EXPECT_NEAR(rig.manager.TRS.Z, -1.05, 1e-5);
+    EXPECT_NEAR(rig.blocks.TRS.X, -6.0, 1e-5);
+    EXPECT_NEAR(rig.blocks.TRS.Y, -4.05, 1e-5);
+    EXPECT_NEAR(rig.blocks.TRS.Z, -1.05, 1e-5);
 }
 
 TEST(I2ModelTest, TypeVIWithEverythingEmitsFiftyBlocksInGroupOrder) {
@@ -94,7 +94,7 @@ TEST(I2ModelTest, TypeVIWithEverythingEmitsFiftyBlocksInGroupOrder) {
     D.AddColor = true;
     D.IDColor = 0;
     ASSERT_EQ(rig.Calculate(), 0);
-    const auto& list = rig.manager.List();
+    const auto& list = rig.blocks.List();
     ASSERT_EQ(list.size(), 50u);
 
     const uint32_t base = 0x254CEB;
@@ -165,7 +165,7 @@ TEST(I2ModelTest, HorizontalBeltsSitInTheFreeHeight) {
         rig.D().BeltsCnt = 1;
         rig.D().AddBeltType = 0;
         ASSERT_EQ(rig.Calculate(), 0);
-        const auto& list = rig.manager.List();
+        const auto& list = rig.blocks.List();
         ASSERT_GE(list.size(), 22u);
         // One belt sits half-way in the height between the horizontal cleats.
         const long double z = b + (H - 2 * b - bw) / 2;
@@ -195,9 +195,9 @@ TEST(I2ModelTest, RunnersAlwaysComeInPairsAtTheEnds) {
         ASSERT_EQ(rig.Calculate(), 0);
         const int first = 18 + 4; // after the extra side cleats of III and VI
         const int topBottom = rig.box->Data().FBoxType == 3 ? 8 : 0;
-        ASSERT_EQ(int(rig.manager.Count()), first + k.blocks + topBottom);
+        ASSERT_EQ(int(rig.blocks.Count()), first + k.blocks + topBottom);
         const long double across = 2 * t + 2 * c + W;
-        const auto& list = rig.manager.List();
+        const auto& list = rig.blocks.List();
         ExpectBlock(list[18], {0.05L - ct, -ct, k.z, b, across, lt}, 18);
         ExpectBlock(list[19], {t + c + L - 0.05L - b, -ct, k.z, b, across, lt}, 19);
         if (k.count == 4) {
@@ -218,7 +218,7 @@ TEST(I2ModelTest, LateGroupsFollowTheirRows) {
     rig.D().AddTape = true;
     rig.D().AddGlassine = true;
     ASSERT_EQ(rig.Calculate(), 0);
-    const auto& list = rig.manager.List();
+    const auto& list = rig.blocks.List();
     ASSERT_EQ(list.size(), 18u + 4 + 2 + 8 + 1);
     const long double h = 0.02L;
     ExpectBlock(list[22], {L + t + c, 0, H / 2 - b / 2, h, W, b}, 22);

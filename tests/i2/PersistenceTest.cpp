@@ -287,7 +287,7 @@ TEST(I2PersistenceTest, ReopenedDesignIsCalculatedWithItsOwnCount) {
     EXPECT_TRUE(rig.box->Calculated());
     EXPECT_EQ(rig.results.Cell(rig.results.RowCount() - 1, 5), "5");
     EXPECT_EQ(rig.results.Cell(rig.results.RowCount() - 1, 8), total);
-    EXPECT_EQ(rig.manager.Count(), stored.manager.Count());
+    EXPECT_EQ(rig.blocks.Count(), stored.blocks.Count());
 }
 
 TEST(I2PersistenceTest, NamingMaskUsesTheFamilyTokens) {

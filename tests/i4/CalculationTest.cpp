@@ -6,7 +6,7 @@
 #include "families/i4/I4Rules.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
-#include "view3d/ColorMix.h"
+#include "model/ColorMix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@ protected:
     // Blocks matching a test, in emission order.
     std::vector<Block> Blocks(const std::function<bool(const Block&)>& match) const {
         std::vector<Block> out;
-        for (int i = 0; i < manager.Count(); ++i)
+        for (int i = 0; i < blocks.Count(); ++i)
             if (match(BlockAt(i)))
                 out.push_back(BlockAt(i));
         return out;
@@ -48,7 +48,7 @@ TEST_F(I4Calculation, SheetPanelDefaultsBuildTheWholeModel) {
     // Floor 22, lid 25 boards and 4 frame members, 2 cross bars, 4 runners with 4 boards
     // each, per side and end: inner frame 18, two sheets, outer grid 18 (sides also
     // 3 levels of 8 strip legs), bottom glassine.
-    EXPECT_EQ(manager.Count(), 22 + 29 + 2 + 20 + (18 + 2 + 18 + 24) + (18 + 2 + 18) + 1);
+    EXPECT_EQ(blocks.Count(), 22 + 29 + 2 + 20 + (18 + 2 + 18 + 24) + (18 + 2 + 18) + 1);
 
     // Floor deck: the last full board first, then the 0.05 strip, then 20 boards from 0.
     const Block last = BlockAt(0);
@@ -189,7 +189,7 @@ TEST_F(I4Calculation, SheetPanelDefaultsListEveryPart) {
         {-0.154, 1.4 + 0.025 - t, -0.025, 2.458, t, 2.35},
     };
     for (int i = 0; i < 6; ++i) {
-        const Block b = BlockAt(manager.Count() - 6 + i);
+        const Block b = BlockAt(blocks.Count() - 6 + i);
         SCOPED_TRACE(i);
         EXPECT_NEAR(b.x, sheets[i][0], kTol);
         EXPECT_NEAR(b.y, sheets[i][1], kTol);
@@ -207,7 +207,7 @@ TEST_F(I4Calculation, ExcludingTheInnerFrameDropsItsPartsAndThinsThePanels) {
     box->BoxData.ExcludeInFrame = true;
     ASSERT_TRUE(Calculate(*box));
     EXPECT_NEAR(static_cast<double>(box->BoxData.FaceD), 0.025 + 0.004, 1e-15);
-    EXPECT_EQ(manager.Count(), 174 - 2 * 18);
+    EXPECT_EQ(blocks.Count(), 174 - 2 * 18);
     EXPECT_EQ(RowOf(QStringLiteral("Доски (Торц. рамка, внутр.)")), -1);
     EXPECT_EQ(RowOf(QStringLiteral("Доски (Боковая рамка, внутр.)")), -1);
     EXPECT_EQ(CountRows(QStringLiteral("Доски (Торц. рамка, внешн.)")), 2);
@@ -225,7 +225,7 @@ TEST_F(I4Calculation, PanelsWithoutBeltsAreFramedTwoByTwo) {
     ASSERT_TRUE(Calculate(*box));
     // Each grid has 2 members and one bay of 2 pieces on both panels: 8 blocks; the side
     // grid has 2 levels of strips.
-    EXPECT_EQ(manager.Count(), 22 + 29 + 2 + 20 + (8 + 2 + 8 + 16) + (8 + 2 + 8) + 1);
+    EXPECT_EQ(blocks.Count(), 22 + 29 + 2 + 20 + (8 + 2 + 8 + 16) + (8 + 2 + 8) + 1);
     const int inner = RowOf(QStringLiteral("Доски (Торц. рамка, внутр.)"));
     ASSERT_GE(inner, 0);
     EXPECT_EQ(results.Cell(inner, 5), QStringLiteral("4"));
@@ -376,7 +376,7 @@ TEST_F(I4Calculation, BoardPanelFrameEmitsBracesAfterEachBay) {
     box->BoxData.StrengType = 2;
     ASSERT_TRUE(Calculate(*box));
     int first = -1;
-    for (int i = 0; i < manager.Count() && first < 0; ++i) {
+    for (int i = 0; i < blocks.Count() && first < 0; ++i) {
         const Block b = BlockAt(i);
         if (Near(b.x, -0.125) && Near(b.l, 0.025) && Near(b.w, 1.4) && Near(b.h, 0.1))
             first = i;
@@ -516,7 +516,7 @@ TEST_F(I4Calculation, MissingCatalogRowFailsWithItsId) {
     EXPECT_FALSE(box->BoxData.Calculated);
     EXPECT_EQ(box->BoxData.LastCost, 123.0L);
     // What was built so far stays: the model and the list up to the timber total.
-    EXPECT_EQ(manager.Count(), 174);
+    EXPECT_EQ(blocks.Count(), 174);
     EXPECT_EQ(results.Cell(results.RowCount() - 1, 0), QStringLiteral("-"));
 }
 
@@ -592,7 +592,7 @@ TEST_F(I4Calculation, OddStoredRecordsEndCleanly) {
         ASSERT_TRUE(box->PrepareForCalculation());
         c.change(box->BoxData);
         const int result = box->Calc();
-        EXPECT_LE(manager.Count(), 200000);
+        EXPECT_LE(blocks.Count(), 200000);
         if (c.ok) {
             EXPECT_EQ(result, 0) << qPrintable(box->LastError());
         } else {

@@ -6,10 +6,10 @@
 
 #include "data/DefaultCatalog.h"
 #include "families/i4/TBoxDataI4.h"
+#include "model/BlockList.h"
 #include "model/Catalog.h"
 #include "model/MessageSink.h"
 #include "model/TResultsList.h"
-#include "view3d/TBoxManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ protected:
         ctx.AppPath = testsupport::MakeScratchDir(QStringLiteral("i4"));
         ctx.catalog = &catalog;
         ctx.results = &results;
-        ctx.boxManager = &manager;
+        ctx.blocks = &blocks;
     }
     void TearDown() override { MessageSink::SetHandler(previous); }
 
@@ -65,15 +65,23 @@ protected:
         TMaterial mat;
     };
     Block BlockAt(int i) const {
-        const TBoxObject& b = manager.List().at(static_cast<size_t>(i));
-        return {(b.XYZ.X - 0.01) / 10, (b.XYZ.Y - 0.01) / 10, (b.XYZ.Z - 0.01) / 10,
-                (b.LWH.L + 0.01) / 10, (b.LWH.W + 0.01) / 10, (b.LWH.H + 0.01) / 10,
-                b.ANG.X, b.ANG.Y, b.ANG.Z, b.CLR, b.Material};
+        const TBoxObject& b = blocks.List().at(static_cast<size_t>(i));
+        return {(b.XYZ.X - 0.01) / 10,
+                (b.XYZ.Y - 0.01) / 10,
+                (b.XYZ.Z - 0.01) / 10,
+                (b.LWH.L + 0.01) / 10,
+                (b.LWH.W + 0.01) / 10,
+                (b.LWH.H + 0.01) / 10,
+                b.ANG.X,
+                b.ANG.Y,
+                b.ANG.Z,
+                b.CLR,
+                b.Material};
     }
 
     Catalog catalog;
     TResultsList results;
-    TBoxManager manager;
+    BlockList blocks;
     BoxContext ctx;
     QList<Message> messages;
     MessageSink::Handler previous;

@@ -73,7 +73,7 @@ TEST_F(I4RandomRecords, EveryCalculationEndsCleanly) {
         box->SetRecordBytes(bytes);
         const int result = box->Calc();
         EXPECT_TRUE(result == 0 || result == -1);
-        EXPECT_LE(manager.Count(), 200000);
+        EXPECT_LE(blocks.Count(), 200000);
         if (result == 0)
             ++succeeded;
         else

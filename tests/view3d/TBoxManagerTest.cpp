@@ -1,5 +1,5 @@
-// The block list: storage in scene units, picking, hiding and the take-apart and
-// put-together runs.
+// The box manager over its block list: storage in scene units, picking, hiding and the take-apart
+// and put-together runs.
 #include "view3d/TBoxManager.h"
 
 #include <QTimer>
@@ -29,7 +29,7 @@ struct ManagerFixture : ::testing::Test {
     // n unit cubes side by side along X.
     void PushCubes(int n) {
         for (int i = 0; i < n; ++i)
-            mgr.PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0xFFFFFF, tmWood);
+            mgr.Blocks().PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0xFFFFFF, tmWood);
     }
 
     std::vector<int> HiddenIds() const {
@@ -65,7 +65,8 @@ using BoxManagerHiding = ManagerFixture;
 using BoxManagerRuns = ManagerFixture;
 
 TEST_F(BoxManagerStorage, ScalesToTenthsOfAMetreAndInsetsTheNearFaces) {
-    EXPECT_EQ(mgr.PushElement(TPosition(0, 0, 0), TProfile(1, 0.5L, 0.02L), 0x123456, tmDVP), 0);
+    EXPECT_EQ(
+        mgr.Blocks().PushElement(TPosition(0, 0, 0), TProfile(1, 0.5L, 0.02L), 0x123456, tmDVP), 0);
     const TBoxObject& b = mgr.List()[0];
     EXPECT_FLOAT_EQ(b.XYZ.X, 0.01f);
     EXPECT_FLOAT_EQ(b.XYZ.Y, 0.01f);
@@ -88,15 +89,15 @@ TEST_F(BoxManagerStorage, ScalesToTenthsOfAMetreAndInsetsTheNearFaces) {
 TEST_F(BoxManagerStorage, RoundsOnceFromExtendedArithmeticOnTheCallersFloats) {
     // 7 mm and 2 mm: float arithmetic, or scaling the extended metres directly, would give
     // neighbouring floats (0.0799999982 and 0.00999999978 / 0.0100000016).
-    mgr.PushElement(TPosition(0.007L, 0, 0), TProfile(0.002L, 1, 1), 0, tmNone);
+    mgr.Blocks().PushElement(TPosition(0.007L, 0, 0), TProfile(0.002L, 1, 1), 0, tmNone);
     EXPECT_EQ(mgr.List()[0].XYZ.X, 0.0800000057f);
     EXPECT_EQ(mgr.List()[0].LWH.L, 0.0100000007f);
 }
 
 TEST_F(BoxManagerStorage, RotatedFormKeepsAnglesUnscaledAndIndexesFollowPushOrder) {
     PushCubes(2);
-    EXPECT_EQ(mgr.PushElement(TPosition(0, 0, 0), TProfile(1, 1, 1), TPosition(30, -45, 90.5L),
-                              0xFF, tmMetal),
+    EXPECT_EQ(mgr.Blocks().PushElement(TPosition(0, 0, 0), TProfile(1, 1, 1),
+                                       TPosition(30, -45, 90.5L), 0xFF, tmMetal),
               2);
     const TBoxObject& b = mgr.List()[2];
     EXPECT_EQ(b.ANG.X, 30.0f);
@@ -107,14 +108,14 @@ TEST_F(BoxManagerStorage, RotatedFormKeepsAnglesUnscaledAndIndexesFollowPushOrde
 }
 
 TEST_F(BoxManagerStorage, TransScalesWithoutInset) {
-    mgr.Trans(TPosition(-0.5L, -0.3L, -0.2L));
-    EXPECT_FLOAT_EQ(mgr.TRS.X, -5.0f);
-    EXPECT_FLOAT_EQ(mgr.TRS.Y, -3.0f);
-    EXPECT_FLOAT_EQ(mgr.TRS.Z, -2.0f);
+    mgr.Blocks().Trans(TPosition(-0.5L, -0.3L, -0.2L));
+    EXPECT_FLOAT_EQ(mgr.Blocks().TRS.X, -5.0f);
+    EXPECT_FLOAT_EQ(mgr.Blocks().TRS.Y, -3.0f);
+    EXPECT_FLOAT_EQ(mgr.Blocks().TRS.Z, -2.0f);
 }
 
 TEST_F(BoxManagerStorage, OutOfRangeValuesBecomeInfinitiesNotUndefinedConversions) {
-    mgr.PushElement(TPosition(1e300L, -1e300L, 0), TProfile(1, 1, 1), 0, tmNone);
+    mgr.Blocks().PushElement(TPosition(1e300L, -1e300L, 0), TProfile(1, 1, 1), 0, tmNone);
     EXPECT_TRUE(std::isinf(mgr.List()[0].XYZ.X) && mgr.List()[0].XYZ.X > 0);
     EXPECT_TRUE(std::isinf(mgr.List()[0].XYZ.Y) && mgr.List()[0].XYZ.Y < 0);
 }
@@ -122,7 +123,7 @@ TEST_F(BoxManagerStorage, OutOfRangeValuesBecomeInfinitiesNotUndefinedConversion
 TEST_F(BoxManagerStorage, ClearDropsBlocksAndHiddenEntries) {
     PushCubes(3);
     mgr.HideElem(1);
-    mgr.CLRElements();
+    mgr.Blocks().CLRElements(); // as a calculation clears the list it fills
     EXPECT_EQ(mgr.Count(), 0);
     EXPECT_EQ(hidden.Count(), 0);
 }
@@ -159,7 +160,7 @@ TEST_F(BoxManagerStorage, SelectMarksExactlyOneBlockAndMinusOneClears) {
 
 // A 1 m cube centred on the origin: its faces lie at −4.99 and 5.0 scene units on each axis.
 TEST_F(BoxManagerPicking, ToleranceOfNineMillimetresOnEverySide) {
-    mgr.Trans(TPosition(-0.5L, -0.5L, -0.5L));
+    mgr.Blocks().Trans(TPosition(-0.5L, -0.5L, -0.5L));
     PushCubes(1);
     struct Case {
         float x, y, z;
@@ -176,9 +177,9 @@ TEST_F(BoxManagerPicking, ToleranceOfNineMillimetresOnEverySide) {
 
 TEST_F(BoxManagerPicking, FirstVisibleHitWinsAndRotationIsIgnored) {
     EXPECT_EQ(Pick(0, 0, 0), -1); // empty list
-    mgr.PushElement(TPosition(0, 0, 0), TProfile(1, 1, 1), TPosition(0, 0, 45), 0, tmWood);
-    mgr.PushElement(TPosition(0, 0, 0), TProfile(1, 1, 1), 0, tmWood);
-    mgr.PushElement(TPosition(0.5L, 0, 0), TProfile(1, 1, 1), 0, tmWood);
+    mgr.Blocks().PushElement(TPosition(0, 0, 0), TProfile(1, 1, 1), TPosition(0, 0, 45), 0, tmWood);
+    mgr.Blocks().PushElement(TPosition(0, 0, 0), TProfile(1, 1, 1), 0, tmWood);
+    mgr.Blocks().PushElement(TPosition(0.5L, 0, 0), TProfile(1, 1, 1), 0, tmWood);
     EXPECT_EQ(Pick(9, 9, 5), 0); // a 45° turn would move this corner out of block 0
     EXPECT_EQ(Pick(12, 5, 5), 2);
 
@@ -190,7 +191,7 @@ TEST_F(BoxManagerPicking, FirstVisibleHitWinsAndRotationIsIgnored) {
 
 TEST_F(BoxManagerPicking, OnlyTheFirst65535BlocksTakePart) {
     for (int i = 0; i < 65536; ++i)
-        mgr.PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0, tmNone);
+        mgr.Blocks().PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0, tmNone);
     EXPECT_EQ(Pick(65534 * 10 + 5, 5, 5), 65534);
     EXPECT_EQ(Pick(65535 * 10 + 5, 5, 5), -1);
 }
@@ -314,7 +315,7 @@ TEST_F(BoxManagerRuns, ClearingDuringARunStopsIt) {
 TEST(BoxManagerLifetime, DestroyingTheManagerDuringARunEndsIt) {
     auto* mgr = new TBoxManager;
     for (int i = 0; i < 4; ++i)
-        mgr->PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0, tmNone);
+        mgr->Blocks().PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0, tmNone);
     int waits = 0;
     mgr->SetDelayFunction([&](uint32_t) {
         ++waits;
@@ -331,7 +332,7 @@ TEST(BoxManagerEvents, ReentrantClicksDuringTheWaitAreIgnored) {
     THiddenElementsList hidden;
     mgr.SetListControl(&hidden);
     for (int i = 0; i < 3; ++i)
-        mgr.PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0, tmNone);
+        mgr.Blocks().PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0, tmNone);
     bool handled = false;
     bool animatingThen = false;
     QTimer::singleShot(0, [&] {

@@ -5,7 +5,7 @@
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
 #include "model/SelectorChoice.h"
-#include "view3d/TBoxObject.h"
+#include "model/TBoxObject.h"
 
 #include <QStringList>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "CBDRulesI1.h"
 #include "PaintColorsI1.h"
 
+#include "model/BlockList.h"
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
@@ -11,8 +12,7 @@
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
-#include "view3d/ColorMix.h"
-#include "view3d/TBoxManager.h"
+#include "model/ColorMix.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -66,8 +66,8 @@ struct CalcPassI1::Fill {
 };
 
 CalcPassI1::CalcPassI1(I1::TMinBoxData& bd, const TDBLinks& links, const Catalog& catalog,
-                       TResultsList& lv, TBoxManager* manager)
-    : BD(bd), Links(links), Cat(catalog), LV(lv), Manager(manager) {}
+                       TResultsList& lv, BlockList* blocks)
+    : BD(bd), Links(links), Cat(catalog), LV(lv), Blocks(blocks) {}
 
 bool CalcPassI1::Runners() const {
     const TBoxType t = BD.BoxType();
@@ -94,8 +94,8 @@ long double CalcPassI1::Run() {
 
 void CalcPassI1::Prepare() {
     LV.Clear();
-    if (Manager)
-        Manager->CLRElements();
+    if (Blocks)
+        Blocks->CLRElements();
     BaseColour = BD.AddColor ? I1::PaintColorByIndex(BD.IDColor) : 0xFFFFFFu;
     BarColour = MixColorPercent(BaseColour, 0, 200);
     BD.Calculated = false;
@@ -138,8 +138,8 @@ void CalcPassI1::DeriveSizes() {
     BD.BoxV = 2 * (H0 * W0 + W0 * Li + H0 * Li);
     BD.BoardBottomCount = SaturatingInt<uint32_t>(std::ceil(L0 / BW));
 
-    if (Manager)
-        Manager->Trans(TPosition(-Li / 2, -W0 / 2, -H0 / 2));
+    if (Blocks)
+        Blocks->Trans(TPosition(-Li / 2, -W0 / 2, -H0 / 2));
 
     const long double sideSpan = Runners() ? H0 + Tb : H0;
     BD.Board_Side_Cnt = SaturatingInt<uint16_t>(2 * std::ceil(sideSpan / (BW + Sp)));
@@ -592,7 +592,7 @@ void CalcPassI1::PushRotated(long double x, long double y, long double z, long d
                              long double az, uint32_t clr, uint8_t mat) {
     Reserve(1);
     ++FPushed;
-    if (Manager)
-        Manager->PushElement(TPosition(x, y, z), TProfile(l, w, h), TPosition(ax, ay, az), clr,
-                             static_cast<TMaterial>(mat));
+    if (Blocks)
+        Blocks->PushElement(TPosition(x, y, z), TProfile(l, w, h), TPosition(ax, ay, az), clr,
+                            static_cast<TMaterial>(mat));
 }

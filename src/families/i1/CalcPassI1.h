@@ -11,13 +11,13 @@
 #include <cstdint>
 
 class Catalog;
-class TBoxManager;
+class BlockList;
 class TResultsList;
 
 class CalcPassI1 {
 public:
     CalcPassI1(I1::TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog, TResultsList& LV,
-               TBoxManager* manager);
+               BlockList* blocks);
 
     // Runs the pass; returns the price of all boxes. Throws CalcError when a catalog row is
     // missing or the design is too large; what was written so far stays.
@@ -64,7 +64,7 @@ private:
     const TDBLinks& Links;
     const Catalog& Cat;
     TResultsList& LV;
-    TBoxManager* Manager;
+    BlockList* Blocks;
 
     int64_t FPushed = 0;
     uint32_t BaseColour = 0xFFFFFF;

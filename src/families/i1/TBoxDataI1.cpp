@@ -387,6 +387,6 @@ QString TBoxDataI1::ArchiveReadMessage() const {
 }
 
 long double TBoxDataI1::Calculation(TResultsList& LV) {
-    CalcPassI1 pass(FData, DBLinks, RequireCatalog(), LV, Ctx.boxManager);
+    CalcPassI1 pass(FData, DBLinks, RequireCatalog(), LV, Ctx.blocks);
     return pass.Run();
 }

@@ -11,7 +11,6 @@
 
 class Catalog;
 class TResultsList;
-class TBoxManager;
 
 class TBoxDataI1 : public TRecordBox<I1::TMinBoxData> {
 public:

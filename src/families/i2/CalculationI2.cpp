@@ -2,6 +2,7 @@
 
 #include "PaintColorsI2.h"
 
+#include "model/BlockList.h"
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
@@ -10,8 +11,7 @@
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
-#include "view3d/ColorMix.h"
-#include "view3d/TBoxManager.h"
+#include "model/ColorMix.h"
 
 #include <charconv>
 #include <limits>
@@ -51,8 +51,8 @@ QString Millimetres(const QString& metresCell) {
 } // namespace
 
 CalculationI2::CalculationI2(TMinBoxData& BD, const Catalog& catalog, TResultsList& LV,
-                             TBoxManager* boxManager, const TDBLinks& links)
-    : BD(BD), catalog(catalog), LV(LV), manager(boxManager), links(links) {}
+                             BlockList* blocks, const TDBLinks& links)
+    : BD(BD), catalog(catalog), LV(LV), blockList(blocks), links(links) {}
 
 long double CalculationI2::Run() {
     Start();
@@ -95,8 +95,8 @@ long double CalculationI2::Run() {
 
 void CalculationI2::Start() {
     LV.Clear();
-    if (manager)
-        manager->CLRElements();
+    if (blockList)
+        blockList->CLRElements();
     BaseColor = BD.AddColor ? GetColorByIndex(BD.IDColor) : 0xFFFFFFu;
     SheetColor = MixColorPercent(BaseColor, 0, 200);
     BD.Calculated = false;
@@ -131,8 +131,8 @@ void CalculationI2::Start() {
 
 void CalculationI2::ComputeDerivedSizes() {
     BD.BoxV = 2 * (H * W + W * L + H * L);
-    if (manager)
-        manager->Trans(TPosition(-L / 2, -W / 2, -H / 2));
+    if (blockList)
+        blockList->Trans(TPosition(-L / 2, -W / 2, -H / 2));
     BD.M3in1Cost = catalog.GetCostByDID(Did16(BD.BoardTypeCID));
     BD.CoverCost = catalog.GetCostByDID(Did16(BD.CoverTypeCID));
     BD.CoverDepth = catalog.GetDataByDID(Did16(BD.CoverTypeCID)) / 1000;
@@ -152,7 +152,7 @@ void CalculationI2::ComputeDerivedSizes() {
 }
 
 void CalculationI2::RefuseOversizedModel() const {
-    if (!manager)
+    if (!blockList)
         return;
     long long blocks = 6 + 12;
     if (BD.AddBelts)
@@ -374,9 +374,9 @@ void CalculationI2::AddWeight() {
 
 void CalculationI2::Push(long double x, long double y, long double z, long double l, long double w,
                          long double h, uint32_t clr, uint8_t material) {
-    if (manager)
-        manager->PushElement(TPosition(x, y, z), TProfile(l, w, h), clr,
-                             static_cast<TMaterial>(material));
+    if (blockList)
+        blockList->PushElement(TPosition(x, y, z), TProfile(l, w, h), clr,
+                               static_cast<TMaterial>(material));
 }
 
 void CalculationI2::EmitSheets() {

@@ -11,16 +11,16 @@
 #include <QStringList>
 
 class Catalog;
-class TBoxManager;
+class BlockList;
 class TResultsList;
 
 namespace I2 {
 
 class CalculationI2 {
 public:
-    // boxManager may be null: the model is then not built.
-    CalculationI2(TMinBoxData& BD, const Catalog& catalog, TResultsList& LV,
-                  TBoxManager* boxManager, const TDBLinks& links);
+    // blocks may be null: the model is then not built.
+    CalculationI2(TMinBoxData& BD, const Catalog& catalog, TResultsList& LV, BlockList* blocks,
+                  const TDBLinks& links);
 
     // Runs every step; returns the price of all boxes. Raises CalcError on a missing catalog
     // row or a model too large; the rows and blocks made so far stay.
@@ -77,7 +77,7 @@ private:
     TMinBoxData& BD;
     const Catalog& catalog;
     TResultsList& LV;
-    TBoxManager* manager;
+    BlockList* blockList;
     const TDBLinks& links;
 
     // Sizes of the design (metres), read once at the start.

@@ -114,7 +114,7 @@ int TBoxDataI2::Calc() {
 }
 
 long double TBoxDataI2::Calculation() {
-    I2::CalculationI2 calc(FData, RequireCatalog(), RequireResults(), Ctx.boxManager, DBLinks);
+    I2::CalculationI2 calc(FData, RequireCatalog(), RequireResults(), Ctx.blocks, DBLinks);
     return calc.Run();
 }
 

@@ -3,13 +3,13 @@
 #include "I4Rules.h"
 #include "TCalculationI4.h"
 
+#include "model/BlockList.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
 #include "model/IniFile.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/SelectorChoice.h"
-#include "view3d/TBoxManager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -321,9 +321,9 @@ long double TBoxDataI4::GetTimberOutL(bool DoCBD) {
 }
 
 long double TBoxDataI4::Calculation() {
-    TBoxManager scratch; // a calculation without a 3D view still builds its model
-    TBoxManager& manager = Ctx.boxManager ? *Ctx.boxManager : scratch;
-    TCalculationI4 calc(BoxData, FBoxType, RequireCatalog(), RequireResults(), manager);
+    BlockList scratch; // a calculation without a 3D view still builds its model
+    BlockList& blocks = Ctx.blocks ? *Ctx.blocks : scratch;
+    TCalculationI4 calc(BoxData, FBoxType, RequireCatalog(), RequireResults(), blocks);
     return calc.Run();
 }
 

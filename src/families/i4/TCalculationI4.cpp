@@ -4,6 +4,7 @@
 #include "I4PrintTables.h"
 #include "I4Rules.h"
 
+#include "model/BlockList.h"
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
@@ -12,8 +13,7 @@
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
-#include "view3d/ColorMix.h"
-#include "view3d/TBoxManager.h"
+#include "model/ColorMix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +40,8 @@ uint32_t ToCount32(long double v) {
 } // namespace
 
 TCalculationI4::TCalculationI4(TMinBoxData& data, TBoxType type, const Catalog& catalog,
-                               TResultsList& results, TBoxManager& manager)
-    : BD(data), FType(type), FCatalog(catalog), FResults(results), FManager(manager) {}
+                               TResultsList& results, BlockList& blocks)
+    : BD(data), FType(type), FCatalog(catalog), FResults(results), FBlockList(blocks) {}
 
 long double TCalculationI4::Cost(int32_t id) const {
     return FCatalog.GetCostByDID(static_cast<uint16_t>(id));
@@ -116,13 +116,13 @@ void TCalculationI4::Prepare() {
     BD.Nail_Cnt = 0;
     BD.Weight = 0.0L;
     ClrDOB(BD);
-    FManager.CLRElements();
+    FBlockList.CLRElements();
     FBlocks = 0;
 
     FBase = BD.AddColor ? GetColorByIndex(BD.IDColor) : 0xFFFFFFu;
     FShade = MixColorPercent(FBase, 0, 200);
 
-    FManager.Trans(TPosition(-BD.BoxL / 2, -BD.BoxW / 2, -BD.BoxH / 2));
+    FBlockList.Trans(TPosition(-BD.BoxL / 2, -BD.BoxW / 2, -BD.BoxH / 2));
     BD.BoxV = 2 * (BD.BoxH * BD.BoxW + BD.BoxW * BD.BoxL + BD.BoxH * BD.BoxL);
     BD.M3in1Cost = Cost(BD.BoardTypeID);
     BD.CoverCost = Cost(BD.CoverTypeID);
@@ -172,7 +172,7 @@ void TCalculationI4::Push(long double x, long double y, long double z, long doub
                           long double h, uint32_t clr, TMaterial mat) {
     Reserve(1);
     FBlocks += 1;
-    FManager.PushElement(TPosition(x, y, z), TProfile(l, w, h), clr, mat);
+    FBlockList.PushElement(TPosition(x, y, z), TProfile(l, w, h), clr, mat);
 }
 
 void TCalculationI4::PushTurned(long double x, long double y, long double z, long double l,
@@ -180,8 +180,8 @@ void TCalculationI4::PushTurned(long double x, long double y, long double z, lon
                                 long double az) {
     Reserve(1);
     FBlocks += 1;
-    FManager.PushElement(TPosition(x, y, z), TProfile(l, w, h), TPosition(ax, ay, az), FBase,
-                         tmWood);
+    FBlockList.PushElement(TPosition(x, y, z), TProfile(l, w, h), TPosition(ax, ay, az), FBase,
+                           tmWood);
 }
 
 void TCalculationI4::EmitFloor() {

@@ -10,14 +10,14 @@
 #include <cstdint>
 
 class Catalog;
-class TBoxManager;
+class BlockList;
 class TResultsList;
 enum TMaterial : uint8_t;
 
 class TCalculationI4 {
 public:
     TCalculationI4(I4::TMinBoxData& BD, I4::TBoxType type, const Catalog& catalog,
-                   TResultsList& results, TBoxManager& manager);
+                   TResultsList& results, BlockList& blocks);
 
     // Runs the whole calculation; returns the price of all boxes. Raises CalcError.
     long double Run();
@@ -77,7 +77,7 @@ private:
     const I4::TBoxType FType;
     const Catalog& FCatalog;
     TResultsList& FResults;
-    TBoxManager& FManager;
+    BlockList& FBlockList;
 
     long double FBlocks = 0;
     uint32_t FBase = 0xFFFFFF;

@@ -79,7 +79,7 @@ TMainForm::TMainForm(const Setup& setup, QWidget* parent)
     setObjectName(QStringLiteral("FormMain"));
     FCtx.AppPath = FAppPath;
     FCtx.catalog = setup.catalog;
-    FCtx.boxManager = FBoxManager.get();
+    FCtx.blocks = &FBoxManager->Blocks();
     FCtx.results = FResults.get();
     FController = std::make_unique<TBoxController>(*this, FCtx);
     if (setup.startWatchdog)

@@ -1,4 +1,4 @@
-#include "view3d/ColorMix.h"
+#include "model/ColorMix.h"
 
 #include <gtest/gtest.h>
 

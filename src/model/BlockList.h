@@ -1,0 +1,51 @@
+// The blocks of the 3D model of a box, as a calculation emits them: one block per part,
+// pushed in metres and kept in scene units (0.1 m) with the near faces inset by 1 mm, plus
+// the whole-model translation. It holds no view state: picking, hiding and the take-apart
+// runs belong to the box manager that shows the list.
+#pragma once
+
+#include "TBoxObject.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class BlockList {
+public:
+    // A list longer than this refuses further blocks, so a runaway calculation cannot
+    // exhaust memory.
+    static constexpr int MaxElements = 1'000'000;
+
+    BlockList() = default;
+    BlockList(const BlockList&) = delete;
+    BlockList& operator=(const BlockList&) = delete;
+
+    const std::vector<TBoxObject>& List() const { return FList; }
+    int Count() const { return static_cast<int>(FList.size()); }
+    // Block Index itself, for the view to mark; the index must be in range.
+    TBoxObject& At(int Index) { return FList[static_cast<size_t>(Index)]; }
+
+    // The whole-model translation in scene units; the scene moves by it before drawing.
+    TPosition TRS;
+
+    // Drops every block and tells the listener (the view clears what it kept about them).
+    void CLRElements();
+    // Sets the whole-model translation to 10 × XYZ (metres to scene units, no inset).
+    void Trans(TPosition XYZ);
+    // Appends a block at corner nXYZ with extent nLWH (metres) and returns its index, or −1
+    // when the list is full.
+    int PushElement(TPosition nXYZ, TProfile nLWH, uint32_t nCLR, TMaterial nMaterial);
+    // The same with rotation angles nANG in degrees about X, then Y, then Z (not scaled).
+    int PushElement(TPosition nXYZ, TProfile nLWH, TPosition nANG, uint32_t nCLR,
+                    TMaterial nMaterial);
+
+    // Counts the clearings, so a run over the blocks can tell that they are gone.
+    uint64_t Generation() const { return FGeneration; }
+    // Called after every clearing.
+    void SetClearListener(std::function<void()> listener) { FOnClear = std::move(listener); }
+
+private:
+    std::vector<TBoxObject> FList;
+    uint64_t FGeneration = 0;
+    std::function<void()> FOnClear;
+};
