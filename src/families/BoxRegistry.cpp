@@ -4,7 +4,7 @@
 #include "i1/TBoxDataI1.h"
 #include "i2/FieldTableI2.h"
 #include "i2/TBoxDataI2.h"
-#include "i4/I4FieldTable.h"
+#include "i4/FieldTableI4.h"
 #include "i4/TBoxDataI4.h"
 
 namespace {

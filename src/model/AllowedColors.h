@@ -31,7 +31,22 @@ inline QStringList AllowedColorNames() {
     return names;
 }
 
-// White for an index outside the list.
+// The number of colours in the list.
+inline int PaintColorCount() {
+    return static_cast<int>(AllowedColors().size());
+}
+
+// Whether index is a position of the list.
+inline bool IsPaintColor(int index) {
+    return index >= 0 && index < PaintColorCount();
+}
+
+// The colour's name at position index; empty outside the list.
+inline QString PaintColorName(int index) {
+    return IsPaintColor(index) ? AllowedColors().at(index).Name : QString();
+}
+
+// The colour (0x00BBGGRR) at position index; white for an index outside the list.
 inline uint32_t GetColorByIndex(int index) {
     const TAllowedColors& colors = AllowedColors();
     if (index < 0 || index >= colors.size())

@@ -30,6 +30,10 @@ public:
     void ResetUID() override { SetUID(-1); }
     void SetUID(int32_t aUID) override { FRecord.UID = aUID; }
 
+    // The family's record, the same way in every family.
+    Record& Data() { return FRecord; }
+    const Record& Data() const { return FRecord; }
+
     int RecordSize() const override { return static_cast<int>(sizeof(Record)); }
     QByteArray RecordBytes() const override {
         return QByteArray(reinterpret_cast<const char*>(&FRecord), sizeof(Record));

@@ -418,15 +418,16 @@ TEST(I1Calculation, CorruptStoredValuesNeitherCrashNorHang) {
         const char* what;
         TBoxType type;
         void (*spoil)(I1::TMinBoxData&, long double, long double);
-        int expected; // 0, -1, or 2 for either
+        int expected; // what Calc returns: 0, or -1 with a message
     };
     const Case cases[] = {
         {"zero board width", TBoxType::btI1,
          [](I1::TMinBoxData& d, long double, long double) { d.BoardW = 0; }, -1},
         {"NaN height", TBoxType::btI2,
-         [](I1::TMinBoxData& d, long double n, long double) { d.BoxH = n; }, 2},
+         [](I1::TMinBoxData& d, long double n, long double) { d.BoxH = n; }, 0},
         {"infinite length", TBoxType::btI3,
-         [](I1::TMinBoxData& d, long double, long double i) { d.BoxL = i; }, 2},
+         [](I1::TMinBoxData& d, long double, long double i) { d.BoxL = i; },
+         -1}, // the model would be too large
         {"one belt", TBoxType::btI1,
          [](I1::TMinBoxData& d, long double, long double) { d.BeltsCnt = 1; }, 0},
         {"no belts", TBoxType::btI4,
@@ -440,7 +441,7 @@ TEST(I1Calculation, CorruptStoredValuesNeitherCrashNorHang) {
         {"tiny boards", TBoxType::btI1,
          [](I1::TMinBoxData& d, long double, long double) { d.BoardW = 1e-12L; }, -1},
         {"negative gap", TBoxType::btI2,
-         [](I1::TMinBoxData& d, long double, long double) { d.SpanSize = -0.5L; }, 2},
+         [](I1::TMinBoxData& d, long double, long double) { d.SpanSize = -0.5L; }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -448,13 +449,9 @@ TEST(I1Calculation, CorruptStoredValuesNeitherCrashNorHang) {
         ASSERT_TRUE(bench.box->PrepareForCalculation());
         c.spoil(bench.D(), nan, inf);
         const int rc = bench.box->Calc();
-        if (c.expected != 2) {
-            EXPECT_EQ(rc, c.expected) << qPrintable(bench.box->LastError());
-        }
+        EXPECT_EQ(rc, c.expected) << qPrintable(bench.box->LastError());
         EXPECT_LE(bench.blocks.Count(), 200000);
-        if (rc != 0) {
-            EXPECT_FALSE(bench.box->LastError().isEmpty());
-        }
+        EXPECT_EQ(bench.box->LastError().isEmpty(), rc == 0);
     }
 }
 

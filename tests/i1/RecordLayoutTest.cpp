@@ -1,7 +1,7 @@
 // The board panel box record keeps the stored layout: every field at its offset and width,
 // the fields tiling the 40192 bytes without gaps or overlaps.
+#include "families/i1/BoxRecordI1.h"
 #include "families/i1/FieldTableI1.h"
-#include "families/i1/TMinBoxDataI1.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // frame and belt rules, derived lengths and the refusals.
 #include "I4Fixture.h"
 
-#include "families/i4/I4Rules.h"
+#include "families/i4/CBDRulesI4.h"
 
 #include "model/CatalogIds.h"
 #include <cmath>

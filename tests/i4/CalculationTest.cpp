@@ -2,11 +2,11 @@
 // and the failures of a calculation.
 #include "I4Fixture.h"
 
+#include "families/i4/CBDRulesI4.h"
 #include "families/i4/I4Layout.h"
-#include "families/i4/I4Rules.h"
+#include "model/ColorMix.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
-#include "model/ColorMix.h"
 
 #include <algorithm>
 #include <cmath>

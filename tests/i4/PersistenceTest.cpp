@@ -2,7 +2,7 @@
 // stored record blob.
 #include "I4Fixture.h"
 
-#include "families/i4/I4Rules.h"
+#include "families/i4/CBDRulesI4.h"
 #include "model/CatalogIds.h"
 #include "model/IniFile.h"
 

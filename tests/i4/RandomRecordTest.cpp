@@ -2,7 +2,7 @@
 // or a clean failure, never a crash, a hang or a runaway model.
 #include "I4Fixture.h"
 
-#include "families/i4/I4FieldTable.h"
+#include "families/i4/FieldTableI4.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The family I-4 record layout: every field at its stored offset and width, the fields
 // tiling the 79220 bytes without gaps or overlaps.
-#include "families/i4/I4FieldTable.h"
-#include "families/i4/TMinBoxDataI4.h"
+#include "families/i4/BoxRecordI4.h"
+#include "families/i4/FieldTableI4.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CBDRulesI1.h"
 
-#include "PaintColorsI1.h"
+#include "model/AllowedColors.h"
 
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"

@@ -3,7 +3,7 @@
 // derived values. The page and the command-line calculator share them.
 #pragma once
 
-#include "TMinBoxDataI1.h"
+#include "BoxRecordI1.h"
 
 #include "model/CatalogIds.h"
 #include "model/DBLinks.h"

@@ -1,6 +1,6 @@
 #include "FieldTableI1.h"
 
-#include "TMinBoxDataI1.h"
+#include "BoxRecordI1.h"
 
 using I1::TMinBoxData;
 

@@ -1,7 +1,7 @@
 #include "TBoxDataI1.h"
 
 #include "CBDRulesI1.h"
-#include "CalcPassI1.h"
+#include "CalculationI1.h"
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
@@ -387,6 +387,6 @@ QString TBoxDataI1::ArchiveReadMessage() const {
 }
 
 long double TBoxDataI1::Calculation(TResultsList& LV) {
-    CalcPassI1 pass(FData, DBLinks, RequireCatalog(), LV, Ctx.blocks);
+    CalculationI1 pass(FData, DBLinks, RequireCatalog(), LV, Ctx.blocks);
     return pass.Run();
 }

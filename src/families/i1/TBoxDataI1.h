@@ -3,7 +3,7 @@
 // blocks and the price.
 #pragma once
 
-#include "TMinBoxDataI1.h"
+#include "BoxRecordI1.h"
 
 #include "model/TRecordBox.h"
 
@@ -36,8 +36,6 @@ public:
     long double Calculation(TResultsList& LV);
 
     I1::TBoxType FGetBoxType() const { return FBoxType; }
-    I1::TMinBoxData& Data() { return FData; }
-    const I1::TMinBoxData& Data() const { return FData; }
 
 protected:
     QString ArchiveVersionMessage() const override;

@@ -1,6 +1,6 @@
 #include "CBDRulesI2.h"
 
-#include "PaintColorsI2.h"
+#include "model/AllowedColors.h"
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
@@ -71,7 +71,7 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
     BD.HandlsTypeCID = ResolveSelectorPosition(BD.HandlsTypeCID, handleCount);
     BD.NameHandls = WoodenHandlsCaption();
     BD.IDColor = ResolveSelectorPosition(BD.IDColor, PaintColorCount());
-    BD.NameColor = ColorNameByIndex(BD.IDColor);
+    BD.NameColor = PaintColorName(BD.IDColor);
 
     const std::optional<int32_t> lockTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Locks, BD.LockTypeCID);

@@ -1,17 +1,17 @@
 #include "CalculationI2.h"
 
-#include "PaintColorsI2.h"
+#include "model/AllowedColors.h"
 
 #include "model/BlockList.h"
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
+#include "model/ColorMix.h"
 #include "model/CostBreakdown.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
-#include "model/ColorMix.h"
 
 #include <charconv>
 #include <limits>

@@ -32,8 +32,6 @@ public:
     long double Calculation();
 
     I2::TBoxType FGetBoxType() const { return I2::BoxTypeFromByte(FData.FBoxType); }
-    I2::TMinBoxData& Data() { return FData; }
-    const I2::TMinBoxData& Data() const { return FData; }
 
 protected:
     QString ArchiveVersionMessage() const override;

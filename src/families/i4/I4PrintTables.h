@@ -2,7 +2,7 @@
 // 2 lid, 3 side panels, 4 end panels; sizes in millimetres, counts per panel for panels.
 #pragma once
 
-#include "TMinBoxDataI4.h"
+#include "BoxRecordI4.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "TBoxDataI4.h"
 
-#include "I4Rules.h"
-#include "TCalculationI4.h"
+#include "CBDRulesI4.h"
+#include "CalculationI4.h"
 
 #include "model/BlockList.h"
 #include "model/Catalog.h"
@@ -323,7 +323,7 @@ long double TBoxDataI4::GetTimberOutL(bool DoCBD) {
 long double TBoxDataI4::Calculation() {
     BlockList scratch; // a calculation without a 3D view still builds its model
     BlockList& blocks = Ctx.blocks ? *Ctx.blocks : scratch;
-    TCalculationI4 calc(BoxData, FBoxType, RequireCatalog(), RequireResults(), blocks);
+    CalculationI4 calc(BoxData, FBoxType, RequireCatalog(), RequireResults(), blocks);
     return calc.Run();
 }
 

@@ -2,7 +2,7 @@
 // VII-1): its record, defaults, Properties.ini keys, archive paths and calculation.
 #pragma once
 
-#include "TMinBoxDataI4.h"
+#include "BoxRecordI4.h"
 
 #include "model/TRecordBox.h"
 

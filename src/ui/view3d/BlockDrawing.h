@@ -2,7 +2,7 @@
 // six textured faces tinted by its colour, at its corner and rotation.
 #pragma once
 
-#include "view3d/TBoxObject.h"
+#include "model/TBoxObject.h"
 
 #include <GL/gl.h>
 

@@ -4,7 +4,7 @@
 #include "TextureLoader.h"
 #include "model/MessageSink.h"
 #include "model/Numeric.h"
-#include "view3d/ColorMix.h"
+#include "model/ColorMix.h"
 #include "view3d/TBoxManager.h"
 
 #include <QGuiApplication>
@@ -373,7 +373,7 @@ void T3DScene::SetLightPositions() {
 void T3DScene::DrawBlocks() {
     if (!FManager)
         return;
-    const TPosition& trs = FManager->TRS;
+    const TPosition& trs = FManager->Blocks().TRS;
     glTranslatef(trs.X, trs.Y, trs.Z);
     const std::vector<TBoxObject>& list = FManager->List();
     auto texture = [this](TMaterial m) { return TextureOf(m); };
@@ -604,7 +604,7 @@ QColor T3DScene::PixelAt(int X, int Y) {
 }
 
 QPointF T3DScene::Project(float x, float y, float z) const {
-    const TPosition trs = FManager ? FManager->TRS : TPosition();
+    const TPosition trs = FManager ? FManager->Blocks().TRS : TPosition();
     GLdouble wx = 0, wy = 0, wz = 0;
     gluProject(x + trs.X, y + trs.Y, z + trs.Z, FModelView.data(), FProjection.data(),
                FViewport.data(), &wx, &wy, &wz);

@@ -7,7 +7,7 @@
 
 #include "TBlockCache.h"
 #include "TCamera.h"
-#include "view3d/TBoxObject.h"
+#include "model/TBoxObject.h"
 
 #include <QImage>
 #include <QOpenGLWidget>

@@ -6,7 +6,7 @@
 // caller has to report its changes.
 #pragma once
 
-#include "view3d/TBoxObject.h"
+#include "model/TBoxObject.h"
 
 #include <GL/gl.h>
 

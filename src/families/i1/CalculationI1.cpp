@@ -1,7 +1,7 @@
-#include "CalcPassI1.h"
+#include "CalculationI1.h"
 
 #include "CBDRulesI1.h"
-#include "PaintColorsI1.h"
+#include "model/AllowedColors.h"
 
 #include "model/BlockList.h"
 #include "model/CalcError.h"
@@ -56,7 +56,7 @@ bool ReadBackSize(const QString& text, long double& v) {
 
 // The boards of one span: the tight pair (a full board flush with the far end and a ripped
 // board of the remainder) and the regular run of boards from the start.
-struct CalcPassI1::Fill {
+struct CalculationI1::Fill {
     bool tight = false;
     long double fullAt = 0;   // tight only
     long double rippedAt = 0; // tight only
@@ -65,16 +65,16 @@ struct CalcPassI1::Fill {
     long double step = 0;     // offset of board k is k x step
 };
 
-CalcPassI1::CalcPassI1(I1::TMinBoxData& bd, const TDBLinks& links, const Catalog& catalog,
+CalculationI1::CalculationI1(I1::TMinBoxData& bd, const TDBLinks& links, const Catalog& catalog,
                        TResultsList& lv, BlockList* blocks)
     : BD(bd), Links(links), Cat(catalog), LV(lv), Blocks(blocks) {}
 
-bool CalcPassI1::Runners() const {
+bool CalculationI1::Runners() const {
     const TBoxType t = BD.BoxType();
     return t == TBoxType::btI3 || t == TBoxType::btI4;
 }
 
-long double CalcPassI1::Run() {
+long double CalculationI1::Run() {
     Prepare();
     DeriveSizes();
     PushWalls();
@@ -92,11 +92,11 @@ long double CalcPassI1::Run() {
                               BD.Calculated);
 }
 
-void CalcPassI1::Prepare() {
+void CalculationI1::Prepare() {
     LV.Clear();
     if (Blocks)
         Blocks->CLRElements();
-    BaseColour = BD.AddColor ? I1::PaintColorByIndex(BD.IDColor) : 0xFFFFFFu;
+    BaseColour = BD.AddColor ? GetColorByIndex(BD.IDColor) : 0xFFFFFFu;
     BarColour = MixColorPercent(BaseColour, 0, 200);
     BD.Calculated = false;
     BD.Nail_Cnt = 0;
@@ -104,7 +104,7 @@ void CalcPassI1::Prepare() {
     I1::ClrDOB(BD);
 }
 
-void CalcPassI1::DeriveSizes() {
+void CalculationI1::DeriveSizes() {
     BL = BD.BoardL;
     BW = BD.BoardW;
     Sp = BD.SpanSize;
@@ -152,7 +152,7 @@ void CalcPassI1::DeriveSizes() {
     BD.BeltsSpacing = (LM - (2 * BtW + 0.6L) - BtW * (n - 2)) / (n - 1);
 }
 
-CalcPassI1::Fill CalcPassI1::FillSpan(long double span, long double gap) const {
+CalculationI1::Fill CalculationI1::FillSpan(long double span, long double gap) const {
     Fill f;
     const float S = ToSingle(span);
     long double n;
@@ -175,7 +175,7 @@ CalcPassI1::Fill CalcPassI1::FillSpan(long double span, long double gap) const {
     return f;
 }
 
-void CalcPassI1::PushWalls() {
+void CalculationI1::PushWalls() {
     const Fill f = FillSpan(H0, Sp);
     Reserve(2.0L * (2.0L * f.count + 4));
     for (int u = 1; u <= 2; ++u) {
@@ -194,7 +194,7 @@ void CalcPassI1::PushWalls() {
     }
 }
 
-void CalcPassI1::PushBottomAndLid() {
+void CalculationI1::PushBottomAndLid() {
     const Fill f = FillSpan(2 * BL + W0, Sp);
     Reserve(2.0L * (f.count + 2.0L));
     for (int u = BoardBottom() ? 1 : 2; u <= 2; ++u) {
@@ -209,7 +209,7 @@ void CalcPassI1::PushBottomAndLid() {
     }
 }
 
-void CalcPassI1::PushFloorDeck() {
+void CalculationI1::PushFloorDeck() {
     const long double TIW = BD.TimberInsideW;
     const Fill f = FillSpan(L0, 0);
     Reserve(2.0L + f.count);
@@ -219,7 +219,7 @@ void CalcPassI1::PushFloorDeck() {
         Push(TIW + k * f.step, 0, 0, BW, W0, Tb, BaseColour, tmWood);
 }
 
-void CalcPassI1::RecommendBelts() {
+void CalculationI1::RecommendBelts() {
     BD.BeltsCntEx = 2;
     const long double room = LM - (2 * BtW + 0.6L);
     if (!(room - BtW > 0.7L))
@@ -237,7 +237,7 @@ void CalcPassI1::RecommendBelts() {
     BD.BeltsCntEx = SaturatingInt<uint16_t>(c + 2);
 }
 
-void CalcPassI1::PushSkids() {
+void CalculationI1::PushSkids() {
     const long double TIW = BD.TimberInsideW, TIH = BD.TimberInsideH, TIL = BD.TimberInsideL;
     const long double TOW = BD.TimberOutW, TOH = BD.TimberOutH, TOL = BD.TimberOutL;
     const long double TNW = BD.TimberInW, TNH = BD.TimberInH, TNL = BD.TimberInL;
@@ -266,7 +266,7 @@ void CalcPassI1::PushSkids() {
     }
 }
 
-void CalcPassI1::PushBelts() {
+void CalculationI1::PushBelts() {
     const int64_t n = BD.BeltsCnt;
     long double p = (LM - BtW * n) / (n + 1);
     long double X0 = -(BL + Tf);
@@ -305,7 +305,7 @@ void CalcPassI1::PushBelts() {
     }
 }
 
-void CalcPassI1::PushCornerStrips(long double Xi) {
+void CalculationI1::PushCornerStrips(long double Xi) {
     const long double a = 0.02L, s = 0.0019L;
     const long double G = Cat.GetDataByDID(Did(BD.PoloskaTypeCID)) / 1000;
     const long double Xs = Xi + BtW / 2 - a / 2;
@@ -326,7 +326,7 @@ void CalcPassI1::PushCornerStrips(long double Xi) {
     Push(Xs, farY, Zt - G + s, a, s, G, StripColour, tmMetal);
 }
 
-void CalcPassI1::PushSideBracing(int i, long double Xi, long double Yu, int u) {
+void CalculationI1::PushSideBracing(int i, long double Xi, long double Yu, int u) {
     const long double e = BeltPitch;
     const long double h = BL + Tb + H0;
     const long double d = std::sqrt(e * e + h * h - BtW * BtW);
@@ -340,7 +340,7 @@ void CalcPassI1::PushSideBracing(int i, long double Xi, long double Yu, int u) {
         PushRotated(Xi + BtW, Y - BtL, H0 + BL, BtW, BtL, d, 180, A + 90, 180, BaseColour, tmWood);
 }
 
-void CalcPassI1::OuterSizes() {
+void CalculationI1::OuterSizes() {
     BD.BoxExL = LM;
     BD.BoxExW = 2 * BL + W0;
     long double exH = BL + Tb + H0;
@@ -352,7 +352,7 @@ void CalcPassI1::OuterSizes() {
     BD.M3in1Cost = Cat.GetCostByDID(Did(BD.BoardTypeCID));
 }
 
-void CalcPassI1::WriteRows() {
+void CalculationI1::WriteRows() {
     const I1::TMinBoxData& d = BD;
     const long double sideCnt = d.Board_Side_Cnt, topCnt = d.Board_Top_Cnt;
     const long double bottomCnt = d.Board_Bottom_Cnt, belts = d.BeltsCnt;
@@ -489,14 +489,14 @@ void CalcPassI1::WriteRows() {
                FloatToShort(BD.Weight), QString(), QString()});
 }
 
-void CalcPassI1::PushEndPlanksUpright() {
+void CalculationI1::PushEndPlanksUpright() {
     Push(-(BL + Tf), 0, 0, Tf, BW, H0, BaseColour, tmWood);
     Push(-(BL + Tf), W0 - BW, 0, Tf, BW, H0, BaseColour, tmWood);
     Push(Li + BL, 0, 0, Tf, BW, H0, BaseColour, tmWood);
     Push(Li + BL, W0 - BW, 0, Tf, BW, H0, BaseColour, tmWood);
 }
 
-void CalcPassI1::PushEndPlanksAcross() {
+void CalculationI1::PushEndPlanksAcross() {
     const long double w = W0 - 2 * BW;
     Push(-(BL + Tf), BW, 0, Tf, w, BW, BaseColour, tmWood);
     Push(-(BL + Tf), BW, H0 - BW, Tf, w, BW, BaseColour, tmWood);
@@ -504,7 +504,7 @@ void CalcPassI1::PushEndPlanksAcross() {
     Push(Li + BL, BW, H0 - BW, Tf, w, BW, BaseColour, tmWood);
 }
 
-void CalcPassI1::PushEndBracing(long double D) {
+void CalculationI1::PushEndBracing(long double D) {
     const long double B = std::asin((H0 - 2 * BW) / D) * RadToDeg;
     const long double farX = Li + BL - 0.001L;
     const long double nearX = 0.001L - (BL + Tf);
@@ -517,13 +517,13 @@ void CalcPassI1::PushEndBracing(long double D) {
     }
 }
 
-void CalcPassI1::PushWoodenHandles(long double h) {
+void CalculationI1::PushWoodenHandles(long double h) {
     const long double z = H0 / 2 - BW / 2;
     Push(Li + BL + Tf, 0, z, h, W0, BW, BaseColour, tmWood);
     Push(-(BL + Tf) - h, 0, z, h, W0, BW, BaseColour, tmWood);
 }
 
-void CalcPassI1::PushTape() {
+void CalculationI1::PushTape() {
     const long double t = BD.TapeTypeData, k = BD.TapeL;
     const bool low = BoardBottom();
     const long double P = low ? BL + Tb + H0 : H0 + BL;
@@ -538,11 +538,11 @@ void CalcPassI1::PushTape() {
     }
 }
 
-void CalcPassI1::PushGlassine() {
+void CalculationI1::PushGlassine() {
     Push(0, 0, 0, Li, W0, H0, GlassineColour, tmPergamin);
 }
 
-void CalcPassI1::WoodRow(const QString& name, long double T, long double W, long double L,
+void CalculationI1::WoodRow(const QString& name, long double T, long double W, long double L,
                          long double n, int table) {
     const long double P = BD.M3in1Cost;
     const long double v = T * W * L * WoodAllowance;
@@ -566,7 +566,7 @@ void CalcPassI1::WoodRow(const QString& name, long double T, long double W, long
         I1::AddPrintRow(BD.DOBOf[table - 1], print);
 }
 
-void CalcPassI1::ItemRow(const QString& name, long double q, long double price, bool qAsStr5) {
+void CalculationI1::ItemRow(const QString& name, long double q, long double price, bool qAsStr5) {
     const long double cost = price * q;
     LV.AddRow({name, QString(), QString(), QString(), QString(),
                qAsStr5 ? FloatToStr5(q) : FloatToShort(q), QString(), FloatToMoney(price),
@@ -574,20 +574,20 @@ void CalcPassI1::ItemRow(const QString& name, long double q, long double price, 
     Materials += cost;
 }
 
-void CalcPassI1::AddNails(long double n) {
+void CalculationI1::AddNails(long double n) {
     BD.Nail_Cnt = SaturatingInt<uint32_t>(static_cast<long double>(BD.Nail_Cnt) + n);
 }
 
-void CalcPassI1::Reserve(long double blocks) {
+void CalculationI1::Reserve(long double blocks) {
     CheckModelSize(FPushed, blocks);
 }
 
-void CalcPassI1::Push(long double x, long double y, long double z, long double l, long double w,
+void CalculationI1::Push(long double x, long double y, long double z, long double l, long double w,
                       long double h, uint32_t clr, uint8_t mat) {
     PushRotated(x, y, z, l, w, h, 0, 0, 0, clr, mat);
 }
 
-void CalcPassI1::PushRotated(long double x, long double y, long double z, long double l,
+void CalculationI1::PushRotated(long double x, long double y, long double z, long double l,
                              long double w, long double h, long double ax, long double ay,
                              long double az, uint32_t clr, uint8_t mat) {
     Reserve(1);

@@ -3,7 +3,7 @@
 // breakdown. Reads and writes the design record; lives for one run.
 #pragma once
 
-#include "TMinBoxDataI4.h"
+#include "BoxRecordI4.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +14,9 @@ class BlockList;
 class TResultsList;
 enum TMaterial : uint8_t;
 
-class TCalculationI4 {
+class CalculationI4 {
 public:
-    TCalculationI4(I4::TMinBoxData& BD, I4::TBoxType type, const Catalog& catalog,
+    CalculationI4(I4::TMinBoxData& BD, I4::TBoxType type, const Catalog& catalog,
                    TResultsList& results, BlockList& blocks);
 
     // Runs the whole calculation; returns the price of all boxes. Raises CalcError.

@@ -1,19 +1,20 @@
-#include "TCalculationI4.h"
+#include "CalculationI4.h"
 
+#include "CBDRulesI4.h"
 #include "I4Layout.h"
 #include "I4PrintTables.h"
-#include "I4Rules.h"
 
+#include "model/AllowedColors.h"
 #include "model/BlockList.h"
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
+#include "model/ColorMix.h"
 #include "model/CostBreakdown.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
-#include "model/ColorMix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,41 +40,41 @@ uint32_t ToCount32(long double v) {
 
 } // namespace
 
-TCalculationI4::TCalculationI4(TMinBoxData& data, TBoxType type, const Catalog& catalog,
-                               TResultsList& results, BlockList& blocks)
+CalculationI4::CalculationI4(TMinBoxData& data, TBoxType type, const Catalog& catalog,
+                             TResultsList& results, BlockList& blocks)
     : BD(data), FType(type), FCatalog(catalog), FResults(results), FBlockList(blocks) {}
 
-long double TCalculationI4::Cost(int32_t id) const {
+long double CalculationI4::Cost(int32_t id) const {
     return FCatalog.GetCostByDID(static_cast<uint16_t>(id));
 }
 
-long double TCalculationI4::Data(int32_t id) const {
+long double CalculationI4::Data(int32_t id) const {
     return FCatalog.GetDataByDID(static_cast<uint16_t>(id));
 }
 
-long double TCalculationI4::VertF() const {
+long double CalculationI4::VertF() const {
     return BD.AddVertBeltsF ? BD.VertBeltsFCnt : 0;
 }
-long double TCalculationI4::HorzF() const {
+long double CalculationI4::HorzF() const {
     return BD.AddHorzBeltsF ? BD.HorzBeltsFCnt : 0;
 }
-long double TCalculationI4::VertS() const {
+long double CalculationI4::VertS() const {
     return BD.AddVertBeltsS ? BD.VertBeltsSCnt : 0;
 }
-long double TCalculationI4::HorzS() const {
+long double CalculationI4::HorzS() const {
     return BD.AddHorzBeltsS ? BD.HorzBeltsSCnt : 0;
 }
-long double TCalculationI4::VertT() const {
+long double CalculationI4::VertT() const {
     return BD.AddVertBeltsT ? BD.VertBeltsTCnt : 0;
 }
 
-int TCalculationI4::BracesPerBay() const {
+int CalculationI4::BracesPerBay() const {
     if (BD.StrengType <= 0)
         return 0;
     return BD.StrengType == 2 ? 2 : 1;
 }
 
-long double TCalculationI4::Run() {
+long double CalculationI4::Run() {
     Prepare();
     DeriveSizes();
 
@@ -109,7 +110,7 @@ long double TCalculationI4::Run() {
 // ---------------------------------------------------------------------------------------
 // Structure
 
-void TCalculationI4::Prepare() {
+void CalculationI4::Prepare() {
     FResults.Clear();
     BD.Calculated = false;
     FTimberVolume = FRunningMetres = FSheetVolume = FMaterials = 0;
@@ -130,7 +131,7 @@ void TCalculationI4::Prepare() {
     k = BD.ExcludeInFrame ? 0 : 1;
 }
 
-void TCalculationI4::DeriveSizes() {
+void CalculationI4::DeriveSizes() {
     const long double w = BD.BoardW;
     BD.FaceD = BD.BoardTopFrameD * k + BD.BoardL + BD.CoverDepth;
     BD.SideD = BD.FaceD.get();
@@ -164,33 +165,33 @@ void TCalculationI4::DeriveSizes() {
     X0 = -(BD.TimberInsideW + BD.FaceD);
 }
 
-void TCalculationI4::Reserve(long double count) {
+void CalculationI4::Reserve(long double count) {
     CheckModelSize(FBlocks, count);
 }
 
-void TCalculationI4::Push(long double x, long double y, long double z, long double l, long double w,
-                          long double h, uint32_t clr, TMaterial mat) {
+void CalculationI4::Push(long double x, long double y, long double z, long double l, long double w,
+                         long double h, uint32_t clr, TMaterial mat) {
     Reserve(1);
     FBlocks += 1;
     FBlockList.PushElement(TPosition(x, y, z), TProfile(l, w, h), clr, mat);
 }
 
-void TCalculationI4::PushTurned(long double x, long double y, long double z, long double l,
-                                long double w, long double h, long double ax, long double ay,
-                                long double az) {
+void CalculationI4::PushTurned(long double x, long double y, long double z, long double l,
+                               long double w, long double h, long double ax, long double ay,
+                               long double az) {
     Reserve(1);
     FBlocks += 1;
     FBlockList.PushElement(TPosition(x, y, z), TProfile(l, w, h), TPosition(ax, ay, az), FBase,
                            tmWood);
 }
 
-void TCalculationI4::EmitFloor() {
+void CalculationI4::EmitFloor() {
     Reserve(BoardRunCount(BD.BoxL, BD.BoardW, 0));
     for (const RunBoard& b : BoardRun(0, BD.BoxL, BD.BoardW, 0))
         Push(b.Pos, 0, -BD.BoardL, b.Width, BD.BoxW, BD.BoardL, FBase, tmWood);
 }
 
-void TCalculationI4::EmitFramedLid() {
+void CalculationI4::EmitFramedLid() {
     const long double d = BD.BoardTopFrameD;
     const long double w = BD.BoardW;
     const long double TIW = BD.TimberInsideW;
@@ -204,7 +205,7 @@ void TCalculationI4::EmitFramedLid() {
     Push(BD.BoxL + TIW - w, w, Z, w, BD.BoxW - 2 * w, d, FBase, tmWood);
 }
 
-void TCalculationI4::EmitNailedLid() {
+void CalculationI4::EmitNailedLid() {
     const long double d = BD.BoardTopFrameD;
     const long double w = BD.BoardW;
     const long double TIW = BD.TimberInsideW;
@@ -228,13 +229,13 @@ void TCalculationI4::EmitNailedLid() {
     }
 }
 
-void TCalculationI4::EmitCrossBars() {
+void CalculationI4::EmitCrossBars() {
     const long double TIW = BD.TimberInsideW;
     Push(BD.BoxL, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
     Push(-TIW, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
 }
 
-void TCalculationI4::EmitRunners() {
+void CalculationI4::EmitRunners() {
     const long double d = BD.FaceD;
     const long double TIW = BD.TimberInsideW;
     const long double C = BD.BoardBottomC;
@@ -267,7 +268,7 @@ void TCalculationI4::EmitRunners() {
     }
 }
 
-void TCalculationI4::EmitSheetSidePanels() {
+void CalculationI4::EmitSheetSidePanels() {
     const long double d = BD.BoardTopFrameD;
     const long double w = BD.BoardW;
     const long double cd = BD.CoverDepth;
@@ -311,7 +312,7 @@ void TCalculationI4::EmitSheetSidePanels() {
     }
 }
 
-void TCalculationI4::EmitSheetEndPanels() {
+void CalculationI4::EmitSheetEndPanels() {
     const long double d = BD.BoardTopFrameD;
     const long double w = BD.BoardW;
     const long double cd = BD.CoverDepth;
@@ -353,7 +354,7 @@ void TCalculationI4::EmitSheetEndPanels() {
     }
 }
 
-void TCalculationI4::EmitBoardSidePanels() {
+void CalculationI4::EmitBoardSidePanels() {
     const long double d = BD.BoardTopFrameD;
     const long double w = BD.BoardW;
     const long double Z0 = -BD.BoardL;
@@ -394,7 +395,7 @@ void TCalculationI4::EmitBoardSidePanels() {
             Push(r.Pos, Y, Z0, r.Width, BD.BoardL, H, FBase, tmWood);
 }
 
-void TCalculationI4::EmitBoardEndPanels() {
+void CalculationI4::EmitBoardEndPanels() {
     const long double d = BD.BoardTopFrameD;
     const long double w = BD.BoardW;
     const long double TIW = BD.TimberInsideW;
@@ -439,7 +440,7 @@ void TCalculationI4::EmitBoardEndPanels() {
     EmitCornerStrips(-BD.BoardL + w / 2 - 0.025L);
 }
 
-void TCalculationI4::EmitCornerStrips(long double Zs) {
+void CalculationI4::EmitCornerStrips(long double Zs) {
     const long double c = StripThickness;
     const long double h = StripHeight;
     const long double ls = Data(BD.TypeIDBand) / 1000.0L;
@@ -460,7 +461,7 @@ void TCalculationI4::EmitCornerStrips(long double Zs) {
         Push(leg.x, leg.y, Zs, leg.l, leg.w, h, StripColor, tmMetal);
 }
 
-void TCalculationI4::EmitGlassine() {
+void CalculationI4::EmitGlassine() {
     const long double t = GlassineThickness;
     const long double d = BD.BoardTopFrameD;
     const long double TIW = BD.TimberInsideW;
@@ -482,12 +483,12 @@ void TCalculationI4::EmitGlassine() {
 // ---------------------------------------------------------------------------------------
 // Parts list
 
-void TCalculationI4::AddRow(const QStringList& cells) {
+void CalculationI4::AddRow(const QStringList& cells) {
     FResults.AddRow(cells);
 }
 
-void TCalculationI4::TimberRow(const QString& caption, int group, long double t, long double b,
-                               long double l, long double n) {
+void CalculationI4::TimberRow(const QString& caption, int group, long double t, long double b,
+                              long double l, long double n) {
     const long double vp = t * b * l * TimberAllowance;
     const long double cost = vp * n * BD.M3in1Cost;
     const QStringList cells{
@@ -501,8 +502,8 @@ void TCalculationI4::TimberRow(const QString& caption, int group, long double t,
     WritePrintRow(BD, group, cells, n);
 }
 
-void TCalculationI4::SheetRow(const QString& caption, int group, long double t, long double b,
-                              long double l, long double n) {
+void CalculationI4::SheetRow(const QString& caption, int group, long double t, long double b,
+                             long double l, long double n) {
     const long double area = b * l;
     const long double cost = BD.CoverCost * b * l * n;
     const QStringList cells{
@@ -515,7 +516,7 @@ void TCalculationI4::SheetRow(const QString& caption, int group, long double t, 
     WritePrintRow(BD, group, cells, n);
 }
 
-void TCalculationI4::WriteBottomRows() {
+void CalculationI4::WriteBottomRows() {
     const long double runner = TimberOutLength(BD, FType, &FCatalog);
     TimberRow(QStringLiteral("Полозья (внешний брус)"), 1, BD.TimberOutH, BD.TimberOutW, runner,
               BD.TimberOutCnt);
@@ -532,7 +533,7 @@ void TCalculationI4::WriteBottomRows() {
               BD.BoardBottomL, C * BD.TimberInCnt);
 }
 
-void TCalculationI4::WriteLidRows() {
+void CalculationI4::WriteLidRows() {
     const long double w = BD.BoardW;
     const long double d = BD.BoardTopFrameD;
     if (FType == TBoxType::btVII1) {
@@ -555,7 +556,7 @@ void TCalculationI4::WriteLidRows() {
     BD.TopHL = 2 * BD.TimberInsideW + BD.BoxL;
 }
 
-void TCalculationI4::WriteBoardPanelRows() {
+void CalculationI4::WriteBoardPanelRows() {
     const long double w = BD.BoardW;
     const long double d = BD.BoardTopFrameD;
     const long double F = BD.FaceH;
@@ -584,7 +585,7 @@ void TCalculationI4::WriteBoardPanelRows() {
     }
 }
 
-void TCalculationI4::WriteSheetPanelRows() {
+void CalculationI4::WriteSheetPanelRows() {
     const long double w = BD.BoardW;
     const long double d = BD.BoardTopFrameD;
     const long double F = BD.FaceH;
@@ -614,12 +615,12 @@ void TCalculationI4::WriteSheetPanelRows() {
     SheetRow(QStringLiteral("Листы боковых щитов"), 3, BD.CoverDepth, BD.TimberOutL, BD.SideH, 2);
 }
 
-void TCalculationI4::WriteTimberTotal() {
+void CalculationI4::WriteTimberTotal() {
     BD.M3 = FTimberVolume;
     AddRow({QStringLiteral("-"), {}, {}, {}, {}, {}, Str5(BD.M3)});
 }
 
-void TCalculationI4::WriteConsumables() {
+void CalculationI4::WriteConsumables() {
     // Studs through the runners, each with two washers and two nuts.
     {
         const long double n = static_cast<long double>(BD.TimberInCnt) + BD.TimberOutCnt;
@@ -725,7 +726,7 @@ void TCalculationI4::WriteConsumables() {
     }
 }
 
-void TCalculationI4::WriteWeight() {
+void CalculationI4::WriteWeight() {
     BD.Weight = Data(CatalogRowId::WoodDensity) * BD.M3 + BD.Weight;
     BD.Weight = Data(BD.NailsTypeID) * BD.Nail_Cnt + BD.Weight;
     const uint32_t densityRow = FCatalog.GetWIDByDID(static_cast<uint16_t>(BD.CoverTypeID));

@@ -1,6 +1,6 @@
-#include "I4FieldTable.h"
+#include "FieldTableI4.h"
 
-#include "TMinBoxDataI4.h"
+#include "BoxRecordI4.h"
 
 using I4::TMinBoxData;
 

@@ -1,4 +1,4 @@
-#include "TMinBoxDataI4.h"
+#include "BoxRecordI4.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // tables and the cost breakdown, in their fixed order.
 #pragma once
 
-#include "TMinBoxDataI1.h"
+#include "BoxRecordI1.h"
 
 #include "model/DBLinks.h"
 
@@ -14,9 +14,9 @@ class Catalog;
 class BlockList;
 class TResultsList;
 
-class CalcPassI1 {
+class CalculationI1 {
 public:
-    CalcPassI1(I1::TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog, TResultsList& LV,
+    CalculationI1(I1::TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog, TResultsList& LV,
                BlockList* blocks);
 
     // Runs the pass; returns the price of all boxes. Throws CalcError when a catalog row is

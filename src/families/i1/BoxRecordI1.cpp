@@ -1,4 +1,4 @@
-#include "TMinBoxDataI1.h"
+#include "BoxRecordI1.h"
 
 namespace I1 {
 

@@ -1,4 +1,4 @@
-#include "I4Rules.h"
+#include "CBDRulesI4.h"
 
 #include "model/AllowedColors.h"
 #include "model/CalcError.h"
@@ -9,10 +9,6 @@
 namespace I4 {
 
 namespace {
-
-bool IsPaintColor(int32_t index) {
-    return index >= 0 && index < AllowedColors().size();
-}
 
 // A belt as the page reads it: the count only while the flag is set, and a flag whose
 // count is 0 cleared.
@@ -28,14 +24,6 @@ Belt ReadBelt(bool flag, uint16_t count, bool allowed) {
 }
 
 } // namespace
-
-uint32_t GetColorByIndex(int32_t index) {
-    return ::GetColorByIndex(index);
-}
-
-QString PaintColorName(int32_t index) {
-    return IsPaintColor(index) ? AllowedColors().at(index).Name : QString();
-}
 
 long double TimberOutLength(TMinBoxData& BD, TBoxType type, const Catalog* catalog) {
     if (type == TBoxType::btVIII2)

@@ -3,7 +3,7 @@
 // applies when it reads a design (selector links, per-type rules, derived values).
 #pragma once
 
-#include "TMinBoxDataI4.h"
+#include "BoxRecordI4.h"
 
 #include "model/CatalogIds.h"
 #include "model/DBLinks.h"
@@ -14,11 +14,6 @@
 class Catalog;
 
 namespace I4 {
-
-// The program's paint colours by position in the colour selector; white and no name
-// outside the list.
-uint32_t GetColorByIndex(int32_t index);
-QString PaintColorName(int32_t index);
 
 // The built-in defaults of a type; firstCoverDID is the first sheet of the sheet
 // selector's group (0 when the group is empty). The runner lengths need the sheet
