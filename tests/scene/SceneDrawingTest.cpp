@@ -30,9 +30,9 @@ TEST_F(SceneDrawingTest, BlocksShowTheirColourAndTexture) {
 
     // The same wooden block tinted blue: the texture is modulated by the colour.
     manager.CLRElements();
-    manager.Trans(TPosition(-0.5, -0.25, -0.15));
-    manager.PushElement(TPosition(0, 0, 0), TProfile(0.4, 0.5, 0.3), 0x0000FF, tmNone);
-    manager.PushElement(TPosition(0.6, 0, 0), TProfile(0.4, 0.5, 0.3), 0xFF0000, tmWood);
+    manager.Blocks().Trans(TPosition(-0.5, -0.25, -0.15));
+    manager.Blocks().PushElement(TPosition(0, 0, 0), TProfile(0.4, 0.5, 0.3), 0x0000FF, tmNone);
+    manager.Blocks().PushElement(TPosition(0.6, 0, 0), TProfile(0.4, 0.5, 0.3), 0xFF0000, tmWood);
     scene->RenderNow();
     const QColor tinted = PixelAtCentre(1);
     EXPECT_TRUE(Dominant(tinted, 2)) << tinted.name().toStdString();

@@ -38,9 +38,9 @@ void SceneFixture::TearDown() {
 
 void SceneFixture::PushTwoBlocks() {
     manager.CLRElements();
-    manager.Trans(TPosition(-0.5, -0.25, -0.15));
-    manager.PushElement(TPosition(0, 0, 0), TProfile(0.4, 0.5, 0.3), 0x0000FF, tmNone);
-    manager.PushElement(TPosition(0.6, 0, 0), TProfile(0.4, 0.5, 0.3), 0xFFFFFF, tmWood);
+    manager.Blocks().Trans(TPosition(-0.5, -0.25, -0.15));
+    manager.Blocks().PushElement(TPosition(0, 0, 0), TProfile(0.4, 0.5, 0.3), 0x0000FF, tmNone);
+    manager.Blocks().PushElement(TPosition(0.6, 0, 0), TProfile(0.4, 0.5, 0.3), 0xFFFFFF, tmWood);
 }
 
 QPointF SceneFixture::CentreOf(int id) const {

@@ -46,7 +46,7 @@ TEST(View3DWithoutOpenGLTest, ToolsColumnFoldsAndListsHiddenBlocks) {
     EXPECT_FALSE(view.ToolsWide());
 
     for (int i = 0; i < 3; ++i)
-        manager.PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0xFFFFFF, tmWood);
+        manager.Blocks().PushElement(TPosition(i, 0, 0), TProfile(1, 1, 1), 0xFFFFFF, tmWood);
     manager.HideAll(0);
     EXPECT_EQ(view.HiddenList()->Count(), 3);
     auto* list = view.findChild<QTreeView*>("ListViewHidden");
