@@ -10,11 +10,11 @@
 #include "data/DataConnection.h"
 #include "data/DefaultDataBase.h"
 #include "families/BoxRegistry.h"
+#include "model/BlockList.h"
 #include "model/BoxContext.h"
 #include "model/Catalog.h"
 #include "model/ProgramPaths.h"
 #include "model/TResultsList.h"
-#include "view3d/TBoxManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,11 +55,11 @@ std::vector<Record> DefaultRecords() {
     std::vector<Record> records;
     Catalog catalog;
     TResultsList results;
-    TBoxManager manager;
+    BlockList blocks;
     BoxContext ctx;
     ctx.AppPath = QDir::tempPath() + '/';
     ctx.catalog = &catalog;
-    ctx.boxManager = &manager;
+    ctx.blocks = &blocks;
     ctx.results = &results;
     ctx.setCurrentBID = [](const QString&) {};
     for (const QString& bid : AllBIDs()) {
