@@ -17,6 +17,8 @@ TEST(View3DWithoutOpenGLTest, NoSceneAndOneMessage) {
     QList<Message> messages;
     auto previous = MessageSink::SetHandler([&](const Message& m) { messages.append(m); });
     ASSERT_FALSE(T3DScene::OpenGLAvailable());
+    // Once in the program's life: another test of this process may have been first.
+    const int expected = T3DScene::InitErrorReported() ? 0 : 1;
     TBoxManager manager;
     T3DView first(QString(), &manager);
     T3DView second(QString(), &manager);
@@ -26,7 +28,10 @@ TEST(View3DWithoutOpenGLTest, NoSceneAndOneMessage) {
     first.Repaint();
     EXPECT_FALSE(first.Available());
     EXPECT_EQ(first.Scene(), nullptr);
-    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(T3DScene::InitErrorReported());
+    ASSERT_EQ(messages.size(), expected);
+    if (expected == 0)
+        return MessageSink::SetHandler(previous), void();
     EXPECT_EQ(messages[0].title, "Ошибка");
     EXPECT_EQ(messages[0].text, "Ошибка при инициализации 3D");
     EXPECT_EQ(messages[0].icon, MessageIcon::Error);

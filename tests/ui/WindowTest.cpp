@@ -6,6 +6,7 @@
 #include "ui/controls/NoticeBanner.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TFilePopup.h"
+#include "ui/view3d/T3DView.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -131,14 +132,16 @@ TEST_F(WindowTest, ThreeDModeToggleHidesAndShowsThePanelOnFamilyPages) {
     QAction* toggle = w.findChild<QAction*>("Action3DMode");
     EXPECT_FALSE(w.Panel3D()->isVisible()) << "not on the gallery";
     w.Controller().PrepareBox("I-1", true, false);
-    EXPECT_TRUE(w.Panel3D()->isVisible());
+    // The offscreen platform has no OpenGL: the panel then stays hidden, the scheme shows.
+    const bool gl = w.View3D()->Available();
+    EXPECT_EQ(w.Panel3D()->isVisible(), gl);
     EXPECT_EQ(toggle->text(), "Схема");
     toggle->trigger();
     EXPECT_FALSE(w.Mode3D());
     EXPECT_FALSE(w.Panel3D()->isVisible());
     EXPECT_EQ(toggle->text(), "3D режим");
     toggle->trigger();
-    EXPECT_TRUE(w.Panel3D()->isVisible());
+    EXPECT_EQ(w.Panel3D()->isVisible(), gl);
     w.GoToPage(w.Page("TabSheetCalc"));
     EXPECT_FALSE(w.Panel3D()->isVisible());
 }

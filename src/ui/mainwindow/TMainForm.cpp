@@ -49,6 +49,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/view3d/T3DView.h"
 #include "view3d/TBoxManager.h"
 
 namespace {
@@ -145,6 +146,8 @@ void TMainForm::FormCreate() {
             FController->PrepareBox(FController->CurrentBID, false, true);
     }
 
+    FView3D->SetMaxFPS(FSettings.RefreshDraw);
+    FView3D->SetContour(FContour->isChecked());
     FBanner->HideInfo();
     FTip->ResetTip();
     ApplyMode3D();
@@ -458,14 +461,19 @@ QWidget* TMainForm::BuildDataBaseMenu() {
 QWidget* TMainForm::BuildSettingsMenu() {
     auto* page = new RibbonPage(QStringLiteral("MenuPageSettings"));
     RibbonGroup* view = page->AddGroup(QStringLiteral("Настройки 3D"));
-    view->AddStacked(MakeCheckBox(QStringLiteral("CheckBox3DDebug"),
-                                  QStringLiteral("Отладочная информация"), false));
+    QCheckBox* debug = MakeCheckBox(QStringLiteral("CheckBox3DDebug"),
+                                    QStringLiteral("Отладочная информация"), true);
+    view->AddStacked(debug);
     FContour = MakeCheckBox(QStringLiteral("CheckBox3DContour"), QStringLiteral("Контур объектов"),
                             true, QStringLiteral("Рисовать контуры элементов в 3D виде"));
     FContour->setChecked(true);
     view->AddStacked(FContour);
-    view->AddStacked(
-        MakeCheckBox(QStringLiteral("CheckBox3DEnvironment"), QStringLiteral("Окружение"), false));
+    QCheckBox* area =
+        MakeCheckBox(QStringLiteral("CheckBox3DEnvironment"), QStringLiteral("Окружение"), true);
+    view->AddStacked(area);
+    connect(debug, &QCheckBox::toggled, this, [this](bool on) { FView3D->SetShowDebug(on); });
+    connect(FContour, &QCheckBox::toggled, this, [this](bool on) { FView3D->SetContour(on); });
+    connect(area, &QCheckBox::toggled, this, [this](bool on) { FView3D->SetShowArea(on); });
     RibbonGroup* print = page->AddGroup(QStringLiteral("Печать"));
     print->AddLarge(FActions["ActionPrintSetupSettings"]);
     RibbonGroup* automation = page->AddGroup(QStringLiteral("Автоматика"));
@@ -534,9 +542,9 @@ QWidget* TMainForm::BuildMainPages() {
     FPanel3D->setStyleSheet(
         QStringLiteral("#Panel3D { background: #eef0f2; border-left: 1px solid #dcd8d2; }"));
     auto* panelLayout = new QVBoxLayout(FPanel3D);
-    auto* panelNote = Note(QStringLiteral("3D вид ящика — в разработке."), FPanel3D);
-    panelNote->setAlignment(Qt::AlignCenter);
-    panelLayout->addWidget(panelNote);
+    panelLayout->setContentsMargins(1, 0, 0, 0);
+    FView3D = new T3DView(FAppPath, FBoxManager.get(), FPanel3D);
+    panelLayout->addWidget(FView3D);
     layout->addWidget(FPanel3D);
     return area;
 }
@@ -655,7 +663,8 @@ void TMainForm::GoToPage(QWidget* page) {
     FPages->setCurrentWidget(page);
     const bool family =
         page == FFamilyPages[0] || page == FFamilyPages[1] || page == FFamilyPages[2];
-    FPanel3D->setVisible(F3DMode && family);
+    // Without OpenGL the family pages keep to the 2D scheme whatever the 3D mode says.
+    FPanel3D->setVisible(F3DMode && family && FView3D->Available());
 }
 
 void TMainForm::GoToMenu(QWidget* menuPage) {
@@ -685,6 +694,10 @@ void TMainForm::ApplyMode3D() {
     QAction* toggle = FActions.value(QStringLiteral("Action3DMode"));
     toggle->setText(F3DMode ? QStringLiteral("Схема") : QStringLiteral("3D режим"));
     toggle->setIcon(CommandIcon(F3DMode ? QStringLiteral("scheme") : QStringLiteral("box3d")));
+    if (F3DMode)
+        FView3D->Start();
+    else
+        FView3D->Stop();
     GoToPage(CurrentPage());
 }
 

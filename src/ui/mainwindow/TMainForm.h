@@ -33,6 +33,7 @@ class RibbonGroup;
 class TBoxController;
 class TBoxGallery;
 class TBoxManager;
+class T3DView;
 class TFilePopup;
 class TResultsList;
 class TipPanel;
@@ -80,6 +81,8 @@ public:
     void Toggle3DMode();
     bool Mode3D() const { return F3DMode; }
     QWidget* Panel3D() const { return FPanel3D; }
+    // The scene and its tools inside the 3D panel.
+    T3DView* View3D() const { return FView3D; }
     NoticeBanner& Banner() { return *FBanner; }
     TipPanel& Tip() { return *FTip; }
     TBoxGallery& Gallery() { return *FGallery; }
@@ -178,6 +181,7 @@ private:
     QStackedWidget* FMenuPages = nullptr;
     QStackedWidget* FPages = nullptr;
     QWidget* FPanel3D = nullptr;
+    T3DView* FView3D = nullptr;
     QWidget* FFamilyPages[3] = {nullptr, nullptr, nullptr};
     QListWidget* FSmallGallery = nullptr;
     TBoxGallery* FGallery = nullptr;

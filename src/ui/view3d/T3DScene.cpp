@@ -133,6 +133,10 @@ bool T3DScene::OpenGLAvailable() {
     return true;
 }
 
+bool T3DScene::InitErrorReported() {
+    return InitErrorShown();
+}
+
 void T3DScene::ReportInitError() {
     if (InitErrorShown())
         return;

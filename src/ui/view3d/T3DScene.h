@@ -36,6 +36,7 @@ public:
     static QSurfaceFormat RequestedFormat();
     // Tells the user, once in the program's life, that the 3D view cannot be shown.
     static void ReportInitError();
+    static bool InitErrorReported();
 
     void SetBoxManager(TBoxManager* manager) { FManager = manager; }
     TBoxManager* BoxManager() const { return FManager; }
