@@ -24,7 +24,9 @@ public:
     bool Price(const QString& bid, const QByteArray& record);
 
     TResultsList& Results() { return FResults; }
-    BlockList& Blocks() { return FBlocks; }
+    BlockList& Blocks() { return *FCtx.blocks; }
+    // Makes the calculations emit their blocks into another list (a box manager's).
+    void EmitInto(BlockList& blocks) { FCtx.blocks = &blocks; }
 
 private:
     struct Kind {

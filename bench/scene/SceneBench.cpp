@@ -1,0 +1,172 @@
+// Time to draw one frame of the 3D scene at 1280 × 1024 with the full drawing state (lights,
+// fog, textures, outlines): paintGL's work plus glFinish, so the frame timer's cap does not
+// hide it; for the largest default model and a generated model of 20 000 blocks, drawn from
+// the cached display list and block by block. Needs an X server with OpenGL:
+//
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/drevar_scene_bench
+//
+// With --shots DIR it instead saves captures of the three families' defaults (and one taken
+// apart half-way) into DIR, to look at.
+#include "../BenchBoxes.h"
+#include "families/BoxRegistry.h"
+#include "ui/view3d/T3DScene.h"
+#include "view3d/TBoxManager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int Width = 1280;
+constexpr int Height = 1024;
+
+struct SceneSetting {
+    TBoxManager manager;
+    BenchBoxes boxes;
+    std::unique_ptr<T3DScene> scene;
+    QString largestBID;
+    int largestCount = 0;
+
+    SceneSetting() {
+        scene = std::make_unique<T3DScene>(QStringLiteral(DREVAR_APP_DIR) + '/');
+        boxes.EmitInto(manager.Blocks());
+        scene->SetBoxManager(&manager);
+        scene->resize(Width, Height);
+        scene->show();
+        (void)QTest::qWaitForWindowExposed(scene.get());
+        for (int i = 0; i < 200 && !scene->Init(); ++i)
+            QTest::qWait(10);
+        for (const QString& bid : AllBIDs()) {
+            if (LoadDefault(bid) && manager.Count() > largestCount) {
+                largestCount = manager.Count();
+                largestBID = bid;
+            }
+        }
+    }
+
+    bool LoadDefault(const QString& bid) {
+        TBoxData* box = boxes.Box(bid);
+        return box && boxes.Price(bid, box->RecordBytes());
+    }
+
+    // A pallet of 100 × 200 boards, every fifth turned, all four textures in turn.
+    void LoadGenerated(int count) {
+        TBoxManager& m = manager;
+        m.CLRElements();
+        m.Blocks().Trans(TPosition(-2.5, -2.5, -0.5));
+        for (int i = 0; i < count; ++i) {
+            const int x = i % 100, y = (i / 100) % 200, z = i / 20000;
+            const TPosition angles = i % 5 == 0 ? TPosition(0, 0, 15) : TPosition();
+            m.Blocks().PushElement(TPosition(x * 0.05, y * 0.025, z * 0.03),
+                                   TProfile(0.04, 0.02, 0.02), angles,
+                                   0x30A0E0 + (i % 7) * 0x101010, TMaterial(1 + i % 4));
+        }
+    }
+
+    // Backs the camera off far enough to see the whole model: its largest extent in scene
+    // units, with room around it.
+    void FitCamera() {
+        const TPosition& trs = manager.Blocks().TRS;
+        const float extent = std::max({-trs.X, -trs.Y, -trs.Z}) * 2;
+        scene->Camera().ResetAngles();
+        scene->Camera().ResetTrans();
+        scene->Camera().Zoom = std::max(15.0f, extent * 1.6f);
+    }
+
+    void Frame() {
+        scene->RenderNow();
+        scene->makeCurrent();
+        glFinish();
+        scene->doneCurrent();
+    }
+};
+
+std::unique_ptr<SceneSetting>& SettingPtr() {
+    static std::unique_ptr<SceneSetting> setting;
+    return setting;
+}
+
+SceneSetting& Setting() {
+    if (!SettingPtr())
+        SettingPtr() = std::make_unique<SceneSetting>();
+    return *SettingPtr();
+}
+
+void DrawFrames(benchmark::State& state, bool cached) {
+    SceneSetting& s = Setting();
+    if (!s.scene->Init()) {
+        state.SkipWithError("no OpenGL (run under xvfb-run)");
+        return;
+    }
+    s.scene->SetGeometryCache(cached);
+    s.Frame(); // builds the display list outside the timing
+    for (auto _ : state)
+        s.Frame();
+    state.counters["blocks"] = s.manager.Count();
+}
+
+void BM_LargestDefault(benchmark::State& state) {
+    SceneSetting& s = Setting();
+    s.LoadDefault(s.largestBID);
+    state.SetLabel(s.largestBID.toStdString());
+    DrawFrames(state, state.range(0) != 0);
+}
+
+void BM_Generated20000(benchmark::State& state) {
+    Setting().LoadGenerated(20000);
+    DrawFrames(state, state.range(0) != 0);
+}
+
+BENCHMARK(BM_LargestDefault)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generated20000)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Captures of the three families' defaults, and the first one taken apart half-way.
+int SaveShots(const QString& dir) {
+    SceneSetting& s = Setting();
+    if (!s.scene->Init())
+        return 1;
+    QDir().mkpath(dir);
+    s.scene->resize(1024, 768);
+    QTest::qWait(50);
+    int failed = 0;
+    for (const char* bid : {"I-1", "II-1", "VIII-1"}) {
+        s.LoadDefault(bid);
+        s.FitCamera();
+        const QString caption =
+            QStringLiteral("Ящик %1, %2 деталей").arg(bid).arg(s.manager.Count());
+        failed += !s.scene->SaveScreenShot(dir + "/" + bid + ".jpg", caption);
+    }
+    s.LoadDefault("I-1");
+    s.FitCamera();
+    TBoxManager& m = s.manager;
+    for (int i = m.Count() - 1; i >= m.Count() / 2; --i)
+        m.HideElem(i);
+    failed += !s.scene->SaveScreenShot(dir + "/I-1-half.jpg",
+                                       QStringLiteral("Ящик I-1, разобран наполовину"));
+    return failed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    int result = 0;
+    if (argc == 3 && QString(argv[1]) == "--shots") {
+        result = SaveShots(QString::fromLocal8Bit(argv[2]));
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    SettingPtr().reset(); // the scene goes while the application still exists
+    return result;
+}
