@@ -212,6 +212,51 @@ const QHash<QString, Drawing>& Drawings() {
              p.drawLine(QPointF(20, 6), QPointF(20, 26));
          }},
         {"camera", [](QPainter& p, const Pens& s) { Camera(p, s); }},
+        {"snapshot", [](QPainter& p, const Pens& s) { Camera(p, s); }},
+        // The 3D panel's tools column.
+        {"panel",
+         [](QPainter& p, const Pens& s) {
+             p.setPen(s.ink);
+             p.setBrush(Qt::white);
+             p.drawRect(QRectF(4, 6, 24, 20));
+             p.setBrush(Fill);
+             p.drawRect(QRectF(20, 6, 8, 20));
+             Arrow(p, s.accent, QPointF(9, 16), QPointF(17, 16));
+         }},
+        {"move",
+         [](QPainter& p, const Pens& s) {
+             Arrow(p, s.ink, QPointF(16, 16), QPointF(16, 3));
+             Arrow(p, s.ink, QPointF(16, 16), QPointF(16, 29));
+             Arrow(p, s.ink, QPointF(16, 16), QPointF(3, 16));
+             Arrow(p, s.ink, QPointF(16, 16), QPointF(29, 16));
+             p.setPen(s.accent);
+             p.setBrush(Fill);
+             p.drawEllipse(QPointF(16, 16), 3, 3);
+         }},
+        {"rotate",
+         [](QPainter& p, const Pens& s) {
+             Crate(p, s);
+             p.setPen(s.accent);
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(2, 20, 28, 10), 200 * 16, 140 * 16);
+             Arrow(p, s.accent, QPointF(24, 29), QPointF(29, 26));
+         }},
+        {"takeapart",
+         [](QPainter& p, const Pens& s) {
+             p.setPen(s.ink);
+             p.setBrush(Fill);
+             p.drawRect(QRectF(3, 4, 12, 10));
+             p.drawRect(QRectF(17, 18, 12, 10));
+             Arrow(p, s.accent, QPointF(14, 15), QPointF(21, 8));
+         }},
+        {"assemble",
+         [](QPainter& p, const Pens& s) {
+             p.setPen(s.ink);
+             p.setBrush(Fill);
+             p.drawRect(QRectF(6, 9, 20, 16));
+             p.drawLine(QPointF(16, 9), QPointF(16, 25));
+             Arrow(p, s.accent, QPointF(3, 4), QPointF(10, 9));
+         }},
         {"camera-to",
          [](QPainter& p, const Pens& s) {
              Camera(p, s);

@@ -82,7 +82,7 @@ QWidget* T3DView::BuildTools(TBoxManager* manager) {
                    QStringLiteral("Сбросить перемещения"), QStringLiteral("move"));
     QToolButton* resetAngles =
         ToolButton(QStringLiteral("ButtonResetCamera"), QStringLiteral("Сброс камеры"),
-                   QStringLiteral("Сбросить движение камеры"), QStringLiteral("camera"));
+                   QStringLiteral("Сбросить движение камеры"), QStringLiteral("refresh"));
     QToolButton* rotate =
         ToolButton(QStringLiteral("ButtonAutoRotate"), QStringLiteral("Вращение"),
                    QStringLiteral("Автовращение камеры"), QStringLiteral("rotate"));
