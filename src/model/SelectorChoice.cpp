@@ -1,5 +1,7 @@
 #include "SelectorChoice.h"
 
+#include "TBoxPage.h"
+
 std::optional<int32_t> ResolveSelectorDID(const TDBLinks& links, int T, int32_t did) {
     if (T < 0 || T >= DBLinkCount)
         return std::nullopt;
@@ -17,9 +19,15 @@ int32_t ResolveSelectorPosition(int32_t position, int count) {
 }
 
 void FillSelectors(const Catalog& catalog, std::initializer_list<SelectorGroup> selectors,
-                   TDBLinks& links) {
+                   TDBLinks& links, TBoxPage* page) {
     for (const SelectorGroup& s : selectors) {
-        ListSelector selector{QString::fromLatin1(s.objectName)};
+        const QString name = QString::fromLatin1(s.objectName);
+        CatalogSelector* own = page ? page->Selector(name) : nullptr;
+        if (own) {
+            catalog.FillSelectorByTID(*own, s.tid, links);
+            continue;
+        }
+        ListSelector selector{name};
         catalog.FillSelectorByTID(selector, s.tid, links);
     }
 }

@@ -45,7 +45,10 @@ struct SelectorGroup {
     int tid;
 };
 
+class TBoxPage;
+
 // Fills the family's selectors in the given order from the catalog (FillSelectorByTID),
 // rebuilding their link lists; an empty group is told to the user with the selector's name.
+// The page's own selectors are filled where it has them (page may be null).
 void FillSelectors(const Catalog& catalog, std::initializer_list<SelectorGroup> selectors,
-                   TDBLinks& links);
+                   TDBLinks& links, TBoxPage* page = nullptr);

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "MessageSink.h"
 #include "ProgramPaths.h"
+#include "TBoxPage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,12 +73,18 @@ int TBoxData::Preview(TReport*) {
     return -1;
 }
 
+TBoxPage* TBoxData::Page() const {
+    return dynamic_cast<TBoxPage*>(RegInfo.TabSheet);
+}
+
 bool TBoxData::CBD() {
-    return true;
+    TBoxPage* page = Page();
+    return page ? page->ReadPage(*this) : true;
 }
 
 bool TBoxData::SBD() {
-    return true;
+    TBoxPage* page = Page();
+    return page ? page->ShowPage(*this) : true;
 }
 
 QString TBoxData::GetInfo(const QString& Mask) const {

@@ -18,6 +18,7 @@
 class QObject;
 class IniFile;
 class TReport;
+class TBoxPage;
 
 // Registration data of one box type.
 struct TFrameRegisterRecord {
@@ -99,6 +100,9 @@ public:
     // Applies the rules an input page applies to the values already in the record before a
     // calculation (selector links, per-type rules, derived values); false refuses the design.
     virtual bool PrepareForCalculation() { return true; }
+
+    // The family's input page, when the box was registered with one (the window).
+    TBoxPage* Page() const;
 
     // Reads the stored record of the row; false (after telling the user) when it cannot be
     // read or its length is not the family's record size.

@@ -9,6 +9,7 @@
 #include "model/IniFile.h"
 #include "model/NumberText.h"
 #include "model/SelectorChoice.h"
+#include "model/TBoxPage.h"
 #include "model/TResultsList.h"
 
 #include <QDir>
@@ -350,7 +351,9 @@ void TBoxDataI1::ReloadData() {
                    {"ComboBoxPI1TypePin", CatalogGroup::Studs},
                    {"ComboBoxI1_LockType", CatalogGroup::Locks},
                    {"ComboBoxHandlsType", CatalogGroup::Handles}},
-                  DBLinks);
+                  DBLinks, Page());
+    if (TBoxPage* page = Page())
+        page->SelectorsFilled(*this);
 }
 
 bool TBoxDataI1::PrepareForCalculation() {

@@ -9,6 +9,7 @@
 #include "model/IniFile.h"
 #include "model/NumberText.h"
 #include "model/SelectorChoice.h"
+#include "model/TBoxPage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -325,7 +326,9 @@ void TBoxDataI2::ReloadData() {
                    {"ComboBoxPI2TypeLock", CatalogGroup::Locks},
                    {"ComboBoxPI2HandlsType", CatalogGroup::Handles},
                    {"ComboBoxPI2TypeStaple", CatalogGroup::Staples}},
-                  DBLinks);
+                  DBLinks, Page());
+    if (TBoxPage* page = Page())
+        page->SelectorsFilled(*this);
 }
 
 bool TBoxDataI2::PrepareForCalculation() {

@@ -10,6 +10,7 @@
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/SelectorChoice.h"
+#include "model/TBoxPage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -161,7 +162,9 @@ void TBoxDataI4::ReloadData() {
                    {"ComboBoxPI4TypePin", CatalogGroup::Studs},
                    {"ComboBoxPI4TypeNeils", CatalogGroup::Nails},
                    {"ComboBoxPI4TypeBand", CatalogGroup::Strips}},
-                  DBLinks);
+                  DBLinks, Page());
+    if (TBoxPage* page = Page())
+        page->SelectorsFilled(*this);
 }
 
 void TBoxDataI4::LoadProp() {

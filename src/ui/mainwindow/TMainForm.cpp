@@ -17,6 +17,9 @@
 #include "ui/controls/RibbonGroup.h"
 #include "ui/controls/RibbonPage.h"
 #include "ui/controls/TipPanel.h"
+#include "ui/pages/i1/TPageI1.h"
+#include "ui/pages/i2/TPageI2.h"
+#include "ui/pages/i4/TPageI4.h"
 #include "ui/windows/TAboutWindow.h"
 #include "ui/windows/TFeaturesWindow.h"
 
@@ -507,14 +510,9 @@ QWidget* TMainForm::BuildMainPages() {
     FPages = new QStackedWidget(area);
     FPages->setObjectName(QStringLiteral("PageControlMain"));
     FPages->addWidget(BuildGalleryPage());
-    FFamilyPages[0] = BuildFamilyPage(QStringLiteral("TabSheetPackI1"),
-                                      QStringLiteral("ГОСТ 10198: ящики типов I-1 … I-4"));
-    FFamilyPages[1] =
-        BuildFamilyPage(QStringLiteral("TabSheetPackI2"),
-                        QStringLiteral("ГОСТ 5959-80: ящики типов II-1, III, IV, VI"));
-    FFamilyPages[2] =
-        BuildFamilyPage(QStringLiteral("TabSheetPackI4"),
-                        QStringLiteral("ГОСТ 10198-10: ящики типов VIII-1, VIII-2, VII-1"));
+    FFamilyPages[0] = new TPageI1;
+    FFamilyPages[1] = new TPageI2;
+    FFamilyPages[2] = new TPageI4;
     for (QWidget* family : FFamilyPages)
         FPages->addWidget(family);
     FPages->addWidget(BuildResultsPage());
@@ -563,20 +561,6 @@ QWidget* TMainForm::BuildGalleryPage() {
     gallery->setObjectName(QStringLiteral("ListViewBoxes"));
     layout->addWidget(gallery, 1);
     FGallery = new TBoxGallery(gallery, FSmallGallery, this);
-    return page;
-}
-
-QWidget* TMainForm::BuildFamilyPage(const QString& objectName, const QString& heading) {
-    auto* page = new QWidget;
-    page->setObjectName(objectName);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(Heading(heading, page));
-    layout->addWidget(
-        Note(QStringLiteral("Страница ввода параметров ящика — в разработке. «Расчет» считает ящик "
-                            "с параметрами по умолчанию; состав и цена — на странице «Таблица»."),
-             page));
-    layout->addStretch(1);
     return page;
 }
 

@@ -143,7 +143,6 @@ private:
     QWidget* BuildHelpMenu();
     QWidget* BuildMainPages();
     QWidget* BuildGalleryPage();
-    QWidget* BuildFamilyPage(const QString& objectName, const QString& heading);
     QWidget* BuildResultsPage();
     QWidget* BuildPlaceholderPage(const QString& objectName, const QString& heading,
                                   const QString& note);
