@@ -9,6 +9,7 @@
 #include "model/BlockList.h"
 #include "model/Catalog.h"
 #include "model/Extended.h"
+#include "model/PartWarnings.h"
 #include "model/ProgramPaths.h"
 #include "model/TResultsList.h"
 
@@ -155,6 +156,7 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
     }
     record = box.RecordBytes();
     const long double total = ok ? box.FGetCost() * box.FGetCount() : 0.0L;
+    const QStringList warnings = PartWarnings(results);
 
     if (!options.blobOut.isEmpty() && !WriteBlob(options.blobOut, record, err))
         return BadArguments;
@@ -184,6 +186,11 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
         json.Number(static_cast<double>(blocks.TRS.Y));
         json.Number(static_cast<double>(blocks.TRS.Z));
         json.EndArray();
+        json.Key(QStringLiteral("warnings"));
+        json.BeginArray();
+        for (const QString& warning : warnings)
+            json.String(warning);
+        json.EndArray();
         json.EndObject();
         out = json.Text() + '\n';
     } else {
@@ -195,6 +202,7 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
         summary.priceOne = box.FGetCost();
         summary.count = box.FGetCount();
         summary.total = total;
+        summary.warnings = warnings;
         out =
             FormatResultsTable(box.RegInfo.Name, results, ok ? nullptr : &error, summary).toUtf8();
     }

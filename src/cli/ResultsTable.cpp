@@ -13,6 +13,13 @@ QString Pad(const QString& text, int width, bool right) {
     return right ? QString(fill, ' ') + text : text + QString(fill, ' ');
 }
 
+QString WarningLines(const QStringList& warnings) {
+    QString text;
+    for (const QString& warning : warnings)
+        text += QStringLiteral("Предупреждение: ") + warning + '\n';
+    return text;
+}
+
 } // namespace
 
 QString FormatResultsTable(const QString& title, const TResultsList& results, const QString* error,
@@ -40,7 +47,7 @@ QString FormatResultsTable(const QString& title, const TResultsList& results, co
     text += '\n';
     if (error) {
         text += QStringLiteral("Расчёт не выполнен: ") + *error + '\n';
-        return text;
+        return text + WarningLines(summary.warnings);
     }
     text += QStringLiteral("Наружные размеры, мм: %1 x %2 x %3\n")
                 .arg(FloatToShort(summary.outerL * 1000), FloatToShort(summary.outerW * 1000),
@@ -50,5 +57,5 @@ QString FormatResultsTable(const QString& title, const TResultsList& results, co
     text += QStringLiteral("Ящиков в заказе: %1, стоимость заказа: %2\n")
                 .arg(summary.count)
                 .arg(FloatToMoney(summary.total));
-    return text;
+    return text + WarningLines(summary.warnings);
 }

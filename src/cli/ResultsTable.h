@@ -1,8 +1,10 @@
 // The readable output of drevar-calc: the results list in aligned columns, then the
-// outer size, weight and price of one box and of the order.
+// outer size, weight and price of one box and of the order, then the warnings about parts
+// that cannot be built.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TResultsList;
 
@@ -12,6 +14,7 @@ struct ResultsSummary {
     long double priceOne = 0;                       // one box with VAT
     int count = 0;
     long double total = 0;
+    QStringList warnings; // parts that cannot be built
 };
 
 // error: the failure text, or null when the calculation succeeded.

@@ -20,6 +20,7 @@ struct Outcome {
     int code = -1;
     QJsonObject json;
     QString err;
+    QString text; // the output as written
 };
 
 Outcome RunCalc(const QStringList& args) {
@@ -31,6 +32,7 @@ Outcome RunCalc(const QStringList& args) {
     QByteArray out;
     o.code = CalcRunner(appPath).Run(options, out, o.err);
     o.json = QJsonDocument::fromJson(out).object();
+    o.text = QString::fromUtf8(out);
     return o;
 }
 
@@ -87,6 +89,7 @@ TEST(CalcCommand, EveryDefaultDesignCalculatesAndItsStoredRecordReadsBackTheSame
         EXPECT_EQ(rows.last().toArray().at(0).toString(), "Стоимость всех ящиков");
         EXPECT_EQ(first.json.value("blocks").toArray().size(), t.blocks);
         EXPECT_EQ(first.json.value("record").toObject().value("Calculated"), QJsonValue(true));
+        EXPECT_EQ(first.json.value("warnings"), QJsonValue(QJsonArray())) << "present, empty";
 
         QByteArray stored = ReadFile(blob);
         EXPECT_EQ(stored.size(), t.recordSize);
@@ -131,6 +134,58 @@ TEST(CalcCommand, FamilyFieldsOfTheDefaultDesigns) {
         const QJsonArray tables = record.value("DOBOf").toArray();
         ASSERT_EQ(tables.size(), 4);
         EXPECT_EQ(tables.at(0).toObject().value("NextRow").toInt(), 7) << "six bottom rows";
+    }
+}
+
+// Sizes too small for the boards and bars: the calculation goes on, and every part of zero or
+// negative size is named in the JSON and under the table.
+TEST(CalcCommand, PartsTooSmallToBuildAreListedAsWarnings) {
+    struct Case {
+        const char* bid;
+        QStringList sets;
+        QStringList warnings; // "-" stands for the minus sign
+    };
+    const Case cases[] = {
+        {"VIII-1",
+         {"BoxH=0.248", "BoardW=0.557"},
+         {"Доски (Торц. рамка, внутр.): длина -135,5 мм",
+          "Доски (Торц. рамка, внешн.): длина -686,5 мм",
+          "Доски (Боковая рамка, внешн.): длина -686,5 мм"}},
+        {"VIII-1",
+         {"BoxH=0.248"},
+         {"Доски (Торц. рамка, внешн.): длина -1 мм",
+          "Доски (Боковая рамка, внешн.): длина -1 мм"}},
+        {"VIII-2",
+         {"BoxH=0.1", "BoardW=0.557"},
+         {"Доски (Торц. рамка, пояса): длина -964 мм",
+          "Доски (Боков. рамка, пояса): длина -964 мм"}},
+        {"VII-1",
+         {"BoxH=0.248", "BoardW=0.557"},
+         {"Доски (Крышка, рамка, поперечн.): длина -414 мм",
+          "Доски (Торц. рамка, внешн.): длина -816 мм",
+          "Доски (Боковая рамка, внешн.): длина -816 мм"}},
+        {"I-1", {"BoxH=0.01", "BoxW=0.01"}, {"Торцевая доска (гориз.): длина -190 мм"}},
+        {"II-1", {"BoxH=0.03"}, {"Планка (Торцевая и боковая, верт.): длина -60 мм"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(k.bid, k.sets.join(' ')).toStdString());
+        QStringList args = {"--type", k.bid};
+        for (const QString& set : k.sets)
+            args << "--set" << set;
+        QStringList expected;
+        for (const QString& w : k.warnings)
+            expected << QString(w).replace('-', QChar(0x2212));
+
+        const Outcome json = RunCalc(args + QStringList{"--json"});
+        EXPECT_EQ(json.code, 0) << json.err.toStdString();
+        EXPECT_EQ(json.json.value("warnings").toVariant().toStringList(), expected);
+
+        const Outcome table = RunCalc(args);
+        EXPECT_EQ(table.code, 0);
+        QString lines;
+        for (const QString& w : expected)
+            lines += "Предупреждение: " + w + '\n';
+        EXPECT_TRUE(table.text.endsWith(lines)) << table.text.toStdString();
     }
 }
 

@@ -1,6 +1,8 @@
 // The workflow controller driven through the main window: opening types, the calculation
 // request, the readiness check, the problem messages and the banner.
 #include "WindowFixture.h"
+#include "cli/RecordFields.h"
+#include "families/BoxRegistry.h"
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
 #include "ui/controls/NoticeBanner.h"
@@ -98,6 +100,47 @@ TEST_F(WorkflowTest, ChoosingATypeWithAutoCalculationCalculatesItAtOnce) {
         EXPECT_TRUE(w.Controller().GetCurrentBox()->FCalculated);
     }
     EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_FALSE(w.Banner().isVisible());
+}
+
+// Sets fields of the current box's record by name and shows them on its page.
+void SetFields(TBoxData& box, const QList<std::pair<QString, QString>>& values) {
+    QByteArray record = box.RecordBytes();
+    for (const BoxTypeEntry& entry : BoxTypes()) {
+        if (box.RegInfo.BID != QLatin1String(entry.BID))
+            continue;
+        RecordFields fields(entry.fields(), record);
+        QString error;
+        for (const auto& [name, value] : values)
+            ASSERT_TRUE(fields.Set(name, value, error)) << error.toStdString();
+    }
+    box.SetRecordBytes(record);
+    ASSERT_TRUE(box.SBD());
+}
+
+// A box too low for its boards still calculates, and the banner names the first part that
+// cannot be built; a sound design shows no banner.
+TEST_F(WorkflowTest, CalculationWarnsOfTheFirstPartTooSmallToBuild) {
+    TMainForm& w = OpenWindow();
+    w.show();
+    TBoxController& c = w.Controller();
+    c.PrepareBox("VIII-1", true, true);
+    EXPECT_FALSE(w.Banner().isVisible());
+
+    SetFields(*c.GetCurrentBox(), {{"BoxH", "0.248"}, {"BoardW", "0.557"}});
+    w.findChild<QAction*>("ActionCalc")->trigger();
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_TRUE(c.GetCurrentBox()->FCalculated);
+    EXPECT_GT(w.Results().RowCount(), 5);
+    EXPECT_TRUE(w.Banner().isVisible());
+    EXPECT_EQ(w.Banner().text(), QStringLiteral("ДОСКИ (ТОРЦ. РАМКА, ВНУТР.): ДЛИНА ") +
+                                     QChar(0x2212) + QStringLiteral("135,5 ММ"));
+    EXPECT_EQ(w.Banner().Color(), NoticeBanner::WarningColor);
+
+    w.Banner().HideInfo();
+    SetFields(*c.GetCurrentBox(), {{"BoxH", "2.3"}, {"BoardW", "0.1"}});
+    w.findChild<QAction*>("ActionCalc")->trigger();
+    EXPECT_TRUE(c.GetCurrentBox()->FCalculated);
     EXPECT_FALSE(w.Banner().isVisible());
 }
 

@@ -2,7 +2,9 @@
 
 #include "TWorkflowView.h"
 #include "families/BoxRegistry.h"
+#include "model/PartWarnings.h"
 #include "model/TBoxData.h"
+#include "model/TResultsList.h"
 #include "ui/controls/Prompt.h"
 #include "ui/windows/TMaskEditor.h"
 
@@ -129,11 +131,21 @@ void TBoxController::ActionCalcExecute() {
         ShowProblem(6);
     else
         failed = false;
-    if (failed)
+    if (failed) {
         FView.ShowError(QStringLiteral("Расчёт не выполнен!"));
-    else
+    } else {
         FView.ResultsFilled();
+        WarnOfUnbuildableParts();
+    }
     SetCurrentUID();
+}
+
+void TBoxController::WarnOfUnbuildableParts() {
+    if (!FCtx.results)
+        return;
+    const QStringList warnings = PartWarnings(*FCtx.results);
+    if (!warnings.isEmpty())
+        FView.ShowWarning(warnings.first());
 }
 
 bool TBoxController::GetReadyBox(bool ShowMessages, TBoxData*& out) {

@@ -60,6 +60,8 @@ private:
     bool CollectBoxData(TBoxData& box);
     // The same, with an error raised on the way counting as a refusal.
     bool CollectSafely(TBoxData& box);
+    // After a calculation: the banner names the first part too small to be built.
+    void WarnOfUnbuildableParts();
 
     TWorkflowView& FView;
     BoxContext& FCtx;
