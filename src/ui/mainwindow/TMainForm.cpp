@@ -17,6 +17,7 @@
 #include "ui/controls/RibbonGroup.h"
 #include "ui/controls/RibbonPage.h"
 #include "ui/controls/TipPanel.h"
+#include "ui/pages/common/CostumerCombo.h"
 #include "ui/pages/i1/TPageI1.h"
 #include "ui/pages/i2/TPageI2.h"
 #include "ui/pages/i4/TPageI4.h"
@@ -131,6 +132,7 @@ void TMainForm::FormCreate() {
     SetTitle(QStringLiteral("Древар"));
     SetDocument(QString());
     F3DMode = true;
+    ReloadCostumersDataCtrl();
     GoToMenu(MenuPage(QStringLiteral("MenuPageStart")));
     GoToPage(Page(QStringLiteral("TabSheetMain")));
 
@@ -853,6 +855,15 @@ void TMainForm::ChooseSnapshotFolder() {
         this, QStringLiteral("Выбрать каталог скриншотов"), FSettings.SaveScreen);
     if (!folder.isEmpty())
         FSettings.SaveScreen = folder;
+}
+
+void TMainForm::ReloadCostumersDataCtrl() {
+    if (!FDataBase)
+        return;
+    QList<QComboBox*> combos;
+    for (const QString& name : CostumerComboNames())
+        combos.append(findChild<QComboBox*>(name));
+    ::ReloadCostumersDataCtrl(FDataBase->CostumersView(), combos);
 }
 
 void TMainForm::ReloadCatalogValues() {

@@ -93,6 +93,8 @@ public:
     QString ResultsAsText() const;
     void OpenFilePopup();
     TFilePopup* FilePopup() const { return FFilePopup; }
+    // Refills the family pages' customer drop-downs from the customers table.
+    void ReloadCostumersDataCtrl();
     void ShowInformation();
     void ShowAbout();
     void ShowFeatures();

@@ -1,0 +1,21 @@
+// The customer drop-downs of the family pages, which offer the names of the customers
+// table; the user may also type a name that is not in it yet.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class TableView;
+
+// Refills combo with the values of column over the rows view lets through, in view order,
+// each distinct text once; the view ends on its first row. The text chosen before (for an
+// editable drop-down: the text shown, typed or chosen) is chosen again, or kept as typed
+// text when the list no longer offers it.
+void FillComboFromTable(TableView& view, QComboBox* combo, const QString& column);
+
+// The objectNames of the family pages' customer drop-downs.
+QStringList CostumerComboNames();
+
+// Refills each of the customer drop-downs from the customers view (column Item).
+void ReloadCostumersDataCtrl(TableView& costumers, const QList<QComboBox*>& combos);

@@ -1,0 +1,24 @@
+#include "FieldReading.h"
+
+#include "model/NumberText.h"
+
+#include <QLineEdit>
+
+int32_t EditInt(QLineEdit* field) {
+    int32_t value = 0;
+    if (TryEditInt(field->text(), value))
+        return value;
+    const int32_t fallback = EditInt(field->text(), field->toolTip());
+    QWidget* area = field->parentWidget();
+    if (area && area->isVisible())
+        field->setFocus(Qt::OtherFocusReason);
+    return fallback;
+}
+
+long double EditMetres(QLineEdit* field) {
+    return EditInt(field) / 1000.0L;
+}
+
+QString MillimetreText(long double metres) {
+    return GroupDigits(FloatToShort(metres * 1000));
+}

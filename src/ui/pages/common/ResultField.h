@@ -1,0 +1,12 @@
+// A read-only field of a family page showing a result of the calculation (outer sizes,
+// areas, cost, weight): right-aligned on a slightly grey ground, skipped by Tab but
+// selectable with the mouse for copying.
+#pragma once
+
+#include <QLineEdit>
+
+class ResultField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ResultField(QWidget* parent = nullptr);
+};
