@@ -2,76 +2,94 @@
 
 #include "BoxRecordI2.h"
 
-#include <cstddef>
+#include <iterator>
+
+using I2::TMinBoxData;
+
+template <> struct RecordFieldType<I2::TDataOfBoards> {
+    static constexpr FieldKind kind = FieldKind::DataOfBoards;
+};
+
+namespace {
+
+// Every field of the stored record in its order, at its stored offset: the compiler checks
+// each offset against the struct and the list against the record's whole length.
+#define FIELD(name, stored) RECORD_FIELD(TMinBoxData, name, stored)
+constexpr FieldDef Fields[] = {
+    FIELD(UID, 0),
+    FIELD(Calculated, 4),
+    FIELD(Costumer, 5),
+    FIELD(FBoxType, 261),
+    FIELD(BoardW, 262),
+    FIELD(BoardL, 272),
+    FIELD(BeltsW, 282),
+    FIELD(BeltsL, 292),
+    FIELD(BoxW, 302),
+    FIELD(BoxL, 312),
+    FIELD(BoxH, 322),
+    FIELD(Weight, 332),
+    FIELD(BoardTypeCID, 342),
+    FIELD(CoverTypeCID, 346),
+    FIELD(CoverDepth, 350),
+    FIELD(HandlsTypeCID, 360),
+    FIELD(BrdHandls, 364),
+    FIELD(NameHandls, 365),
+    FIELD(LoaderTypeCID, 621),
+    FIELD(NameLoader, 625),
+    FIELD(NailsTypeCID, 881),
+    FIELD(StapleTypeCID, 885),
+    FIELD(NameColor, 889),
+    FIELD(IDColor, 1145),
+    FIELD(LockTypeCID, 1149),
+    FIELD(TapeTypeCID, 1153),
+    FIELD(TapeTypeData, 1157),
+    FIELD(TapeL, 1167),
+    FIELD(LoaderType, 1177),
+    FIELD(LoaderCnt, 1187),
+    FIELD(BeltsCnt, 1189),
+    FIELD(VertBoardCnt, 1191),
+    FIELD(WidthBoardCnt, 1193),
+    FIELD(LengthBoardCnt, 1195),
+    FIELD(Hinge_Cnt, 1197),
+    FIELD(Lock_Cnt, 1199),
+    FIELD(BoxCnt, 1201),
+    FIELD(Comments, 1203),
+    FIELD(DOB, 1459),
+    FIELD(DOBInd, 20659),
+    FIELD(BoxV, 20660),
+    FIELD(BoxExW, 20670),
+    FIELD(BoxExL, 20680),
+    FIELD(BoxExH, 20690),
+    FIELD(BoxExV, 20700),
+    FIELD(ColorV, 20710),
+    FIELD(BeltsSpacing, 20720),
+    FIELD(KFaceLen, 20730),
+    FIELD(TapeLen, 20740),
+    FIELD(Nail_Cnt, 20750),
+    FIELD(M3in1Cost, 20754),
+    FIELD(CoverCost, 20764),
+    FIELD(M3, 20774),
+    FIELD(AddBelts, 20784),
+    FIELD(AddGlassine, 20785),
+    FIELD(AddTopBoards, 20786),
+    FIELD(AddTape, 20787),
+    FIELD(AddColor, 20788),
+    FIELD(AddLock, 20789),
+    FIELD(AddHinge, 20790),
+    FIELD(AddHandls, 20791),
+    FIELD(AddLogements, 20792),
+    FIELD(AddLoader, 20793),
+    FIELD(AddBeltType, 20794),
+    FIELD(DataLogements, 20795),
+    FIELD(LastCost, 20805),
+};
+#undef FIELD
+
+static_assert(TilesRecord(Fields, sizeof(TMinBoxData)));
+
+} // namespace
 
 const FieldTable& I2FieldTable() {
-    static const FieldTable table = {
-        {"UID", 0, 4, FieldKind::I32},
-        {"Calculated", 4, 1, FieldKind::Bool},
-        {"Costumer", 5, 256, FieldKind::Str},
-        {"FBoxType", 261, 1, FieldKind::U8},
-        {"BoardW", 262, 10, FieldKind::Ext},
-        {"BoardL", 272, 10, FieldKind::Ext},
-        {"BeltsW", 282, 10, FieldKind::Ext},
-        {"BeltsL", 292, 10, FieldKind::Ext},
-        {"BoxW", 302, 10, FieldKind::Ext},
-        {"BoxL", 312, 10, FieldKind::Ext},
-        {"BoxH", 322, 10, FieldKind::Ext},
-        {"Weight", 332, 10, FieldKind::Ext},
-        {"BoardTypeCID", 342, 4, FieldKind::I32},
-        {"CoverTypeCID", 346, 4, FieldKind::I32},
-        {"CoverDepth", 350, 10, FieldKind::Ext},
-        {"HandlsTypeCID", 360, 4, FieldKind::I32},
-        {"BrdHandls", 364, 1, FieldKind::Bool},
-        {"NameHandls", 365, 256, FieldKind::Str},
-        {"LoaderTypeCID", 621, 4, FieldKind::I32},
-        {"NameLoader", 625, 256, FieldKind::Str},
-        {"NailsTypeCID", 881, 4, FieldKind::I32},
-        {"StapleTypeCID", 885, 4, FieldKind::I32},
-        {"NameColor", 889, 256, FieldKind::Str},
-        {"IDColor", 1145, 4, FieldKind::I32},
-        {"LockTypeCID", 1149, 4, FieldKind::I32},
-        {"TapeTypeCID", 1153, 4, FieldKind::I32},
-        {"TapeTypeData", 1157, 10, FieldKind::Ext},
-        {"TapeL", 1167, 10, FieldKind::Ext},
-        {"LoaderType", 1177, 10, FieldKind::Ext},
-        {"LoaderCnt", 1187, 2, FieldKind::U16},
-        {"BeltsCnt", 1189, 2, FieldKind::U16},
-        {"VertBoardCnt", 1191, 2, FieldKind::U16},
-        {"WidthBoardCnt", 1193, 2, FieldKind::U16},
-        {"LengthBoardCnt", 1195, 2, FieldKind::U16},
-        {"Hinge_Cnt", 1197, 2, FieldKind::U16},
-        {"Lock_Cnt", 1199, 2, FieldKind::U16},
-        {"BoxCnt", 1201, 2, FieldKind::U16},
-        {"Comments", 1203, 256, FieldKind::Str},
-        {"DOB", 1459, 19200, FieldKind::DataOfBoards},
-        {"DOBInd", 20659, 1, FieldKind::U8},
-        {"BoxV", 20660, 10, FieldKind::Ext},
-        {"BoxExW", 20670, 10, FieldKind::Ext},
-        {"BoxExL", 20680, 10, FieldKind::Ext},
-        {"BoxExH", 20690, 10, FieldKind::Ext},
-        {"BoxExV", 20700, 10, FieldKind::Ext},
-        {"ColorV", 20710, 10, FieldKind::Ext},
-        {"BeltsSpacing", 20720, 10, FieldKind::Ext},
-        {"KFaceLen", 20730, 10, FieldKind::Ext},
-        {"TapeLen", 20740, 10, FieldKind::Ext},
-        {"Nail_Cnt", 20750, 4, FieldKind::U32},
-        {"M3in1Cost", 20754, 10, FieldKind::Ext},
-        {"CoverCost", 20764, 10, FieldKind::Ext},
-        {"M3", 20774, 10, FieldKind::Ext},
-        {"AddBelts", 20784, 1, FieldKind::Bool},
-        {"AddGlassine", 20785, 1, FieldKind::Bool},
-        {"AddTopBoards", 20786, 1, FieldKind::Bool},
-        {"AddTape", 20787, 1, FieldKind::Bool},
-        {"AddColor", 20788, 1, FieldKind::Bool},
-        {"AddLock", 20789, 1, FieldKind::Bool},
-        {"AddHinge", 20790, 1, FieldKind::Bool},
-        {"AddHandls", 20791, 1, FieldKind::Bool},
-        {"AddLogements", 20792, 1, FieldKind::Bool},
-        {"AddLoader", 20793, 1, FieldKind::Bool},
-        {"AddBeltType", 20794, 1, FieldKind::U8},
-        {"DataLogements", 20795, 10, FieldKind::Ext},
-        {"LastCost", 20805, 10, FieldKind::Ext},
-    };
+    static const FieldTable table(std::begin(Fields), std::end(Fields));
     return table;
 }
