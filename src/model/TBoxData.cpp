@@ -82,6 +82,11 @@ bool TBoxData::CBD() {
     return page ? page->ReadPage(*this) : true;
 }
 
+bool TBoxData::PrepareForCalculation() {
+    FLastCBDCode = ApplyCBDRules();
+    return FLastCBDCode == CBDOk;
+}
+
 bool TBoxData::SBD() {
     TBoxPage* page = Page();
     return page ? page->ShowPage(*this) : true;

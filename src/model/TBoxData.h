@@ -5,6 +5,7 @@
 #pragma once
 
 #include "BoxContext.h"
+#include "CBDResult.h"
 #include "DBLinks.h"
 
 #include <QByteArray>
@@ -98,8 +99,11 @@ public:
     virtual void SetRecordCalculated(bool value);
 
     // Applies the rules an input page applies to the values already in the record before a
-    // calculation (selector links, per-type rules, derived values); false refuses the design.
-    virtual bool PrepareForCalculation() { return true; }
+    // calculation (selector links, per-type rules, derived values); false refuses the design
+    // and LastCBDCode() tells why.
+    bool PrepareForCalculation();
+    // The result of the last PrepareForCalculation.
+    CBDResult LastCBDCode() const { return FLastCBDCode; }
 
     // The family's input page, when the box was registered with one (the window).
     TBoxPage* Page() const;
@@ -133,6 +137,9 @@ protected:
     virtual QString ArchiveReadMessage() const;
     // Shows the family's input page and the box menu after reopening (window only).
     virtual void ShowOwnPage() {}
+    // The family's page rules over its record (PrepareForCalculation); a family without
+    // any accepts every design.
+    virtual CBDResult ApplyCBDRules() { return CBDOk; }
 
     // Fills the registration data; IconFilesPath and Enable follow from AppPath and TabSheet.
     void Register(const QString& BID, const QString& Name, const QString& Desc, const QString& GOST,
@@ -151,4 +158,5 @@ protected:
 
 private:
     QString FLastError;
+    CBDResult FLastCBDCode = CBDOk;
 };

@@ -75,28 +75,34 @@ TEST(I1CBDRules, NonPositiveSizesAndEmptyGroupsRefuseTheDesign) {
     struct Case {
         const char* what;
         void (*spoil)(I1::TMinBoxData&, long double);
+        CBDResult code;
     };
     const Case cases[] = {
-        {"board width 0", [](I1::TMinBoxData& d, long double) { d.BoardW = 0; }},
-        {"belt thickness NaN", [](I1::TMinBoxData& d, long double v) { d.BeltsL = v; }},
-        {"negative height", [](I1::TMinBoxData& d, long double) { d.BoxH = -0.1L; }},
-        {"length NaN", [](I1::TMinBoxData& d, long double v) { d.BoxL = v; }},
+        {"board width 0", [](I1::TMinBoxData& d, long double) { d.BoardW = 0; }, CBDBadBoard},
+        {"belt thickness NaN", [](I1::TMinBoxData& d, long double v) { d.BeltsL = v; },
+         CBDBadBoard},
+        {"negative height", [](I1::TMinBoxData& d, long double) { d.BoxH = -0.1L; }, CBDBadSize},
+        {"length NaN", [](I1::TMinBoxData& d, long double v) { d.BoxL = v; }, CBDBadSize},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         I1Bench bench(I1::TBoxType::btI1);
         c.spoil(bench.D(), nan);
         EXPECT_FALSE(bench.box->PrepareForCalculation());
+        EXPECT_EQ(bench.box->LastCBDCode(), c.code);
     }
 
     // A selector with no items has nothing chosen: pins, or handles even when wooden.
-    for (int tid : {CatalogGroup::Studs, CatalogGroup::Handles}) {
+    const std::pair<int, CBDResult> groups[] = {{CatalogGroup::Studs, CBDNoFastening},
+                                                {CatalogGroup::Handles, CBDNoHandle}};
+    for (const auto& [tid, code] : groups) {
         SCOPED_TRACE(tid);
         std::vector<CatalogRow> rows = DefaultCatalogRows();
         std::erase_if(rows, [tid](const CatalogRow& r) { return r.TID == tid; });
         I1Bench empty(I1::TBoxType::btI3, rows);
         ASSERT_TRUE(empty.D().BrdHandls);
         EXPECT_FALSE(empty.box->PrepareForCalculation());
+        EXPECT_EQ(empty.box->LastCBDCode(), code);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "I2Fixture.h"
 
 #include "families/i2/CBDRulesI2.h"
+#include "model/CatalogIds.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,17 +18,17 @@ TEST(I2CBDRulesTest, NonPositiveSizesAreRefused) {
         const char* what;
         Extended I2::TMinBoxData::*field;
         long double value;
-        int code;
+        CBDResult code;
     };
     using R = I2::TMinBoxData;
     const Case cases[] = {
-        {"board width 0", &R::BoardW, 0, -1},
-        {"board thickness NaN", &R::BoardL, nan, -1},
-        {"belt width -1", &R::BeltsW, -0.001L, -1},
-        {"belt thickness 0", &R::BeltsL, 0, -1},
-        {"height 0", &R::BoxH, 0, -2},
-        {"width NaN", &R::BoxW, nan, -2},
-        {"length -1", &R::BoxL, -1, -2},
+        {"board width 0", &R::BoardW, 0, CBDBadBoard},
+        {"board thickness NaN", &R::BoardL, nan, CBDBadBoard},
+        {"belt width -1", &R::BeltsW, -0.001L, CBDBadBoard},
+        {"belt thickness 0", &R::BeltsL, 0, CBDBadBoard},
+        {"height 0", &R::BoxH, 0, CBDBadSize},
+        {"width NaN", &R::BoxW, nan, CBDBadSize},
+        {"length -1", &R::BoxL, -1, CBDBadSize},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -38,7 +39,7 @@ TEST(I2CBDRulesTest, NonPositiveSizesAreRefused) {
     }
     BoxRig rig("II-1");
     EXPECT_TRUE(rig.box->PrepareForCalculation());
-    EXPECT_EQ(rig.box->LastCBDCode(), 0);
+    EXPECT_EQ(rig.box->LastCBDCode(), CBDOk);
 }
 
 TEST(I2CBDRulesTest, SelectorsNameItemsOfTheirGroups) {
@@ -125,11 +126,15 @@ TEST(I2CBDRulesTest, AnEmptySelectorRefusesTheDesign) {
     struct Case {
         const char* what;
         int32_t tid;
-        int code;
+        CBDResult code;
     };
     const Case cases[] = {
-        {"board types", 5, -3}, {"sheets", 3, -3}, {"bought handles", 9, -4},
-        {"locks", 11, -5},      {"tapes", 2, -5},  {"staples", 23, -5},
+        {"board types", CatalogGroup::Boards, CBDNoMaterial},
+        {"sheets", CatalogGroup::Sheets, CBDNoMaterial},
+        {"bought handles", CatalogGroup::Handles, CBDNoHandle},
+        {"locks", CatalogGroup::Locks, CBDNoFastening},
+        {"tapes", CatalogGroup::Tape, CBDNoFastening},
+        {"staples", CatalogGroup::Staples, CBDNoFastening},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);

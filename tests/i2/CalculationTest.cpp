@@ -162,7 +162,7 @@ TEST(I2CalculationTest, StaplesRoundTheirCountHalfToEven) {
     };
     for (const Case& k :
          {Case{1.0L, 21}, Case{1.025L, 21}, Case{1.125L, 23}, Case{1.075L, 23}, Case{0, 1}}) {
-        EXPECT_EQ(I2::CalculationI2::StapleCount(k.runLength), k.staples)
+        EXPECT_EQ(CalculationI2::StapleCount(k.runLength), k.staples)
             << static_cast<double>(k.runLength);
     }
 }
@@ -215,7 +215,7 @@ TEST(I2CalculationTest, TapeQuantityIsTwoBandsOf145PerMetre) {
                                  FloatToMoney(40.7L * 0.3248L)}));
     // The tape counts into the run length the staples cover: 4 x (0.12 + 0.81 + 1.258) +
     // 4 x 0.12 (the side verticals of type III) + 0.3248.
-    EXPECT_EQ(rig.RowNamed("Скобы").at(5), FloatToShort(I2::CalculationI2::StapleCount(
+    EXPECT_EQ(rig.RowNamed("Скобы").at(5), FloatToShort(CalculationI2::StapleCount(
                                                8 * 0.12L + 4 * 0.81L + 4 * 1.258L + 0.3248L)));
     EXPECT_NEAR(rig.D().TapeTypeData, 0.03L, Eps);
 }

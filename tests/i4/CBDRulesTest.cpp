@@ -27,7 +27,7 @@ TEST_F(I4CBDRules, SelectorIdsFallBackToTheFirstItemOfTheirGroup) {
     BD.NailsTypeID = 46;
     BD.PinTypeID = -4;
     BD.IDColor = 3;
-    ASSERT_EQ(Apply(*box), I4::CBDOk);
+    ASSERT_EQ(Apply(*box), CBDOk);
     EXPECT_EQ(+BD.BoardTypeID, 15);
     EXPECT_EQ(+BD.CoverTypeID, 30);
     EXPECT_EQ(+BD.TypeIDBand, 28);
@@ -37,7 +37,7 @@ TEST_F(I4CBDRules, SelectorIdsFallBackToTheFirstItemOfTheirGroup) {
     EXPECT_EQ(BD.NameColor.toQString(), QStringLiteral("Жёлтый"));
 
     BD.IDColor = 5; // beyond the colour list: the selector shows nothing
-    ASSERT_EQ(Apply(*box), I4::CBDOk);
+    ASSERT_EQ(Apply(*box), CBDOk);
     EXPECT_EQ(+BD.IDColor, -1);
     EXPECT_EQ(BD.NameColor.len, 0);
 }
@@ -62,7 +62,7 @@ TEST_F(I4CBDRules, FramesAndBeltsFollowTheType) {
         BD.VertBeltsTCnt = 3;
         BD.BeltsFC = 4;
         BD.BeltsSC = 5;
-        ASSERT_EQ(Apply(*box), I4::CBDOk);
+        ASSERT_EQ(Apply(*box), CBDOk);
         EXPECT_EQ(bool(BD.ExcludeInFrame), e.exclude);
         for (auto [flag, count] : {std::pair<bool, int>{BD.AddHorzBeltsF, +BD.HorzBeltsFCnt},
                                    std::pair<bool, int>{BD.AddVertBeltsF, +BD.VertBeltsFCnt},
@@ -80,7 +80,7 @@ TEST_F(I4CBDRules, FramesAndBeltsFollowTheType) {
     // VIII-1 keeps the stored choice of the inner frame.
     auto box = Make(TBoxType::btVIII1);
     box->BoxData.ExcludeInFrame = true;
-    ASSERT_EQ(Apply(*box), I4::CBDOk);
+    ASSERT_EQ(Apply(*box), CBDOk);
     EXPECT_TRUE(box->BoxData.ExcludeInFrame);
 }
 
@@ -91,7 +91,7 @@ TEST_F(I4CBDRules, BeltFlagWithNoBeltsIsCleared) {
     BD.VertBeltsSCnt = 0;
     BD.AddHorzBeltsF = false;
     BD.HorzBeltsFCnt = 6;
-    ASSERT_EQ(Apply(*box), I4::CBDOk);
+    ASSERT_EQ(Apply(*box), CBDOk);
     EXPECT_FALSE(BD.AddVertBeltsS);
     EXPECT_EQ(+BD.HorzBeltsFCnt, 0) << "a count is kept only while its flag is set";
 }
@@ -104,7 +104,7 @@ TEST_F(I4CBDRules, DerivedLengthsAreBroughtUpToDate) {
     BD.CoverTypeID = 52; // 8 mm
     BD.TimberInsideW = 0.08L;
     BD.TimberOutL = BD.TimberInL = BD.TimberInsideL = 0;
-    ASSERT_EQ(Apply(*box), I4::CBDOk);
+    ASSERT_EQ(Apply(*box), CBDOk);
     EXPECT_EQ(BD.TimberInsideL, 0.9L);
     const long double runner = 1.7L + 2 * 0.08L + 2 * (0.025L + 0.025L + 0.008L);
     EXPECT_NEAR(static_cast<double>(BD.TimberOutL), static_cast<double>(runner), 1e-15);
@@ -119,10 +119,10 @@ TEST_F(I4CBDRules, InvalidDesignsAreRefusedWithTheirCode) {
         int code;
     };
     const Case cases[] = {
-        {"board width 0", [](I4::TMinBoxData& BD) { BD.BoardW = 0; }, I4::CBDBadBoard},
-        {"negative thickness", [](I4::TMinBoxData& BD) { BD.BoardL = -0.01L; }, I4::CBDBadBoard},
-        {"NaN height", [](I4::TMinBoxData& BD) { BD.BoxH = std::nanl(""); }, I4::CBDBadSize},
-        {"length 0", [](I4::TMinBoxData& BD) { BD.BoxL = 0; }, I4::CBDBadSize},
+        {"board width 0", [](I4::TMinBoxData& BD) { BD.BoardW = 0; }, CBDBadBoard},
+        {"negative thickness", [](I4::TMinBoxData& BD) { BD.BoardL = -0.01L; }, CBDBadBoard},
+        {"NaN height", [](I4::TMinBoxData& BD) { BD.BoxH = std::nanl(""); }, CBDBadSize},
+        {"length 0", [](I4::TMinBoxData& BD) { BD.BoxL = 0; }, CBDBadSize},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,10 +135,10 @@ TEST_F(I4CBDRules, InvalidDesignsAreRefusedWithTheirCode) {
     // A catalog without strips, then without studs: nothing can be chosen.
     auto box = Make(TBoxType::btVIII1);
     box->DBLinks[CatalogGroup::Strips].DIDs.clear();
-    EXPECT_EQ(Apply(*box), I4::CBDNoMaterial);
+    EXPECT_EQ(Apply(*box), CBDNoMaterial);
     box = Make(TBoxType::btVIII1);
     box->DBLinks[CatalogGroup::Studs].DIDs.clear();
-    EXPECT_EQ(Apply(*box), I4::CBDNoFastening);
+    EXPECT_EQ(Apply(*box), CBDNoFastening);
 }
 
 } // namespace

@@ -256,7 +256,7 @@ TEST_F(I4Persistence, HorizontalBeltKeysAreReadOnlyForSheetAndNailedBoxes) {
     EXPECT_FALSE(viii2->BoxData.AddHorzBeltsS);
     auto vii1 = Make(TBoxType::btVII1);
     EXPECT_TRUE(vii1->BoxData.AddHorzBeltsF);
-    EXPECT_TRUE(vii1->BoxData.AddHorzBeltsS) << "an unreadable value takes the fallback";
+    EXPECT_FALSE(vii1->BoxData.AddHorzBeltsS) << "an unreadable value takes the type's default";
 
     // They are never written.
     viii1->SaveProp();

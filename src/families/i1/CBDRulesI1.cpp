@@ -42,25 +42,25 @@ long double TimberOutLength(const TMinBoxData& BD) {
     return BD.BoxL + 2 * BD.TimberInsideW + 2 * BD.BoardL + 2 * static_cast<long double>(faceT);
 }
 
-bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog) {
+CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog) {
     const TBoxType type = BD.BoxType();
     if (!Positive(BD.BoardW) || !Positive(BD.BoardL) || !Positive(BD.BeltsW) ||
         !Positive(BD.BeltsL))
-        return false;
+        return CBDBadBoard;
     if (!Positive(BD.BoxH) || !Positive(BD.BoxW) || !Positive(BD.BoxL))
-        return false;
+        return CBDBadSize;
     if (TightType(type))
         BD.SpanSize = 0;
     const std::optional<int32_t> boardTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Boards, BD.BoardTypeCID);
     if (!boardTypeCID)
-        return false;
+        return CBDNoMaterial;
     BD.BoardTypeCID = *boardTypeCID;
 
     // An empty handles list leaves nothing chosen, whichever kind of handle the design has.
     const int handleItems = static_cast<int>(links[CatalogGroup::Handles].DIDs.size());
     if (handleItems == 0)
-        return false;
+        return CBDNoHandle;
     BD.HandlsTypeCID = ResolveSelectorPosition(BD.HandlsTypeCID, handleItems);
     BD.NameHandls = QStringLiteral("Деревянные");
     BD.LoaderTypeCID = ResolveSelectorPosition(BD.LoaderTypeCID, kLoaderCount);
@@ -71,30 +71,30 @@ bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalo
     const std::optional<int32_t> lockTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Locks, BD.LockTypeCID);
     if (!lockTypeCID)
-        return false;
+        return CBDNoFastening;
     BD.LockTypeCID = *lockTypeCID;
     const std::optional<int32_t> tapeTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Tape, BD.TapeTypeCID);
     if (!tapeTypeCID)
-        return false;
+        return CBDNoFastening;
     BD.TapeTypeCID = *tapeTypeCID;
     BD.TapeTypeData = catalog.GetDataByDID(static_cast<uint16_t>(BD.TapeTypeCID)) / 1000;
     const std::optional<int32_t> poloskaTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Strips, BD.PoloskaTypeCID);
     if (!poloskaTypeCID)
-        return false;
+        return CBDNoMaterial;
     BD.PoloskaTypeCID = *poloskaTypeCID;
     const std::optional<int32_t> nailsTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Nails, BD.NailsTypeCID);
     if (!nailsTypeCID)
-        return false;
+        return CBDNoFastening;
     BD.NailsTypeCID = *nailsTypeCID;
     BD.SSideType = ResolveSelectorPosition(BD.SSideType, kBracingKinds);
     BD.SFaceType = ResolveSelectorPosition(BD.SFaceType, kBracingKinds);
     const std::optional<int32_t> pinTypeID =
         ResolveSelectorDID(links, CatalogGroup::Studs, BD.PinTypeID);
     if (!pinTypeID)
-        return false;
+        return CBDNoFastening;
     BD.PinTypeID = *pinTypeID;
 
     BD.TimberInsideL = BD.BoxW.get();
@@ -104,7 +104,7 @@ bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalo
 
     if (OnRunners(type))
         BD.AddLoader = false;
-    return true;
+    return CBDOk;
 }
 
 } // namespace I1

@@ -5,6 +5,7 @@
 
 #include "BoxRecordI1.h"
 
+#include "model/CBDResult.h"
 #include "model/CatalogIds.h"
 #include "model/DBLinks.h"
 
@@ -20,10 +21,10 @@ QString CBDFailureText();
 long double TimberOutLength(const TMinBoxData& BD);
 
 // Applies the page's reading rules to BD for its type. A DID not in its group becomes the
-// group's first item, a choice position outside its list the first position. Returns false
-// (and leaves the fields after the failing step as they were) when the page would refuse the
-// design: a non-positive board, belt or box size, or an empty catalog group. A catalog lookup
-// error (the tape row) comes out as CalcError.
-bool ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog);
+// group's first item, a choice position outside its list the first position. Returns the
+// page's refusal (and leaves the fields after the failing step as they were): a non-positive
+// board, belt or box size, or an empty catalog group. A catalog lookup error (the tape row)
+// comes out as CalcError.
+CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog);
 
 } // namespace I1

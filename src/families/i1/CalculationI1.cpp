@@ -7,12 +7,12 @@
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
+#include "model/ColorMix.h"
 #include "model/CostBreakdown.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
-#include "model/ColorMix.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -65,8 +65,8 @@ struct CalculationI1::Fill {
     long double step = 0;     // offset of board k is k x step
 };
 
-CalculationI1::CalculationI1(I1::TMinBoxData& bd, const TDBLinks& links, const Catalog& catalog,
-                       TResultsList& lv, BlockList* blocks)
+CalculationI1::CalculationI1(I1::TMinBoxData& bd, const Catalog& catalog, TResultsList& lv,
+                             BlockList* blocks, const TDBLinks& links)
     : BD(bd), Links(links), Cat(catalog), LV(lv), Blocks(blocks) {}
 
 bool CalculationI1::Runners() const {
@@ -543,7 +543,7 @@ void CalculationI1::PushGlassine() {
 }
 
 void CalculationI1::WoodRow(const QString& name, long double T, long double W, long double L,
-                         long double n, int table) {
+                            long double n, int table) {
     const long double P = BD.M3in1Cost;
     const long double v = T * W * L * WoodAllowance;
     const long double V = v * n;
@@ -583,13 +583,13 @@ void CalculationI1::Reserve(long double blocks) {
 }
 
 void CalculationI1::Push(long double x, long double y, long double z, long double l, long double w,
-                      long double h, uint32_t clr, uint8_t mat) {
+                         long double h, uint32_t clr, uint8_t mat) {
     PushRotated(x, y, z, l, w, h, 0, 0, 0, clr, mat);
 }
 
 void CalculationI1::PushRotated(long double x, long double y, long double z, long double l,
-                             long double w, long double h, long double ax, long double ay,
-                             long double az, uint32_t clr, uint8_t mat) {
+                                long double w, long double h, long double ax, long double ay,
+                                long double az, uint32_t clr, uint8_t mat) {
     Reserve(1);
     ++FPushed;
     if (Blocks)

@@ -16,8 +16,9 @@ class TResultsList;
 
 class CalculationI1 {
 public:
-    CalculationI1(I1::TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog, TResultsList& LV,
-               BlockList* blocks);
+    // blocks may be null: the model is then not built.
+    CalculationI1(I1::TMinBoxData& BD, const Catalog& catalog, TResultsList& LV, BlockList* blocks,
+                  const TDBLinks& links);
 
     // Runs the pass; returns the price of all boxes. Throws CalcError when a catalog row is
     // missing or the design is too large; what was written so far stays.

@@ -122,8 +122,7 @@ TFrameRegisterRecord TBoxDataI1::Init() {
     return RegInfo;
 }
 
-void TBoxDataI1::SetDefault() {
-    I1::TMinBoxData& d = FData;
+void TBoxDataI1::SetDefaultFields(I1::TMinBoxData& d) const {
     d.BoardW = 0.1L;
     d.BoardL = 0.025L;
     d.BeltsW = 0.1L;
@@ -146,7 +145,7 @@ void TBoxDataI1::SetDefault() {
     d.TimberInsideCnt = 2;
     d.TimberInsideL = d.BoxW.get();
     d.SpanSize = DefaultSpan(FBoxType);
-    d.TimberOutL = GetTimberOutL(false);
+    d.TimberOutL = I1::TimberOutLength(d);
     d.TimberInL = d.TimberOutL.get();
     d.BoardBottomC = 4;
     d.BoardBottomL = 0.3L;
@@ -188,7 +187,16 @@ void TBoxDataI1::SetDefault() {
     d.Blind_Cnt = 1;
     d.Comments = QString();
     d.Costumer = QString();
+}
 
+I1::TMinBoxData TBoxDataI1::DefaultRecord() const {
+    I1::TMinBoxData d = FData;
+    SetDefaultFields(d);
+    return d;
+}
+
+void TBoxDataI1::SetDefault() {
+    SetDefaultFields(FData);
     DefaultMask = S(kDefaultMask);
     if (InfoMask.isEmpty())
         InfoMask = DefaultMask;
@@ -206,66 +214,68 @@ void TBoxDataI1::LoadProp() {
     LoadMask(ini);
     const QString sec = RegInfo.BID;
     I1::TMinBoxData& d = FData;
+    // A key whose text cannot be read takes the built-in default.
+    const I1::TMinBoxData defaults = DefaultRecord();
     auto f = [&](const char* key, long double def) { return ini.ReadFloat(sec, S(key), def); };
     auto n = [&](const char* key, int def) { return ini.ReadInteger(sec, S(key), def); };
     auto b = [&](const char* key, bool def) { return ini.ReadBool(sec, S(key), def); };
     auto t = [&](const char* key, const QString& def) { return ini.ReadString(sec, S(key), def); };
     auto u16 = [](int v) { return static_cast<uint16_t>(v); };
 
-    d.BoardW = f("BoardW", 0.1L);
-    d.BoardL = f("BoardL", 0.025L);
-    d.BeltsW = f("BeltsW", 0.1L);
-    d.BeltsL = f("BeltsL", 0.025L);
-    d.BoxH = f("BoxH", 0.56L);
-    d.BoxW = f("BoxW", 0.6L);
-    d.BoxL = f("BoxL", 1.1L);
-    d.SpanSize = f("SpanSize", DefaultSpan(FBoxType));
-    d.TimberOutW = f("TimberOutW", 0.1L);
-    d.TimberOutCnt = u16(n("TimberOutCnt", 2));
-    d.TimberOutH = f("TimberOutH", 0.1L);
-    d.TimberInCnt = u16(n("TimberInCnt", 2));
-    d.TimberInW = f("TimberInW", 0.1L);
-    d.TimberInH = f("TimberInH", 0.1L);
-    d.TimberInsideW = f("TimberInsideW", 0.1L);
-    d.TimberInsideH = f("TimberInsideH", 0.1L);
-    d.TimberInsideCnt = u16(n("TimberInsideCnt", 2));
+    d.BoardW = f("BoardW", defaults.BoardW);
+    d.BoardL = f("BoardL", defaults.BoardL);
+    d.BeltsW = f("BeltsW", defaults.BeltsW);
+    d.BeltsL = f("BeltsL", defaults.BeltsL);
+    d.BoxH = f("BoxH", defaults.BoxH);
+    d.BoxW = f("BoxW", defaults.BoxW);
+    d.BoxL = f("BoxL", defaults.BoxL);
+    d.SpanSize = f("SpanSize", defaults.SpanSize);
+    d.TimberOutW = f("TimberOutW", defaults.TimberOutW);
+    d.TimberOutCnt = u16(n("TimberOutCnt", defaults.TimberOutCnt));
+    d.TimberOutH = f("TimberOutH", defaults.TimberOutH);
+    d.TimberInCnt = u16(n("TimberInCnt", defaults.TimberInCnt));
+    d.TimberInW = f("TimberInW", defaults.TimberInW);
+    d.TimberInH = f("TimberInH", defaults.TimberInH);
+    d.TimberInsideW = f("TimberInsideW", defaults.TimberInsideW);
+    d.TimberInsideH = f("TimberInsideH", defaults.TimberInsideH);
+    d.TimberInsideCnt = u16(n("TimberInsideCnt", defaults.TimberInsideCnt));
     d.TimberInsideL = d.BoxW.get();
-    d.UID = n("UID", -1);
-    d.BoxCnt = u16(n("BoxCnt", 1));
-    d.BoardTypeCID = n("BoardTypeCID", 0);
-    d.BeltsCnt = u16(n("BeltsCnt", 2));
-    d.HandlsTypeCID = n("HandlsTypeCID", 0);
-    d.BrdHandls = b("BrdHandls", true);
-    d.LoaderTypeCID = n("LoaderTypeCID", 0);
-    d.NameLoader = t("NameLoader", QStringLiteral("25"));
-    d.IDColor = n("IDColor", 0);
-    d.LockTypeCID = n("LockTypeCID", 0);
-    d.TapeTypeCID = n("TapeTypeCID", 0);
-    d.TapeTypeData = f("TapeTypeData", 0.03L);
-    d.TapeL = f("TapeL", 0.002L);
-    d.PoloskaTypeCID = n("PoloskaTypeCID", 0);
-    d.NailsTypeCID = n("NailsTypeCID", 0);
-    d.SSideType = n("SSideType", 0);
-    d.SFaceType = n("SFaceType", 0);
-    d.AddBox = b("AddBox", false);
-    d.AddGlassine = b("AddGlassine", false);
-    d.AddTape = b("AddTape", true);
-    d.AddLoader = b("AddLoader", true);
-    d.AddColor = b("AddColor", false);
-    d.AddLock = b("AddLock", false);
-    d.AddHinge = b("AddHinge", false);
-    d.AddHandls = b("AddHandls", true);
-    d.AddBlind = b("AddBlind", true);
-    d.AddLogements = b("AddLogements", false);
-    d.AddBelts = b("AddBelts", true);
-    d.AddSSide = b("AddSSide", true);
-    d.AddSFace = b("AddSFace", true);
-    d.DataLogements = f("DataLogements", 0);
-    d.Lock_Cnt = u16(n("Lock_Cnt", 1));
-    d.Hinge_Cnt = u16(n("Hinge_Cnt", 1));
-    d.Blind_Cnt = u16(n("Blind_Cnt", 1));
-    d.Comments = t("Comments", QString());
-    d.Costumer = t("Costumer", QString());
+    d.UID = n("UID", defaults.UID);
+    d.BoxCnt = u16(n("BoxCnt", defaults.BoxCnt));
+    d.BoardTypeCID = n("BoardTypeCID", defaults.BoardTypeCID);
+    d.BeltsCnt = u16(n("BeltsCnt", defaults.BeltsCnt));
+    d.HandlsTypeCID = n("HandlsTypeCID", defaults.HandlsTypeCID);
+    d.BrdHandls = b("BrdHandls", defaults.BrdHandls);
+    d.LoaderTypeCID = n("LoaderTypeCID", defaults.LoaderTypeCID);
+    d.NameLoader = t("NameLoader", defaults.NameLoader);
+    d.IDColor = n("IDColor", defaults.IDColor);
+    d.LockTypeCID = n("LockTypeCID", defaults.LockTypeCID);
+    d.TapeTypeCID = n("TapeTypeCID", defaults.TapeTypeCID);
+    d.TapeTypeData = f("TapeTypeData", defaults.TapeTypeData);
+    d.TapeL = f("TapeL", defaults.TapeL);
+    d.PoloskaTypeCID = n("PoloskaTypeCID", defaults.PoloskaTypeCID);
+    d.NailsTypeCID = n("NailsTypeCID", defaults.NailsTypeCID);
+    d.SSideType = n("SSideType", defaults.SSideType);
+    d.SFaceType = n("SFaceType", defaults.SFaceType);
+    d.AddBox = b("AddBox", defaults.AddBox);
+    d.AddGlassine = b("AddGlassine", defaults.AddGlassine);
+    d.AddTape = b("AddTape", defaults.AddTape);
+    d.AddLoader = b("AddLoader", defaults.AddLoader);
+    d.AddColor = b("AddColor", defaults.AddColor);
+    d.AddLock = b("AddLock", defaults.AddLock);
+    d.AddHinge = b("AddHinge", defaults.AddHinge);
+    d.AddHandls = b("AddHandls", defaults.AddHandls);
+    d.AddBlind = b("AddBlind", defaults.AddBlind);
+    d.AddLogements = b("AddLogements", defaults.AddLogements);
+    d.AddBelts = b("AddBelts", defaults.AddBelts);
+    d.AddSSide = b("AddSSide", defaults.AddSSide);
+    d.AddSFace = b("AddSFace", defaults.AddSFace);
+    d.DataLogements = f("DataLogements", defaults.DataLogements);
+    d.Lock_Cnt = u16(n("Lock_Cnt", defaults.Lock_Cnt));
+    d.Hinge_Cnt = u16(n("Hinge_Cnt", defaults.Hinge_Cnt));
+    d.Blind_Cnt = u16(n("Blind_Cnt", defaults.Blind_Cnt));
+    d.Comments = t("Comments", defaults.Comments);
+    d.Costumer = t("Costumer", defaults.Costumer);
 }
 
 void TBoxDataI1::SaveProp() {
@@ -356,7 +366,7 @@ void TBoxDataI1::ReloadData() {
         page->SelectorsFilled(*this);
 }
 
-bool TBoxDataI1::PrepareForCalculation() {
+CBDResult TBoxDataI1::ApplyCBDRules() {
     try {
         const Catalog& catalog = RequireCatalog();
         bool linksEmpty = true;
@@ -366,7 +376,8 @@ bool TBoxDataI1::PrepareForCalculation() {
             ReloadData();
         return I1::ApplyCBDRules(FData, DBLinks, catalog);
     } catch (const CalcError&) {
-        return false; // no catalog, or the tape row went missing meanwhile
+        // No catalog, or the tape row went missing meanwhile.
+        return Ctx.catalog ? CBDMissingRow : CBDNoMaterial;
     }
 }
 
@@ -390,6 +401,6 @@ QString TBoxDataI1::ArchiveReadMessage() const {
 }
 
 long double TBoxDataI1::Calculation(TResultsList& LV) {
-    CalculationI1 pass(FData, DBLinks, RequireCatalog(), LV, Ctx.blocks);
+    CalculationI1 pass(FData, RequireCatalog(), LV, Ctx.blocks, DBLinks);
     return pass.Run();
 }

@@ -24,9 +24,6 @@ public:
     void SetDefault() override;
     void ReloadData() override;
 
-    // The rules the input page applies to the record before a calculation (see ApplyCBDRules).
-    bool PrepareForCalculation() override;
-
     // The runner length: BoxL + 2 x cross bar width + 2 x board + 2 x end-frame plank, as a
     // 32-bit float. DoCBD would first read the page, which this object has not; it is then -1.
     long double GetTimberOutL(bool DoCBD) const;
@@ -40,8 +37,15 @@ public:
 protected:
     QString ArchiveVersionMessage() const override;
     QString ArchiveReadMessage() const override;
+    // The rules the input page applies to the record before a calculation (I1::ApplyCBDRules).
+    CBDResult ApplyCBDRules() override;
 
 private:
+    // The built-in defaults SetDefault gives the record's fields.
+    void SetDefaultFields(I1::TMinBoxData& d) const;
+    // The current record with the built-in defaults set (LoadProp's fallbacks).
+    I1::TMinBoxData DefaultRecord() const;
+
     I1::TBoxType FBoxType;
     I1::TMinBoxData FData{};
 };

@@ -26,11 +26,6 @@ bool Positive(long double v) {
     return v > 0; // NaN is not
 }
 
-// The codes of a selector that names nothing.
-constexpr int NoBoardOrSheet = -3;
-constexpr int NoHandle = -4;
-constexpr int NoLockTapeOrStaple = -5;
-
 } // namespace
 
 QString LoaderTypeName(int32_t index) {
@@ -44,30 +39,30 @@ QString WoodenHandlsCaption() {
     return QStringLiteral("Деревянные");
 }
 
-int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog) {
+CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog) {
     if (!Positive(BD.BoardW) || !Positive(BD.BoardL) || !Positive(BD.BeltsW) ||
         !Positive(BD.BeltsL))
-        return -1;
+        return CBDBadBoard;
     if (!Positive(BD.BoxH) || !Positive(BD.BoxW) || !Positive(BD.BoxL))
-        return -2;
+        return CBDBadSize;
 
     BD.LoaderCnt = ClampSpinCount(BD.LoaderCnt);
     const std::optional<int32_t> boardTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Boards, BD.BoardTypeCID);
     if (!boardTypeCID)
-        return NoBoardOrSheet;
+        return CBDNoMaterial;
     BD.BoardTypeCID = *boardTypeCID;
     BD.LoaderTypeCID = ResolveSelectorPosition(BD.LoaderTypeCID, LoaderChoiceCount);
     BD.NameLoader = LoaderTypeName(BD.LoaderTypeCID);
     const std::optional<int32_t> coverTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Sheets, BD.CoverTypeCID);
     if (!coverTypeCID)
-        return NoBoardOrSheet;
+        return CBDNoMaterial;
     BD.CoverTypeCID = *coverTypeCID;
     BD.BeltsCnt = ClampSpinCount(BD.BeltsCnt);
     const int handleCount = static_cast<int>(links[CatalogGroup::Handles].DIDs.size());
     if (handleCount == 0)
-        return NoHandle;
+        return CBDNoHandle;
     BD.HandlsTypeCID = ResolveSelectorPosition(BD.HandlsTypeCID, handleCount);
     BD.NameHandls = WoodenHandlsCaption();
     BD.IDColor = ResolveSelectorPosition(BD.IDColor, PaintColorCount());
@@ -76,24 +71,22 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
     const std::optional<int32_t> lockTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Locks, BD.LockTypeCID);
     if (!lockTypeCID)
-        return NoLockTapeOrStaple;
+        return CBDNoFastening;
     BD.LockTypeCID = *lockTypeCID;
     const std::optional<int32_t> tapeTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Tape, BD.TapeTypeCID);
     if (!tapeTypeCID)
-        return NoLockTapeOrStaple;
+        return CBDNoFastening;
     BD.TapeTypeCID = *tapeTypeCID;
-    if (catalog) {
-        try {
-            BD.TapeTypeData = catalog->GetDataByDID(static_cast<uint16_t>(BD.TapeTypeCID)) / 1000;
-        } catch (const CalcError&) {
-            // A tape the catalog lacks keeps its last width, as an unfilled selector would.
-        }
+    try {
+        BD.TapeTypeData = catalog.GetDataByDID(static_cast<uint16_t>(BD.TapeTypeCID)) / 1000;
+    } catch (const CalcError&) {
+        // A tape the catalog lacks keeps its last width, as an unfilled selector would.
     }
     const std::optional<int32_t> stapleTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Staples, BD.StapleTypeCID);
     if (!stapleTypeCID)
-        return NoLockTapeOrStaple;
+        return CBDNoFastening;
     BD.StapleTypeCID = *stapleTypeCID;
     BD.NailsTypeCID = 47;
 
@@ -102,7 +95,7 @@ int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog
     const bool loaderAllowed = type != TBoxType::btIV;
     BD.AddTape = BD.AddTape && tapeAllowed;
     BD.AddLoader = BD.AddLoader && loaderAllowed;
-    return 0;
+    return CBDOk;
 }
 
 } // namespace I2

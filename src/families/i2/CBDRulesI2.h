@@ -5,6 +5,7 @@
 
 #include "BoxRecordI2.h"
 
+#include "model/CBDResult.h"
 #include "model/DBLinks.h"
 
 class Catalog;
@@ -14,11 +15,10 @@ namespace I2 {
 // Brings BD to what showing it on the page and reading it back would store: selector
 // choices outside their catalog group become the group's first item, the belt and runner
 // counts stay within the counters' 1..100, the name fields take the controls' texts.
-// Returns 0, or the page's refusal code: −1 a board or belt size not above 0, −2 an inner
-// size not above 0 (nothing is changed then); −3 no board type or sheet to choose, −4 no
-// bought handle, −5 no lock, tape or staple (the fields read before stay changed). catalog
-// may be null (no catalog-derived values then).
-int ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog* catalog);
+// Returns CBDOk or the page's refusal: CBDBadBoard, CBDBadSize (nothing is changed then);
+// CBDNoMaterial (board type or sheet), CBDNoHandle, CBDNoFastening (lock, tape or staple)
+// with the fields read before kept changed. A tape the catalog lacks keeps its last width.
+CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog);
 
 // The texts of the runner height choices, by LoaderTypeCID.
 QString LoaderTypeName(int32_t index);

@@ -16,7 +16,7 @@
 #include <charconv>
 #include <limits>
 
-namespace I2 {
+using namespace I2;
 
 namespace {
 
@@ -533,5 +533,3 @@ void CalculationI2::EmitTape() {
 void CalculationI2::EmitGlassine() {
     Push(0, 0, 0, L, W, H, GlassineColor, tmPergamin);
 }
-
-} // namespace I2

@@ -13,13 +13,10 @@
 class Catalog;
 class BlockList;
 class TResultsList;
-
-namespace I2 {
-
 class CalculationI2 {
 public:
     // blocks may be null: the model is then not built.
-    CalculationI2(TMinBoxData& BD, const Catalog& catalog, TResultsList& LV, BlockList* blocks,
+    CalculationI2(I2::TMinBoxData& BD, const Catalog& catalog, TResultsList& LV, BlockList* blocks,
                   const TDBLinks& links);
 
     // Runs every step; returns the price of all boxes. Raises CalcError on a missing catalog
@@ -71,10 +68,12 @@ private:
     void Push(long double x, long double y, long double z, long double l, long double w,
               long double h, uint32_t clr, uint8_t material);
 
-    TBoxType Type() const { return BoxTypeFromByte(BD.FBoxType); }
-    bool TypeIIIorVI() const { return Type() == TBoxType::btIII || Type() == TBoxType::btVI; }
+    I2::TBoxType Type() const { return I2::BoxTypeFromByte(BD.FBoxType); }
+    bool TypeIIIorVI() const {
+        return Type() == I2::TBoxType::btIII || Type() == I2::TBoxType::btVI;
+    }
 
-    TMinBoxData& BD;
+    I2::TMinBoxData& BD;
     const Catalog& catalog;
     TResultsList& LV;
     BlockList* blockList;
@@ -92,5 +91,3 @@ private:
     uint32_t BaseColor = 0xFFFFFF;
     uint32_t SheetColor = 0xFFFFFF;
 };
-
-} // namespace I2

@@ -115,7 +115,7 @@ int TBoxDataI2::Calc() {
 }
 
 long double TBoxDataI2::Calculation() {
-    I2::CalculationI2 calc(FData, RequireCatalog(), RequireResults(), Ctx.blocks, DBLinks);
+    CalculationI2 calc(FData, RequireCatalog(), RequireResults(), Ctx.blocks, DBLinks);
     return calc.Run();
 }
 
@@ -137,8 +137,7 @@ int32_t TBoxDataI2::FirstCoverDID() const {
     return covers.isEmpty() ? 0 : covers.first();
 }
 
-void TBoxDataI2::SetDefault() {
-    I2::TMinBoxData& D = FData;
+void TBoxDataI2::SetDefaultFields(I2::TMinBoxData& D) const {
     D.BoardW = 0.045L;
     D.BoardL = 0.025L;
     D.BeltsW = 0.045L;
@@ -179,7 +178,16 @@ void TBoxDataI2::SetDefault() {
     D.Hinge_Cnt = 0;
     D.Comments = QString();
     D.Costumer = QString();
+}
 
+I2::TMinBoxData TBoxDataI2::DefaultRecord() const {
+    I2::TMinBoxData D = FData;
+    SetDefaultFields(D);
+    return D;
+}
+
+void TBoxDataI2::SetDefault() {
+    SetDefaultFields(FData);
     DefaultMask = QStringLiteral(
         "Ящик %ГОСТ %ТИП внутр. габ. %ДЛИНАx%ШИРИНАx%ВЫСОТА %РУЧКИ, %НОЖКИ, %ПЕРГАМИН");
     ListOfVar = {
@@ -203,6 +211,8 @@ void TBoxDataI2::LoadProp() {
     const QString S = RegInfo.BID;
     I2::TMinBoxData& D = FData;
     LoadMask(ini);
+    // A key whose text cannot be read takes the built-in default.
+    const I2::TMinBoxData defaults = DefaultRecord();
     auto u16 = [&](const char* key, int def) {
         // Whole numbers go into the 16-bit fields cut to their low 16 bits.
         return static_cast<uint16_t>(static_cast<uint32_t>(ini.ReadInteger(S, Utf(key), def)));
@@ -214,46 +224,46 @@ void TBoxDataI2::LoadProp() {
         return ini.ReadString(S, Utf(key), def);
     };
 
-    D.BoardW = flt("BoardW", 0.045L);
-    D.BoardL = flt("BoardL", 0.025L);
-    D.BeltsW = flt("BeltsW", 0.045L);
-    D.BeltsL = flt("BeltsL", 0.025L);
-    D.BoxH = flt("BoxH", 0.4L);
-    D.BoxW = flt("BoxW", 0.5L);
-    D.BoxL = flt("BoxL", 0.5L);
-    D.UID = i32("UID", -1);
-    D.BoxCnt = u16("BoxCnt", 1);
-    D.LoaderCnt = u16("LoaderCnt", 2);
-    D.BoardTypeCID = i32("BoardTypeCID", 0);
-    D.BeltsCnt = u16("BeltsCnt", 1);
-    D.HandlsTypeCID = i32("HandlsTypeCID", 0);
-    D.CoverTypeCID = i32("CoverTypeCID", FirstCoverDID());
-    D.BrdHandls = bln("BrdHandls", true);
-    D.LoaderTypeCID = i32("LoaderTypeCID", 0);
-    D.NameLoader = txt("NameLoader", QStringLiteral("25"));
-    D.IDColor = i32("IDColor", 0);
-    D.NameColor = txt("NameColor", QStringLiteral("Красный"));
-    D.LockTypeCID = i32("LockTypeCID", 0);
-    D.TapeTypeCID = i32("TapeTypeCID", 0);
-    D.TapeTypeData = flt("TapeTypeData", 0.03L);
-    D.TapeL = flt("TapeL", 0.002L);
-    D.NailsTypeCID = i32("NailsTypeCID", 0);
-    D.StapleTypeCID = i32("StapleTypeCID", 0);
-    D.AddGlassine = bln("AddGlassine", false);
-    D.AddTape = bln("AddTape", true);
-    D.AddLoader = bln("AddLoader", true);
-    D.AddColor = bln("AddColor", false);
-    D.AddLock = bln("AddLock", false);
-    D.AddHinge = bln("AddHinge", false);
-    D.AddHandls = bln("AddHandls", true);
-    D.AddLogements = bln("AddLogements", false);
-    D.AddBelts = bln("AddBelts", true);
-    D.DataLogements = flt("DataLogements", 0.0L);
-    D.Lock_Cnt = u16("Lock_Cnt", 0);
-    D.Hinge_Cnt = u16("Hinge_Cnt", 0);
-    D.Comments = txt("Comments", QString());
-    D.Costumer = txt("Costumer", QString());
-    D.NameHandls = txt("NameHandls", QString());
+    D.BoardW = flt("BoardW", defaults.BoardW);
+    D.BoardL = flt("BoardL", defaults.BoardL);
+    D.BeltsW = flt("BeltsW", defaults.BeltsW);
+    D.BeltsL = flt("BeltsL", defaults.BeltsL);
+    D.BoxH = flt("BoxH", defaults.BoxH);
+    D.BoxW = flt("BoxW", defaults.BoxW);
+    D.BoxL = flt("BoxL", defaults.BoxL);
+    D.UID = i32("UID", defaults.UID);
+    D.BoxCnt = u16("BoxCnt", defaults.BoxCnt);
+    D.LoaderCnt = u16("LoaderCnt", defaults.LoaderCnt);
+    D.BoardTypeCID = i32("BoardTypeCID", defaults.BoardTypeCID);
+    D.BeltsCnt = u16("BeltsCnt", defaults.BeltsCnt);
+    D.HandlsTypeCID = i32("HandlsTypeCID", defaults.HandlsTypeCID);
+    D.CoverTypeCID = i32("CoverTypeCID", defaults.CoverTypeCID);
+    D.BrdHandls = bln("BrdHandls", defaults.BrdHandls);
+    D.LoaderTypeCID = i32("LoaderTypeCID", defaults.LoaderTypeCID);
+    D.NameLoader = txt("NameLoader", defaults.NameLoader);
+    D.IDColor = i32("IDColor", defaults.IDColor);
+    D.NameColor = txt("NameColor", defaults.NameColor);
+    D.LockTypeCID = i32("LockTypeCID", defaults.LockTypeCID);
+    D.TapeTypeCID = i32("TapeTypeCID", defaults.TapeTypeCID);
+    D.TapeTypeData = flt("TapeTypeData", defaults.TapeTypeData);
+    D.TapeL = flt("TapeL", defaults.TapeL);
+    D.NailsTypeCID = i32("NailsTypeCID", defaults.NailsTypeCID);
+    D.StapleTypeCID = i32("StapleTypeCID", defaults.StapleTypeCID);
+    D.AddGlassine = bln("AddGlassine", defaults.AddGlassine);
+    D.AddTape = bln("AddTape", defaults.AddTape);
+    D.AddLoader = bln("AddLoader", defaults.AddLoader);
+    D.AddColor = bln("AddColor", defaults.AddColor);
+    D.AddLock = bln("AddLock", defaults.AddLock);
+    D.AddHinge = bln("AddHinge", defaults.AddHinge);
+    D.AddHandls = bln("AddHandls", defaults.AddHandls);
+    D.AddLogements = bln("AddLogements", defaults.AddLogements);
+    D.AddBelts = bln("AddBelts", defaults.AddBelts);
+    D.DataLogements = flt("DataLogements", defaults.DataLogements);
+    D.Lock_Cnt = u16("Lock_Cnt", defaults.Lock_Cnt);
+    D.Hinge_Cnt = u16("Hinge_Cnt", defaults.Hinge_Cnt);
+    D.Comments = txt("Comments", defaults.Comments);
+    D.Costumer = txt("Costumer", defaults.Costumer);
+    D.NameHandls = txt("NameHandls", defaults.NameHandls);
 }
 
 void TBoxDataI2::SaveProp() {
@@ -331,9 +341,10 @@ void TBoxDataI2::ReloadData() {
         page->SelectorsFilled(*this);
 }
 
-bool TBoxDataI2::PrepareForCalculation() {
-    FLastCBDCode = I2::ApplyCBDRules(FData, DBLinks, Ctx.catalog);
-    return FLastCBDCode == 0;
+CBDResult TBoxDataI2::ApplyCBDRules() {
+    if (!Ctx.catalog)
+        return CBDNoMaterial;
+    return I2::ApplyCBDRules(FData, DBLinks, *Ctx.catalog);
 }
 
 QString TBoxDataI2::ArchiveVersionMessage() const {

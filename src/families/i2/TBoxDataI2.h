@@ -22,11 +22,6 @@ public:
     void SetDefault() override;
     void ReloadData() override;
 
-    // The page's reading rules applied to the record (see ApplyCBDRules); false refuses the
-    // design, LastCBDCode() tells why.
-    bool PrepareForCalculation() override;
-    int LastCBDCode() const { return FLastCBDCode; }
-
     // The parts list, the 3D model and the cost lines of the current record; returns the
     // price of all boxes. Raises CalcError on a missing catalog row.
     long double Calculation();
@@ -35,11 +30,16 @@ public:
 
 protected:
     QString ArchiveVersionMessage() const override;
+    // The page's reading rules applied to the record (I2::ApplyCBDRules).
+    CBDResult ApplyCBDRules() override;
 
 private:
     // The first DID of catalog group 3 (the sheets), 0 when the group is empty.
     int32_t FirstCoverDID() const;
+    // The built-in defaults SetDefault gives the record's fields.
+    void SetDefaultFields(I2::TMinBoxData& D) const;
+    // The current record with the built-in defaults set (LoadProp's fallbacks).
+    I2::TMinBoxData DefaultRecord() const;
 
     I2::TMinBoxData FData;
-    int FLastCBDCode = 0;
 };

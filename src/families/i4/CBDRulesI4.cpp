@@ -120,7 +120,8 @@ void SetDefaultRecord(TMinBoxData& BD, TBoxType type, int32_t firstCoverDID,
     }
 }
 
-int ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links, const Catalog& catalog) {
+CBDResult ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links,
+                        const Catalog& catalog) {
     if (!(BD.BoardW > 0.0L && BD.BoardL > 0.0L))
         return CBDBadBoard;
     if (!(BD.BoxH > 0.0L && BD.BoxW > 0.0L && BD.BoxL > 0.0L))

@@ -5,6 +5,7 @@
 
 #include "BoxRecordI4.h"
 
+#include "model/CBDResult.h"
 #include "model/CatalogIds.h"
 #include "model/DBLinks.h"
 
@@ -31,20 +32,13 @@ long double TimberOutLength(TMinBoxData& BD, TBoxType type, const Catalog* catal
 // TimberOutLength that keeps the stored CoverDepth when the catalog lacks the sheet.
 long double TimberOutLengthOrKeep(TMinBoxData& BD, TBoxType type, const Catalog* catalog);
 
-// Result codes of reading a design as the input page does.
-enum CBDCode : int {
-    CBDOk = 0,
-    CBDBadBoard = -1,    // board width or thickness not above 0
-    CBDBadSize = -2,     // an inner dimension not above 0
-    CBDNoMaterial = -3,  // no board, sheet or strip to choose
-    CBDNoFastening = -5, // no nails or stud to choose
-};
-
 // Brings the record to what the input page would read back from it: selector ids not in
 // their group become the group's first item, the strip and colour names follow the
 // choices, the per-type rules for frames and belts, the positivity checks and the
-// derived cross bar and runner lengths. Returns a CBDCode; on failure the fields read
-// before the failing step keep their new values.
-int ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links, const Catalog& catalog);
+// derived cross bar and runner lengths. Returns CBDOk or the refusal: CBDBadBoard,
+// CBDBadSize, CBDNoMaterial (board, sheet or strip), CBDNoFastening (nails or stud); on
+// failure the fields read before the failing step keep their new values.
+CBDResult ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links,
+                        const Catalog& catalog);
 
 } // namespace I4

@@ -40,8 +40,8 @@ uint32_t ToCount32(long double v) {
 
 } // namespace
 
-CalculationI4::CalculationI4(TMinBoxData& data, TBoxType type, const Catalog& catalog,
-                             TResultsList& results, BlockList& blocks)
+CalculationI4::CalculationI4(TMinBoxData& data, const Catalog& catalog, TResultsList& results,
+                             BlockList& blocks, TBoxType type)
     : BD(data), FType(type), FCatalog(catalog), FResults(results), FBlockList(blocks) {}
 
 long double CalculationI4::Cost(int32_t id) const {

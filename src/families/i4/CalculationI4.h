@@ -16,8 +16,8 @@ enum TMaterial : uint8_t;
 
 class CalculationI4 {
 public:
-    CalculationI4(I4::TMinBoxData& BD, I4::TBoxType type, const Catalog& catalog,
-                   TResultsList& results, BlockList& blocks);
+    CalculationI4(I4::TMinBoxData& BD, const Catalog& catalog, TResultsList& results,
+                  BlockList& blocks, I4::TBoxType type);
 
     // Runs the whole calculation; returns the price of all boxes. Raises CalcError.
     long double Run();

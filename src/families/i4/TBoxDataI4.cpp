@@ -180,60 +180,63 @@ void TBoxDataI4::LoadProp() {
 void TBoxDataI4::LoadRecordKeys(const IniFile& ini) {
     const SectionReader r(ini, RegInfo.BID);
     TMinBoxData& BD = BoxData;
-    r.Float("BoardW", BD.BoardW, 0.1L);
-    r.Float("BoardL", BD.BoardL, 0.025L);
-    r.Float("BoxH", BD.BoxH, 2.3L);
-    r.Float("BoxW", BD.BoxW, 1.4L);
-    r.Float("BoxL", BD.BoxL, 2.15L);
-    r.Float("TimberOutW", BD.TimberOutW, 0.1L);
-    BD.TimberOutCnt = r.Count("TimberOutCnt", BD.TimberOutCnt, 2);
-    r.Float("TimberOutH", BD.TimberOutH, 0.1L);
-    BD.TimberInCnt = r.Count("TimberInCnt", BD.TimberInCnt, 2);
-    r.Float("TimberInW", BD.TimberInW, 0.1L);
-    r.Float("TimberInH", BD.TimberInH, 0.1L);
-    r.Float("TimberInsideW", BD.TimberInsideW, 0.1L);
-    r.Float("TimberInsideH", BD.TimberInsideH, 0.1L);
-    BD.TimberInsideCnt = r.Count("TimberInsideCnt", BD.TimberInsideCnt, 2);
+    // A key whose text cannot be read takes the type's built-in default.
+    TMinBoxData defaults = BD;
+    SetDefaultRecord(defaults, FBoxType, FirstCoverDID(), Ctx.catalog);
+    r.Float("BoardW", BD.BoardW, defaults.BoardW);
+    r.Float("BoardL", BD.BoardL, defaults.BoardL);
+    r.Float("BoxH", BD.BoxH, defaults.BoxH);
+    r.Float("BoxW", BD.BoxW, defaults.BoxW);
+    r.Float("BoxL", BD.BoxL, defaults.BoxL);
+    r.Float("TimberOutW", BD.TimberOutW, defaults.TimberOutW);
+    BD.TimberOutCnt = r.Count("TimberOutCnt", BD.TimberOutCnt, defaults.TimberOutCnt);
+    r.Float("TimberOutH", BD.TimberOutH, defaults.TimberOutH);
+    BD.TimberInCnt = r.Count("TimberInCnt", BD.TimberInCnt, defaults.TimberInCnt);
+    r.Float("TimberInW", BD.TimberInW, defaults.TimberInW);
+    r.Float("TimberInH", BD.TimberInH, defaults.TimberInH);
+    r.Float("TimberInsideW", BD.TimberInsideW, defaults.TimberInsideW);
+    r.Float("TimberInsideH", BD.TimberInsideH, defaults.TimberInsideH);
+    BD.TimberInsideCnt = r.Count("TimberInsideCnt", BD.TimberInsideCnt, defaults.TimberInsideCnt);
     BD.TimberInsideL = BD.BoxW;
-    BD.CoverTypeID = r.Int("CoverTypeID", BD.CoverTypeID, FirstCoverDID());
-    r.Float("CoverDepth", BD.CoverDepth, 0.005L);
+    BD.CoverTypeID = r.Int("CoverTypeID", BD.CoverTypeID, defaults.CoverTypeID);
+    r.Float("CoverDepth", BD.CoverDepth, defaults.CoverDepth);
     const long double runner = TimberOutLengthOrKeep(BD, FBoxType, Ctx.catalog);
     BD.TimberOutL = runner;
     BD.TimberInL = runner;
-    BD.BoardBottomC = r.Count("BoardBottomC", BD.BoardBottomC, 4);
-    r.Float("BoardBottomL", BD.BoardBottomL, 0.3L);
-    r.Float("BoardBottomH", BD.BoardBottomH, 0.025L);
-    r.Float("BoardTopFrameD", BD.BoardTopFrameD, 0.025L);
-    BD.BoxCnt = r.Count("BoxCnt", BD.BoxCnt, 1);
-    r.Float("BeltsFS", BD.BeltsFS, 0.0L);
-    BD.BeltsFC = r.Count("BeltsFC", BD.BeltsFC, 1);
-    r.Float("BeltsSS", BD.BeltsSS, 0.0L);
-    BD.BeltsSC = r.Count("BeltsSC", BD.BeltsSC, 2);
-    BD.BoardTypeID = r.Int("BoardTypeID", BD.BoardTypeID, 0);
-    BD.IDColor = r.Int("IDColor", BD.IDColor, 0);
-    BD.TapeTypeID = r.Int("TapeTypeID", BD.TapeTypeID, 0);
-    BD.NailsTypeID = r.Int("NailsTypeID", BD.NailsTypeID, 0);
-    BD.StrengType = r.Int("StrengType", BD.StrengType, 0);
-    r.Bool("AddColor", BD.AddColor, false);
-    r.Bool("AddLogements", BD.AddLogements, false);
-    r.Bool("AddGlassineBottom", BD.AddGlassineBottom, true);
-    r.Bool("AddGlassineTop", BD.AddGlassineTop, false);
-    r.Float("DataLogements", BD.DataLogements, 0.0L);
-    r.Bool("AddVertBeltsF", BD.AddVertBeltsF, true);
-    r.Bool("AddVertBeltsS", BD.AddVertBeltsS, true);
-    r.Bool("ExcludeInFrame", BD.ExcludeInFrame, false);
+    BD.BoardBottomC = r.Count("BoardBottomC", BD.BoardBottomC, defaults.BoardBottomC);
+    r.Float("BoardBottomL", BD.BoardBottomL, defaults.BoardBottomL);
+    r.Float("BoardBottomH", BD.BoardBottomH, defaults.BoardBottomH);
+    r.Float("BoardTopFrameD", BD.BoardTopFrameD, defaults.BoardTopFrameD);
+    BD.BoxCnt = r.Count("BoxCnt", BD.BoxCnt, defaults.BoxCnt);
+    r.Float("BeltsFS", BD.BeltsFS, defaults.BeltsFS);
+    BD.BeltsFC = r.Count("BeltsFC", BD.BeltsFC, defaults.BeltsFC);
+    r.Float("BeltsSS", BD.BeltsSS, defaults.BeltsSS);
+    BD.BeltsSC = r.Count("BeltsSC", BD.BeltsSC, defaults.BeltsSC);
+    BD.BoardTypeID = r.Int("BoardTypeID", BD.BoardTypeID, defaults.BoardTypeID);
+    BD.IDColor = r.Int("IDColor", BD.IDColor, defaults.IDColor);
+    BD.TapeTypeID = r.Int("TapeTypeID", BD.TapeTypeID, defaults.TapeTypeID);
+    BD.NailsTypeID = r.Int("NailsTypeID", BD.NailsTypeID, defaults.NailsTypeID);
+    BD.StrengType = r.Int("StrengType", BD.StrengType, defaults.StrengType);
+    r.Bool("AddColor", BD.AddColor, defaults.AddColor);
+    r.Bool("AddLogements", BD.AddLogements, defaults.AddLogements);
+    r.Bool("AddGlassineBottom", BD.AddGlassineBottom, defaults.AddGlassineBottom);
+    r.Bool("AddGlassineTop", BD.AddGlassineTop, defaults.AddGlassineTop);
+    r.Float("DataLogements", BD.DataLogements, defaults.DataLogements);
+    r.Bool("AddVertBeltsF", BD.AddVertBeltsF, defaults.AddVertBeltsF);
+    r.Bool("AddVertBeltsS", BD.AddVertBeltsS, defaults.AddVertBeltsS);
+    r.Bool("ExcludeInFrame", BD.ExcludeInFrame, defaults.ExcludeInFrame);
     r.Text("CommentsB", BD.CommentsB);
     r.Text("CommentsF", BD.CommentsF);
     r.Text("CommentsS", BD.CommentsS);
     r.Text("CommentsT", BD.CommentsT);
     r.Text("Costumer", BD.Costumer);
-    BD.HorzBeltsFCnt = r.Count("HorzBeltsFCnt", BD.HorzBeltsFCnt, 1);
-    BD.HorzBeltsSCnt = r.Count("HorzBeltsSCnt", BD.HorzBeltsSCnt, 1);
-    BD.VertBeltsFCnt = r.Count("VertBeltsFCnt", BD.VertBeltsFCnt, 1);
-    BD.VertBeltsSCnt = r.Count("VertBeltsSCnt", BD.VertBeltsSCnt, 1);
+    BD.HorzBeltsFCnt = r.Count("HorzBeltsFCnt", BD.HorzBeltsFCnt, defaults.HorzBeltsFCnt);
+    BD.HorzBeltsSCnt = r.Count("HorzBeltsSCnt", BD.HorzBeltsSCnt, defaults.HorzBeltsSCnt);
+    BD.VertBeltsFCnt = r.Count("VertBeltsFCnt", BD.VertBeltsFCnt, defaults.VertBeltsFCnt);
+    BD.VertBeltsSCnt = r.Count("VertBeltsSCnt", BD.VertBeltsSCnt, defaults.VertBeltsSCnt);
     if (FBoxType != TBoxType::btVIII2) {
-        r.Bool("AddHorzBeltsS", BD.AddHorzBeltsS, true);
-        r.Bool("AddHorzBeltsF", BD.AddHorzBeltsF, true);
+        r.Bool("AddHorzBeltsS", BD.AddHorzBeltsS, defaults.AddHorzBeltsS);
+        r.Bool("AddHorzBeltsF", BD.AddHorzBeltsF, defaults.AddHorzBeltsF);
     }
 }
 
@@ -308,13 +311,10 @@ void TBoxDataI4::SaveRecordKeys(IniFile& ini) const {
     i("VertBeltsSCnt", BD.VertBeltsSCnt);
 }
 
-bool TBoxDataI4::PrepareForCalculation() {
-    if (!Ctx.catalog) {
-        FLastCBDCode = CBDNoMaterial;
-        return false;
-    }
-    FLastCBDCode = ApplyCBDRules(BoxData, FBoxType, DBLinks, *Ctx.catalog);
-    return FLastCBDCode == CBDOk;
+CBDResult TBoxDataI4::ApplyCBDRules() {
+    if (!Ctx.catalog)
+        return CBDNoMaterial;
+    return I4::ApplyCBDRules(BoxData, FBoxType, DBLinks, *Ctx.catalog);
 }
 
 long double TBoxDataI4::GetTimberOutL(bool DoCBD) {
@@ -326,7 +326,7 @@ long double TBoxDataI4::GetTimberOutL(bool DoCBD) {
 long double TBoxDataI4::Calculation() {
     BlockList scratch; // a calculation without a 3D view still builds its model
     BlockList& blocks = Ctx.blocks ? *Ctx.blocks : scratch;
-    CalculationI4 calc(BoxData, FBoxType, RequireCatalog(), RequireResults(), blocks);
+    CalculationI4 calc(BoxData, RequireCatalog(), RequireResults(), blocks, FBoxType);
     return calc.Run();
 }
 

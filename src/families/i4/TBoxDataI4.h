@@ -22,11 +22,6 @@ public:
     void SetDefault() override;
     void ReloadData() override;
 
-    // The rules of the input page over the record (ApplyCBDRules); false refuses the design.
-    bool PrepareForCalculation() override;
-    // The code of the last PrepareForCalculation (I4::CBDCode).
-    int LastCBDCode() const { return FLastCBDCode; }
-
     I4::TBoxType FGetBoxType() const { return FBoxType; }
     // The runner length; with DoCBD the inputs are read first (-1 when that fails).
     // Also sets CoverDepth and FaceD.
@@ -42,6 +37,8 @@ public:
 protected:
     QString ArchiveVersionMessage() const override;
     QString ArchiveReadMessage() const override;
+    // The rules of the input page over the record (I4::ApplyCBDRules).
+    CBDResult ApplyCBDRules() override;
 
 private:
     void LoadRecordKeys(const IniFile& ini);
@@ -49,5 +46,4 @@ private:
     int32_t FirstCoverDID() const;
 
     I4::TBoxType FBoxType;
-    int FLastCBDCode = 0;
 };
