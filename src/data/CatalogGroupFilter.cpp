@@ -33,3 +33,10 @@ std::optional<ViewFilter> CatalogGroupFilter(const QString& item) {
             return ViewFilter::AnyOf(QStringLiteral("TID"), g.second);
     return std::nullopt;
 }
+
+QList<qint64> CatalogGroupFilterTIDs(const QString& item) {
+    for (const auto& g : Groups())
+        if (g.first == item)
+            return g.second;
+    return {};
+}

@@ -10,3 +10,5 @@
 QStringList CatalogGroupFilterItems();
 // The filter for an item; no value for "Нет" (filtering off) or an unknown item.
 std::optional<ViewFilter> CatalogGroupFilter(const QString& item);
+// The groups (TID) an item shows, empty for "Нет".
+QList<qint64> CatalogGroupFilterTIDs(const QString& item);

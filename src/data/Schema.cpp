@@ -57,18 +57,20 @@ const TableSchema& DataTableSchema() {
     return t;
 }
 
+// The stored design records stand last in their tables: SQLite keeps a long value in
+// overflow pages, and reading any column after it would walk them for every row.
 const TableSchema& ArchiveTableSchema() {
     static const TableSchema t{QStringLiteral("archive"),
                                {{"BUID", ColumnType::Autonumber},
                                 {"Costumer", ColumnType::Text},
                                 {"CreateDate", ColumnType::DateTime},
                                 {"Cost", ColumnType::Currency},
-                                {"Data", ColumnType::Blob},
                                 {"L", ColumnType::Currency},
                                 {"W", ColumnType::Currency},
                                 {"H", ColumnType::Currency},
                                 {"BoxType", ColumnType::Text},
-                                {"M3", ColumnType::Currency}}};
+                                {"M3", ColumnType::Currency},
+                                {"Data", ColumnType::Blob}}};
     return t;
 }
 
@@ -82,8 +84,8 @@ const TableSchema& WorkTableSchema() {
                                 {"Weight", ColumnType::Currency},
                                 {"CreateDate", ColumnType::DateTime},
                                 {"Cost", ColumnType::Currency},
-                                {"Data", ColumnType::Blob},
-                                {"BoxType", ColumnType::Text}}};
+                                {"BoxType", ColumnType::Text},
+                                {"Data", ColumnType::Blob}}};
     return t;
 }
 

@@ -3,8 +3,8 @@
 #include "Currency.h"
 
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlTableModel>
 #include <algorithm>
 #include <limits>
 
@@ -25,8 +25,11 @@ qint64 ClampedInteger(const QVariant& v, qint64 lo, qint64 hi) {
 
 } // namespace
 
-TableView::TableView(const QSqlDatabase& db, const TableSchema& schema)
-    : FDb(db), FSchema(schema) {}
+TableView::TableView(const QSqlDatabase& db, const TableSchema& schema) : FDb(db), FSchema(schema) {
+    for (const ColumnSchema& c : FSchema.columns)
+        if (c.type != ColumnType::Blob)
+            FHeld << c.name;
+}
 
 TableView::~TableView() = default;
 
@@ -50,9 +53,6 @@ bool TableView::Open() {
         if (columns.indexOf(c.name) < 0)
             return Fail(
                 QStringLiteral("В таблице \"%1\" нет поля \"%2\"").arg(FSchema.name, c.name));
-    FModel = std::make_unique<QSqlTableModel>(nullptr, FDb);
-    FModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    FModel->setTable(FSchema.name);
     FState = State::Browse;
     if (!Refresh()) {
         const QString error = FError;
@@ -63,33 +63,51 @@ bool TableView::Open() {
 }
 
 void TableView::Close() {
-    FModel.reset();
     FState = State::Inactive;
     FRow = -1;
     FBof = FEof = true;
     FBuffer.clear();
     FChanged.clear();
+    FCells.clear();
+    FRowCount = 0;
 }
 
 bool TableView::Reopen() {
     return Open();
 }
 
-void TableView::FetchAll() {
-    // The model hands out rows in batches; every scan and count needs all of them.
-    while (FModel && FModel->canFetchMore())
-        FModel->fetchMore();
-}
-
 bool TableView::Select() {
-    if (!FModel)
+    if (FState == State::Inactive)
         return Fail(QStringLiteral("Таблица \"%1\" не открыта").arg(FSchema.name));
-    FModel->setFilter(FFiltered ? FFilter.Sql() : QString());
-    const int sortIndex = FSortColumn.isEmpty() ? -1 : FModel->record().indexOf(FSortColumn);
-    FModel->setSort(sortIndex, FSortOrder);
-    if (!FModel->select())
-        return Fail(EngineMessage(FModel->lastError()));
-    FetchAll();
+    QStringList quoted;
+    for (const QString& c : FHeld)
+        quoted << QuoteIdentifier(c);
+    QString sql = QStringLiteral("SELECT %1 FROM %2")
+                      .arg(quoted.join(QStringLiteral(", ")), QuoteIdentifier(FSchema.name));
+    if (FFiltered && !FFilter.IsEmpty())
+        sql += QStringLiteral(" WHERE ") + FFilter.Sql();
+    if (!FSortColumn.isEmpty())
+        sql += QStringLiteral(" ORDER BY %1 %2, %3")
+                   .arg(QuoteIdentifier(FSortColumn),
+                        FSortOrder == Qt::DescendingOrder ? QStringLiteral("DESC")
+                                                          : QStringLiteral("ASC"),
+                        QuoteIdentifier(FSchema.PrimaryKey()));
+    QSqlQuery q(FDb);
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        return Fail(EngineMessage(q.lastError()));
+    const int width = static_cast<int>(FHeld.size());
+    QList<QVariant> cells;
+    int rows = 0;
+    while (q.next()) {
+        for (int i = 0; i < width; ++i)
+            cells.append(q.value(i));
+        ++rows;
+    }
+    FCells = std::move(cells);
+    FRowCount = rows;
+    if (FRowsChanged)
+        FRowsChanged();
     return true;
 }
 
@@ -151,24 +169,82 @@ void TableView::Last() {
     FBof = n == 0;
 }
 
-int TableView::RecordCount() {
-    FetchAll();
-    return FModel ? FModel->rowCount() : 0;
+bool TableView::MoveTo(int row) {
+    if (!CheckBrowseMode() || row < 0 || row >= FRowCount)
+        return false;
+    FRow = row;
+    FBof = FEof = false;
+    return true;
+}
+
+int TableView::RecordCount() const {
+    return FState == State::Inactive ? 0 : FRowCount;
 }
 
 int TableView::ColumnIndex(const QString& column) const {
-    return FModel ? FModel->record().indexOf(column) : -1;
+    for (int i = 0; i < FHeld.size(); ++i)
+        if (FHeld[i].compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool TableView::IsHeldColumn(const QString& column) const {
+    return ColumnIndex(column) >= 0;
+}
+
+QVariant TableView::Cell(int row, const QString& column) const {
+    const int i = ColumnIndex(column);
+    if (i < 0 || row < 0 || row >= FRowCount)
+        return QVariant();
+    return FCells.at(row * FHeld.size() + i);
+}
+
+QVariant TableView::ReadBlobByKey(const QString& column, const QVariant& key) const {
+    if (!key.isValid() || !FSchema.Column(column))
+        return QVariant();
+    QSqlQuery q(FDb);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(QuoteIdentifier(FSchema.Column(column)->name), QuoteIdentifier(FSchema.name),
+                       QuoteIdentifier(FSchema.PrimaryKey())));
+    q.addBindValue(key);
+    if (!q.exec() || !q.next())
+        return QVariant();
+    return q.value(0);
 }
 
 QVariant TableView::Value(const QString& column) const {
     if (FState == State::Insert || FState == State::Edit) {
         const int i = FBuffer.indexOf(column);
-        return i < 0 ? QVariant() : FBuffer.value(i);
+        if (i < 0)
+            return QVariant();
+        if (FState == State::Edit && !IsHeldColumn(column) && !FChanged.contains(i))
+            return ReadBlobByKey(column, FEditKey);
+        return FBuffer.value(i);
     }
-    const int i = ColumnIndex(column);
-    if (i < 0 || FRow < 0 || FRow >= FModel->rowCount())
-        return QVariant();
-    return FModel->data(FModel->index(FRow, i));
+    if (!IsHeldColumn(column))
+        return ReadBlobByKey(column, CurrentKey());
+    return Cell(FRow, column);
+}
+
+qint64 TableView::SumOfColumn(const QString& column) {
+    const ColumnSchema* c = FSchema.Column(column);
+    if (!c)
+        return 0;
+    QSqlQuery q(FDb);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT total(%1) FROM %2")
+                    .arg(QuoteIdentifier(c->name), QuoteIdentifier(FSchema.name))) ||
+        !q.next())
+        return 0;
+    // total() is a float; an exact integer sum when it fits, as SQLite's sum() gives.
+    QSqlQuery exact(FDb);
+    exact.setForwardOnly(true);
+    if (exact.exec(QStringLiteral("SELECT sum(%1) FROM %2")
+                       .arg(QuoteIdentifier(c->name), QuoteIdentifier(FSchema.name))) &&
+        exact.next() && !exact.value(0).isNull() && exact.value(0).typeId() != QMetaType::Double)
+        return exact.value(0).toLongLong();
+    return Round(q.value(0).toDouble());
 }
 
 bool TableView::IsNull(const QString& column) const {
@@ -210,17 +286,13 @@ QByteArray TableView::AsBlob(const QString& column) const {
 }
 
 QVariant TableView::CurrentKey() const {
-    const int i = ColumnIndex(FSchema.PrimaryKey());
-    if (i < 0 || FRow < 0 || FRow >= FModel->rowCount())
-        return QVariant();
-    return FModel->data(FModel->index(FRow, i));
+    return Cell(FRow, FSchema.PrimaryKey());
 }
 
 void TableView::Insert() {
     if (!CheckBrowseMode())
         return;
-    FBuffer = FModel->record();
-    FBuffer.clearValues();
+    FBuffer = EmptyRecord();
     FChanged.clear();
     FState = State::Insert;
 }
@@ -230,11 +302,21 @@ bool TableView::Edit() {
         return true;
     if (FState != State::Browse || FRow < 0)
         return Fail(QStringLiteral("Нет записи для изменения"));
-    FBuffer = FModel->record(FRow);
+    FBuffer = EmptyRecord();
+    for (int i = 0; i < FBuffer.count(); ++i)
+        if (IsHeldColumn(FBuffer.fieldName(i)))
+            FBuffer.setValue(i, Cell(FRow, FBuffer.fieldName(i)));
     FEditKey = CurrentKey();
     FChanged.clear();
     FState = State::Edit;
     return true;
+}
+
+QSqlRecord TableView::EmptyRecord() const {
+    QSqlRecord record;
+    for (const ColumnSchema& c : FSchema.columns)
+        record.append(QSqlField(c.name));
+    return record;
 }
 
 bool TableView::SetValue(const QString& column, const QVariant& value) {
@@ -336,11 +418,10 @@ void TableView::Cancel() {
 
 void TableView::MoveToKey(const QVariant& key, int fallbackRow) {
     const int n = RecordCount();
-    const int k = ColumnIndex(FSchema.PrimaryKey());
     FRow = std::clamp(fallbackRow, n > 0 ? 0 : -1, n - 1);
-    if (key.isValid() && k >= 0) {
+    if (key.isValid()) {
         for (int i = 0; i < n; ++i) {
-            if (FModel->data(FModel->index(i, k)).toLongLong() == key.toLongLong()) {
+            if (Cell(i, FSchema.PrimaryKey()).toLongLong() == key.toLongLong()) {
                 FRow = i;
                 break;
             }
@@ -373,10 +454,9 @@ bool TableView::DeleteAll() {
     if (!CheckBrowseMode())
         return false;
     const int n = RecordCount();
-    const int k = ColumnIndex(FSchema.PrimaryKey());
     QVariantList keys;
-    for (int i = 0; i < n && k >= 0; ++i)
-        keys << FModel->data(FModel->index(i, k));
+    for (int i = 0; i < n; ++i)
+        keys << Cell(i, FSchema.PrimaryKey());
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
             .arg(QuoteIdentifier(FSchema.name), QuoteIdentifier(FSchema.PrimaryKey()));
@@ -398,7 +478,7 @@ bool TableView::Locate(const QString& column, const QString& value) {
     const int c = ColumnIndex(column);
     const int n = RecordCount();
     for (int i = 0; i < n && c >= 0; ++i) {
-        if (FModel->data(FModel->index(i, c)).toString().compare(value, Qt::CaseInsensitive) == 0) {
+        if (Cell(i, column).toString().compare(value, Qt::CaseInsensitive) == 0) {
             FRow = i;
             FBof = FEof = false;
             return true;

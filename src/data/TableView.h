@@ -1,6 +1,7 @@
 // A view on one table of the database with its own current row, filter and sort:
-// scans, typed column reads, insert / edit / post / delete, locate. The rows come from
-// a QSqlTableModel (which a grid can show); changes are written by key with bound values.
+// scans, typed column reads, insert / edit / post / delete, locate. The view holds the
+// rows that pass its filter, in its sort, without their long binary columns (a stored
+// design is read by key only when asked for); changes are written by key with bound values.
 #pragma once
 
 #include "Schema.h"
@@ -13,9 +14,8 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
-#include <memory>
-
-class QSqlTableModel;
+#include <functional>
+#include <vector>
 
 class TableView {
 public:
@@ -36,8 +36,17 @@ public:
     State GetState() const { return FState; }
     const TableSchema& Schema() const { return FSchema; }
     const QString& ErrorText() const { return FError; }
-    // The rows for a grid; nullptr while closed.
-    QSqlTableModel* Model() const { return FModel.get(); }
+
+    // The rows as a grid shows them: the cells of row (0-based) in the view's order.
+    // Long binary columns are not held and read as empty here.
+    QVariant Cell(int row, const QString& column) const;
+    // Makes row current (posting a pending insert or edit first); false when out of range.
+    bool MoveTo(int row);
+    // Called after the rows were read again (filter, sort, post, delete, reopen).
+    void SetRowsChangedHandler(std::function<void()> handler) { FRowsChanged = std::move(handler); }
+    // The sum of a numeric column over every row of the table, filter or not (an empty
+    // value counts 0); exact for currency columns.
+    qint64 SumOfColumn(const QString& column);
 
     // Scans in the current sort and filter. Moving posts a pending insert or edit first.
     void First();
@@ -46,7 +55,7 @@ public:
     void Last();
     bool Eof() const { return FEof; }
     bool Bof() const { return FBof; }
-    int RecordCount();
+    int RecordCount() const;
     int RecNo() const { return FRow; } // 0-based current row, -1 when there is none
 
     // Reads of the current row (or of the pending insert / edit); empty reads as 0 or "".
@@ -90,8 +99,10 @@ public:
 private:
     bool Select();
     bool Refresh(); // reselect, then the first row
-    void FetchAll();
     bool CheckBrowseMode();
+    QSqlRecord EmptyRecord() const;
+    QVariant ReadBlobByKey(const QString& column, const QVariant& key) const;
+    bool IsHeldColumn(const QString& column) const;
     bool Fail(const QString& text);
     bool ExecWrite(const QString& sql, const QVariantList& values, qint64* insertedKey);
     void MoveToKey(const QVariant& key, int fallbackRow);
@@ -100,7 +111,10 @@ private:
 
     QSqlDatabase FDb;
     const TableSchema& FSchema;
-    std::unique_ptr<QSqlTableModel> FModel;
+    QStringList FHeld;      // the columns read for every row: all but long binary ones
+    QList<QVariant> FCells; // row after row, FHeld.size() cells each
+    int FRowCount = 0;
+    std::function<void()> FRowsChanged;
     State FState = State::Inactive;
     int FRow = -1;
     bool FBof = true;

@@ -201,7 +201,8 @@ TEST(GridSortRuleTest, ClicksAlternateAndAnotherColumnStartsAscending) {
     } cases[] = {
         {"", "Cost", "Cost ASC"},          {"Cost ASC", "Cost", "Cost DESC"},
         {"Cost DESC", "Cost", "Cost ASC"}, {"Cost DESC", "Item", "Item ASC"},
-        {"Item ASC", "Cost", "Cost ASC"},
+        {"Item ASC", "Cost", "Cost ASC"},  {"WID ASC", "W", "W ASC"},
+        {"W ASC", "WID", "WID ASC"},       {"Costumer ASC", "Cost", "Cost ASC"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(NextSortText(k.current, k.field), QString::fromUtf8(k.next)) << k.current;

@@ -17,6 +17,11 @@
 #include "ui/controls/RibbonGroup.h"
 #include "ui/controls/RibbonPage.h"
 #include "ui/controls/TipPanel.h"
+#include "ui/datapages/TArchPage.h"
+#include "ui/datapages/TCostumersPage.h"
+#include "ui/datapages/TDataBasePage.h"
+#include "ui/datapages/TDataPages.h"
+#include "ui/datapages/TWorkPage.h"
 #include "ui/pages/common/CostumerCombo.h"
 #include "ui/pages/i1/TPageI1.h"
 #include "ui/pages/i2/TPageI2.h"
@@ -518,21 +523,31 @@ QWidget* TMainForm::BuildMainPages() {
     for (QWidget* family : FFamilyPages)
         FPages->addWidget(family);
     FPages->addWidget(BuildResultsPage());
-    FPages->addWidget(BuildPlaceholderPage(
-        QStringLiteral("TabSheetDataBase"), QStringLiteral("База данных"),
-        QStringLiteral("Каталог материалов, покупных изделий и расценок — в разработке.")));
+    if (FDataBase) {
+        FDataPages = new TDataPages({*FDataBase, *FController, *this}, this);
+        FDataPages->ConnectCommands(FActions);
+        FDataPages->DataBasePage()->SetAfterReload([this] { ReloadCostumersDataCtrl(); });
+    }
+    FPages->addWidget(FDataPages ? static_cast<QWidget*>(FDataPages->DataBasePage())
+                                 : BuildPlaceholderPage(QStringLiteral("TabSheetDataBase"),
+                                                        QStringLiteral("База данных"),
+                                                        QStringLiteral("База данных не открыта.")));
     FPages->addWidget(BuildPlaceholderPage(
         QStringLiteral("TabSheetPreview"), QStringLiteral("Пред. просмотр "),
         QStringLiteral("Предварительный просмотр листа печати — в разработке.")));
-    FPages->addWidget(
-        BuildPlaceholderPage(QStringLiteral("TabSheetArch"), QStringLiteral("Архив"),
-                             QStringLiteral("Архив рассчитанных ящиков — в разработке.")));
-    FPages->addWidget(
-        BuildPlaceholderPage(QStringLiteral("TabSheetWork"), QStringLiteral("Работа"),
-                             QStringLiteral("Список ящиков текущего заказа — в разработке.")));
-    FPages->addWidget(BuildPlaceholderPage(QStringLiteral("TabSheetCostumers"),
-                                           QStringLiteral("Заказчики"),
-                                           QStringLiteral("Список заказчиков — в разработке.")));
+    if (FDataPages) {
+        FPages->addWidget(FDataPages->ArchPage());
+        FPages->addWidget(FDataPages->WorkPage());
+        FPages->addWidget(FDataPages->CostumersPage());
+    } else {
+        const QString none = QStringLiteral("База данных не открыта.");
+        FPages->addWidget(
+            BuildPlaceholderPage(QStringLiteral("TabSheetArch"), QStringLiteral("Архив"), none));
+        FPages->addWidget(
+            BuildPlaceholderPage(QStringLiteral("TabSheetWork"), QStringLiteral("Работа"), none));
+        FPages->addWidget(BuildPlaceholderPage(QStringLiteral("TabSheetCostumers"),
+                                               QStringLiteral("Заказчики"), none));
+    }
     layout->addWidget(FPages, 1);
 
     FPanel3D = new QFrame(area);
@@ -774,6 +789,8 @@ TSettingsEnvironment TMainForm::SettingsEnvironment() const {
         env.ScreenHeight = screen->geometry().height();
     }
     env.UserPath = GetUserPath(FAppPath);
+    if (FDataPages)
+        FDataPages->CurrentWidths(env);
     // Asking the print system for its printers is slow; without a saved printer name there
     // is nothing to compare them with.
     IniFile ini(FConfig.Path());
@@ -802,6 +819,8 @@ bool TMainForm::LoadParam() {
     FAddToArch->setChecked(FSettings.AddToArch);
     FCopies->setValue(FSettings.Copies);
     FController->CurrentBID = FSettings.LastBox;
+    if (FDataPages)
+        FDataPages->ApplySettings(FSettings);
     return true;
 }
 
@@ -834,6 +853,8 @@ bool TMainForm::SaveParam() {
     FSettings.AddToArch = FAddToArch->isChecked();
     FSettings.Copies = FCopies->value();
     FSettings.LastBox = FController->CurrentBID;
+    if (FDataPages)
+        FDataPages->StoreSettings(FSettings);
     // The printer's name is written only for a selected, installed printer.
     const QStringList printers =
         FSelectedPrinter >= 0 ? QPrinterInfo::availablePrinterNames() : QStringList();
@@ -867,6 +888,10 @@ void TMainForm::ReloadCostumersDataCtrl() {
 }
 
 void TMainForm::ReloadCatalogValues() {
+    if (FDataPages) {
+        FDataPages->DataBasePage()->ReloadValues();
+        return;
+    }
     if (FDataBase && !FDataBase->ReloadCatalog()) {
         ShowError(QStringLiteral("Значения не обновлены"));
         return;

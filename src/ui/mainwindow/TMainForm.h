@@ -31,6 +31,7 @@ class QToolButton;
 class QTreeWidget;
 class RibbonGroup;
 class TBoxController;
+class TDataPages;
 class TBoxGallery;
 class TBoxManager;
 class T3DView;
@@ -95,6 +96,8 @@ public:
     TFilePopup* FilePopup() const { return FFilePopup; }
     // Refills the family pages' customer drop-downs from the customers table.
     void ReloadCostumersDataCtrl();
+    // The database, archive, work-list and customers pages; null without a database.
+    TDataPages* DataPages() const { return FDataPages; }
     void ShowInformation();
     void ShowAbout();
     void ShowFeatures();
@@ -196,4 +199,5 @@ private:
     NoticeBanner* FBanner = nullptr;
     TipPanel* FTip = nullptr;
     TFilePopup* FFilePopup = nullptr;
+    TDataPages* FDataPages = nullptr;
 };

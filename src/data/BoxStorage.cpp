@@ -1,0 +1,138 @@
+#include "BoxStorage.h"
+
+#include "Currency.h"
+#include "TableView.h"
+#include "model/TBoxData.h"
+
+
+namespace BoxStorage {
+
+namespace {
+
+const QString Data = QStringLiteral("Data");
+
+// The columns both tables take from a design.
+bool SetDesignValues(TableView& view, const TBoxData& box, const QString& bid) {
+    return view.SetValue(QStringLiteral("BoxType"), bid) &&
+           view.SetValue(QStringLiteral("Costumer"), box.FGetCostumer()) &&
+           view.SetCurrency(QStringLiteral("W"), box.FGetW()) &&
+           view.SetCurrency(QStringLiteral("L"), box.FGetL()) &&
+           view.SetCurrency(QStringLiteral("H"), box.FGetH());
+}
+
+} // namespace
+
+bool AddToArchive(TableView& archive, const TBoxData& box, const QString& bid) {
+    archive.Insert();
+    const bool set = SetDesignValues(archive, box, bid) &&
+                     archive.SetDateTime(QStringLiteral("CreateDate"), box.FGetDate()) &&
+                     archive.SetCurrency(QStringLiteral("Cost"), box.FGetCost()) &&
+                     archive.SetCurrency(QStringLiteral("M3"), box.FGetVolume()) &&
+                     archive.SetBlob(Data, box.FGetData());
+    if (!set || !archive.Post()) {
+        archive.Cancel();
+        return false;
+    }
+    return true;
+}
+
+bool LocateWID(TableView& work, int32_t wid) {
+    if (wid < 0)
+        return false;
+    const int n = work.RecordCount();
+    for (int i = 0; i < n; ++i)
+        if (work.Cell(i, QStringLiteral("WID")).toLongLong() == wid)
+            return work.MoveTo(i);
+    return false;
+}
+
+bool StoreInWork(TableView& work, TBoxData& box, const QString& bid, bool& added) {
+    added = false;
+    const int32_t oldUID = box.FGetUID();
+    if (!LocateWID(work, oldUID)) {
+        work.Insert();
+        if (!work.SetValue(QStringLiteral("BoxType"), bid) || !work.Post()) {
+            work.Cancel();
+            return false;
+        }
+        added = true;
+        if (!LocateWID(work, static_cast<int32_t>(work.PostedKey()))) {
+            // The filter hides the new row: show every row so it can be updated.
+            work.SetFiltered(false);
+            LocateWID(work, static_cast<int32_t>(work.PostedKey()));
+        }
+    }
+    const int32_t wid = work.AsInteger(QStringLiteral("WID"));
+    bool set = work.Edit() && SetDesignValues(work, box, bid) &&
+               work.SetDateTime(QStringLiteral("CreateDate"), QDateTime::currentDateTime()) &&
+               work.SetCurrency(QStringLiteral("Cost"), box.FGetCost()) &&
+               work.SetCurrency(QStringLiteral("Weight"), box.FGetWeight());
+    if (set) {
+        box.SetUID(wid);
+        set = work.SetBlob(Data, box.FGetData()) && work.Post();
+    }
+    if (!set) {
+        work.Cancel();
+        box.SetUID(oldUID);
+        if (added && LocateWID(work, wid))
+            work.Delete();
+        added = false;
+        return false;
+    }
+    box.SetUID(wid);
+    return true;
+}
+
+bool FindLastOfType(TableView& archive, const QString& bid) {
+    for (int i = archive.RecordCount() - 1; i >= 0; --i)
+        if (archive.Cell(i, QStringLiteral("BoxType")).toString() == bid)
+            return archive.MoveTo(i);
+    return false;
+}
+
+bool HasCostumer(TableView& costumers, const QString& name) {
+    const int n = costumers.RecordCount();
+    for (int i = 0; i < n; ++i)
+        if (costumers.Cell(i, QStringLiteral("Item"))
+                .toString()
+                .compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    // Rows the filter hides count too.
+    if (costumers.Filtered()) {
+        const bool found =
+            costumers.SetFiltered(false) && costumers.Locate(QStringLiteral("Item"), name);
+        costumers.SetFiltered(true);
+        return found;
+    }
+    return false;
+}
+
+bool AddCostumer(TableView& costumers, const QString& name, const QString& comment) {
+    costumers.Insert();
+    if (!costumers.SetValue(QStringLiteral("Item"), name) ||
+        !costumers.SetValue(QStringLiteral("Comment"), comment) || !costumers.Post()) {
+        costumers.Cancel();
+        return false;
+    }
+    return true;
+}
+
+ViewFilter ArchiveFilter(const QString& costumer, bool useDates, const QDate& from,
+                         const QDate& to) {
+    ViewFilter filter;
+    if (!costumer.isEmpty())
+        filter = ViewFilter::Contains(QStringLiteral("Costumer"), costumer);
+    if (useDates)
+        filter = filter.And(
+            ViewFilter::Between(QStringLiteral("CreateDate"), from.startOfDay(), to.endOfDay()));
+    return filter;
+}
+
+WorkTotals SumWork(TableView& work) {
+    WorkTotals totals;
+    totals.cost = CurrencyToFloat(work.SumOfColumn(QStringLiteral("Cost")));
+    totals.weight = CurrencyToFloat(work.SumOfColumn(QStringLiteral("Weight")));
+    return totals;
+}
+
+} // namespace BoxStorage

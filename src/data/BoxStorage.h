@@ -1,0 +1,49 @@
+// Storing the current design in the archive and the work list, and the lookups the
+// archive, work-list and customers pages need: each writes through a table view with
+// bound values and leaves nothing half-written behind when a step fails.
+#pragma once
+
+#include "ViewFilter.h"
+
+#include <QDate>
+#include <QString>
+
+class TableView;
+class TBoxData;
+
+namespace BoxStorage {
+
+// Inserts an archive row for box (of type bid) and posts it; false when a value could
+// not be set or the row not be written (nothing is stored then).
+bool AddToArchive(TableView& archive, const TBoxData& box, const QString& bid);
+
+// Adds the design to the work list or updates its row (the row whose WID is the design's
+// UID); the design receives the row's WID as its UID. added tells which happened. On a
+// failure nothing of this call stays stored (a row it added is removed again) and the
+// design keeps its UID.
+bool StoreInWork(TableView& work, TBoxData& box, const QString& bid, bool& added);
+
+// Moves the work view to the row with that WID.
+bool LocateWID(TableView& work, int32_t wid);
+
+// Moves the view to the last row (in its sort and filter) whose BoxType is bid.
+bool FindLastOfType(TableView& archive, const QString& bid);
+
+// True when the customers table has a row whose Item equals name ignoring letter case.
+bool HasCostumer(TableView& costumers, const QString& name);
+bool AddCostumer(TableView& costumers, const QString& name, const QString& comment);
+
+// The archive filter: the customer text (contained, ignoring letter case and matched
+// literally) and, when useDates, the creation date from the start of from to the end of
+// the day to. No filter when neither applies.
+ViewFilter ArchiveFilter(const QString& costumer, bool useDates, const QDate& from,
+                         const QDate& to);
+
+struct WorkTotals {
+    long double cost = 0;
+    long double weight = 0;
+};
+// Sums Cost and Weight over every row of the work table.
+WorkTotals SumWork(TableView& work);
+
+} // namespace BoxStorage

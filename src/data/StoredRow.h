@@ -1,0 +1,16 @@
+// The current row of the archive or work view as a stored design: its record column read
+// by key when a design is reopened from it.
+#pragma once
+
+#include "model/TBoxData.h"
+
+class TableView;
+
+class StoredRow : public ArchiveRow {
+public:
+    explicit StoredRow(const TableView& view) : FView(view) {}
+    QByteArray ReadData() const override;
+
+private:
+    const TableView& FView;
+};

@@ -1,0 +1,99 @@
+#include "TDataGrid.h"
+
+#include "TDataGridModel.h"
+#include "data/GridSortRule.h"
+#include "data/TableView.h"
+
+#include <QHeaderView>
+
+TDataGrid::TDataGrid(TDataGridModel* model, QWidget* parent) : QTableView(parent), FModel(model) {
+    setModel(model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(22);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setStretchLastSection(false);
+    const auto& columns = model->Columns();
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, columns[i].width);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDataGrid::ClickTitle);
+    connect(model, &TDataGridModel::RowsReread, this, &TDataGrid::ShowCurrentRow);
+    ShowSortIndicator();
+    ShowCurrentRow();
+}
+
+void TDataGrid::ClickTitle(int column) {
+    const auto& columns = FModel->Columns();
+    if (column < 0 || column >= columns.size())
+        return;
+    TableView& view = FModel->View();
+    const QString sort = NextSortText(view.Sort(), columns[column].field);
+    if (!view.SetSort(sort))
+        return;
+    ShowSortIndicator();
+    emit SortChanged(view.Sort());
+}
+
+void TDataGrid::ShowSortIndicator() {
+    const QString sort = FModel->View().Sort();
+    const QStringList words = sort.simplified().split(' ', Qt::SkipEmptyParts);
+    const auto& columns = FModel->Columns();
+    int section = -1;
+    for (int i = 0; !words.isEmpty() && i < columns.size(); ++i)
+        if (columns[i].field.compare(words.first(), Qt::CaseInsensitive) == 0)
+            section = i;
+    horizontalHeader()->setSortIndicatorShown(section >= 0);
+    if (section >= 0)
+        horizontalHeader()->setSortIndicator(
+            section, sort.contains(QStringLiteral(" DESC"), Qt::CaseInsensitive)
+                         ? Qt::DescendingOrder
+                         : Qt::AscendingOrder);
+}
+
+QList<int> TDataGrid::ColumnWidths() const {
+    QList<int> widths;
+    for (int i = 0; i < FModel->columnCount(); ++i)
+        widths << columnWidth(i);
+    return widths;
+}
+
+void TDataGrid::SetColumnWidths(const QList<int>& widths) {
+    for (int i = 0; i < widths.size() && i < FModel->columnCount(); ++i)
+        if (widths[i] > 0)
+            setColumnWidth(i, widths[i]);
+}
+
+void TDataGrid::ShowCurrentRow() {
+    ShowSortIndicator();
+    const int row = FModel->View().RecNo();
+    FFollowing = true;
+    if (row >= 0 && row < FModel->rowCount()) {
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        setCurrentIndex(FModel->index(row, column));
+    } else {
+        setCurrentIndex(QModelIndex());
+    }
+    FFollowing = false;
+}
+
+void TDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (!FFollowing && current.isValid() && current.row() != FModel->View().RecNo())
+        FModel->View().MoveTo(current.row());
+}
+
+void TDataGrid::CommitEditor() {
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}

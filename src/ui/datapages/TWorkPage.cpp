@@ -1,0 +1,145 @@
+#include "TWorkPage.h"
+
+#include "TDataGrid.h"
+#include "data/BoxStorage.h"
+#include "data/DataBase.h"
+#include "data/StoredRow.h"
+#include "model/NumberText.h"
+#include "model/TBoxData.h"
+#include "ui/mainwindow/TBoxController.h"
+#include "ui/mainwindow/TWorkflowView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<TGridColumn> WorkColumns() {
+    using K = TGridColumn::Kind;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment center = Qt::AlignCenter;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    return {
+        {QStringLiteral("UID"), QStringLiteral("WID"), 50, K::Integer, center, true},
+        {QStringLiteral("Заказчик"), QStringLiteral("Costumer"), 180, K::Text, left, false},
+        {QStringLiteral("Длина"), QStringLiteral("L"), 75, K::Number, right, false},
+        {QStringLiteral("Ширина"), QStringLiteral("W"), 75, K::Number, right, false},
+        {QStringLiteral("Высота"), QStringLiteral("H"), 75, K::Number, right, false},
+        {QStringLiteral("Вес"), QStringLiteral("Weight"), 65, K::Number, center, false},
+        {QStringLiteral("Тип"), QStringLiteral("BoxType"), 40, K::Text, center, true},
+        {QStringLiteral("Стоимость"), QStringLiteral("Cost"), 90, K::Money, right, false},
+        {QStringLiteral("Добавлен"), QStringLiteral("CreateDate"), 120, K::DateTime, left, true},
+    };
+}
+
+QLineEdit* TotalField(const QString& name, QWidget* parent) {
+    auto* edit = new QLineEdit(QStringLiteral("-"), parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(140);
+    return edit;
+}
+
+} // namespace
+
+TWorkPage::TWorkPage(TDataPageHost host, QWidget* parent)
+    : TDataPage(QStringLiteral("TabSheetWork"), QStringLiteral("Работа"), host, parent) {
+    AddCommand(QStringLiteral("ButtonWorkAdd"), QStringLiteral("Добавить/обновить"),
+               QStringLiteral("add"), [this] { AddOrUpdate(); })
+        ->setToolTip(QStringLiteral("Добавить текущий ящик в список или обновить его строку"));
+    AddCommand(QStringLiteral("ButtonWorkOpen"), QStringLiteral("Извлечь/изменить"),
+               QStringLiteral("box"), [this] { OpenRow(); })
+        ->setToolTip(QStringLiteral("Сделать выбранный ящик текущим"));
+    AddCommand(QStringLiteral("ButtonWorkDelete"), QStringLiteral("Удалить запись из таблицы"),
+               QStringLiteral("clear"), [this] { DeleteRow(); });
+    AddCommand(QStringLiteral("ButtonWorkClear"), QStringLiteral("Очистить таблицу"),
+               QStringLiteral("clear"), [this] { ClearRows(); });
+    AddCommandSeparator();
+    AddCommand(QStringLiteral("ButtonWorkCount"), QStringLiteral("Посчитать"),
+               QStringLiteral("calc"), [this] { WorkCalc(true); });
+    FCommands->addStretch(1);
+    AddGrid(QStringLiteral("DBGridWork"), host.db.WorkView(), WorkColumns());
+
+    auto* totals = new QHBoxLayout;
+    FAllWeight = TotalField(QStringLiteral("EditAllWeight"), this);
+    FAllCost = TotalField(QStringLiteral("EditAllCost"), this);
+    auto* weightLabel = new QLabel(QStringLiteral("Общий вес (кг):"), this);
+    weightLabel->setBuddy(FAllWeight);
+    auto* costLabel = new QLabel(QStringLiteral("Общая стоимсть (руб.):"), this);
+    costLabel->setBuddy(FAllCost);
+    auto* note = new QLabel(QStringLiteral("Для обновления нажмите \"Посчитать\""), this);
+    note->setObjectName(QStringLiteral("PageNote"));
+    totals->addWidget(weightLabel);
+    totals->addWidget(FAllWeight);
+    totals->addSpacing(16);
+    totals->addWidget(costLabel);
+    totals->addWidget(FAllCost);
+    totals->addSpacing(16);
+    totals->addWidget(note);
+    totals->addStretch(1);
+    FLayout->addLayout(totals);
+}
+
+void TWorkPage::AddOrUpdate() {
+    TBoxData* box = nullptr;
+    if (!FHost.controller.GetReadyBox(true, box))
+        return;
+    TableView& view = FHost.db.WorkView();
+    bool added = false;
+    if (!BoxStorage::StoreInWork(view, *box, FHost.controller.CurrentBID, added)) {
+        Tell(QStringLiteral("Ошибка"),
+             QStringLiteral("Произошла ошибка при добавлении ящика в список"),
+             QMessageBox::Critical);
+        return;
+    }
+    FHost.view.ShowInfo(added ? QStringLiteral("Ящик добавлен") : QStringLiteral("Ящик обновлен"));
+    WorkCalc(false);
+    FHost.controller.SetCurrentUID();
+}
+
+void TWorkPage::OpenRow() {
+    TableView& view = FHost.db.WorkView();
+    if (view.RecNo() < 0)
+        return;
+    TBoxData* box = FHost.controller.FindBoxByBID(view.AsString(QStringLiteral("BoxType")));
+    if (!box) {
+        FHost.controller.ShowProblem(3);
+        return;
+    }
+    if (!box->InsertDataFromArch(StoredRow(view), false))
+        return;
+    FHost.controller.SetCurrentUID();
+    FHost.controller.PrepareBox(box->RegInfo.BID, false, false);
+    FHost.view.ShowInfo(QStringLiteral("Ящик извлечён"));
+}
+
+void TWorkPage::DeleteRow() {
+    TableView& view = FHost.db.WorkView();
+    if (view.RecNo() >= 0)
+        view.Delete();
+}
+
+void TWorkPage::ClearRows() {
+    if (!ConfirmWarning(QStringLiteral("Вы действительно хотите очистить таблицу?")))
+        return;
+    TableView& view = FHost.db.WorkView();
+    view.SetFiltered(false);
+    view.DeleteAll();
+    FAllWeight->clear();
+    FAllCost->clear();
+    FHost.view.ShowInfo(QStringLiteral("Готово"));
+}
+
+void TWorkPage::WorkCalc(bool ShowMessahe) {
+    TableView& view = FHost.db.WorkView();
+    view.SetFiltered(false);
+    const BoxStorage::WorkTotals totals = BoxStorage::SumWork(view);
+    FAllCost->setText(FloatToShort(totals.cost));
+    FAllWeight->setText(FloatToShort(totals.weight));
+    if (ShowMessahe)
+        FHost.view.ShowInfo(QStringLiteral("Выполнено"));
+}

@@ -1,0 +1,14 @@
+// Entry point of the data page tests: a QApplication on the offscreen platform, so widgets
+// can be created, shown and driven without a display.
+#include "ui/controls/AppLook.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ApplyAppLook(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,118 @@
+// The work list: adding and updating a design by its UID, the totals over every row,
+// deleting without a question and a failed store leaving no row behind.
+#include "DataPagesFixture.h"
+
+#include "data/Currency.h"
+#include "model/NumberText.h"
+#include "model/TBoxData.h"
+#include "ui/datapages/TWorkPage.h"
+#include "ui/mainwindow/TBoxController.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class WorkListTest : public DataPagesFixture {};
+
+TEST_F(WorkListTest, AddThenUpdateTheSameRowAndNewAddsASecond) {
+    OpenWindow();
+    TBoxData& box = OpenBox("I-1", "ООО Ромашка");
+    TableView& work = db->WorkView();
+    ASSERT_EQ(box.FGetUID(), -1);
+
+    Work().AddOrUpdate();
+    ASSERT_EQ(work.RecordCount(), 1) << BannerText().toStdString();
+    EXPECT_EQ(BannerText(), "ЯЩИК ДОБАВЛЕН");
+    const int32_t wid = work.Cell(0, "WID").toInt();
+    EXPECT_EQ(box.FGetUID(), wid);
+    EXPECT_EQ(window->Controller().CurrentBID, "I-1");
+    // The stored record carries its key, so reopening it updates the same row.
+    EXPECT_EQ(work.AsBlob("Data"), box.RecordBytes());
+    EXPECT_EQ(work.AsString("Costumer"), "ООО Ромашка");
+    EXPECT_EQ(work.AsString("BoxType"), "I-1");
+    EXPECT_EQ(Work().AllCost()->text(),
+              FloatToShort(CurrencyToFloat(CurrencyFromFloat(box.FGetCost()))));
+
+    Work().AddOrUpdate();
+    EXPECT_EQ(work.RecordCount(), 1);
+    EXPECT_EQ(BannerText(), "ЯЩИК ОБНОВЛЕН");
+    EXPECT_EQ(box.FGetUID(), wid);
+
+    window->Controller().CommandNew();
+    Work().AddOrUpdate();
+    ASSERT_EQ(work.RecordCount(), 2);
+    EXPECT_EQ(BannerText(), "ЯЩИК ДОБАВЛЕН");
+    EXPECT_NE(box.FGetUID(), wid);
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
+TEST_F(WorkListTest, OpeningARowMakesItsDesignCurrentAndAnUpdateKeepsTheRow) {
+    OpenWindow();
+    OpenBox("II-1", "Первый");
+    Work().AddOrUpdate();
+    OpenBox("I-1", "Второй");
+    Work().AddOrUpdate();
+    TableView& work = db->WorkView();
+    ASSERT_EQ(work.RecordCount(), 2);
+
+    ASSERT_TRUE(work.MoveTo(0));
+    Work().OpenRow();
+    EXPECT_EQ(BannerText(), "ЯЩИК ИЗВЛЕЧЁН");
+    EXPECT_EQ(window->Controller().CurrentBID, "II-1");
+    TBoxData* box = window->Controller().GetCurrentBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->FGetCostumer(), "Первый");
+    EXPECT_EQ(box->FGetUID(), work.Cell(0, "WID").toInt());
+    Work().AddOrUpdate();
+    EXPECT_EQ(work.RecordCount(), 2);
+    EXPECT_EQ(BannerText(), "ЯЩИК ОБНОВЛЕН");
+}
+
+TEST_F(WorkListTest, TotalsSumEveryRowAndDeleteDoesNotAsk) {
+    // More rows than one fetch of a table model holds.
+    Exec("BEGIN");
+    for (int i = 1; i <= 600; ++i)
+        Exec("INSERT INTO work (Costumer, Cost, Weight, BoxType) VALUES (?, ?, ?, 'I-1')",
+             {QString("К%1").arg(i), qlonglong(i) * 10000, qlonglong(i) * 5000});
+    Exec("INSERT INTO work (Costumer, BoxType) VALUES ('пустой', 'I-1')");
+    Exec("COMMIT");
+    ASSERT_TRUE(db->WorkView().Reopen());
+    OpenWindow();
+    EXPECT_EQ(Work().AllCost()->text(), "-");
+    Work().WorkCalc(true);
+    EXPECT_EQ(Work().AllCost()->text(), "180300"); // 1 + … + 600
+    EXPECT_EQ(Work().AllWeight()->text(), "90150");
+    EXPECT_EQ(BannerText(), "ВЫПОЛНЕНО");
+
+    ASSERT_TRUE(db->WorkView().MoveTo(0));
+    Work().DeleteRow();
+    EXPECT_EQ(db->WorkView().RecordCount(), 600);
+    EXPECT_TRUE(prompts.isEmpty());
+
+    answers = {QMessageBox::No};
+    Work().ClearRows();
+    EXPECT_EQ(db->WorkView().RecordCount(), 600);
+    Work().ClearRows();
+    EXPECT_EQ(db->WorkView().RecordCount(), 0);
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_EQ(prompts[1].text, "Вы действительно хотите очистить таблицу?");
+    EXPECT_EQ(prompts[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(Work().AllCost()->text(), "");
+    EXPECT_EQ(BannerText(), "ГОТОВО");
+}
+
+TEST_F(WorkListTest, AFailedStoreLeavesNoRowAndTheDesignKeepsItsUID) {
+    Exec("CREATE TRIGGER refuse BEFORE UPDATE ON work BEGIN SELECT RAISE(ABORT, 'заблокировано'); "
+         "END");
+    OpenWindow();
+    TBoxData& box = OpenBox("I-1", "Заказчик");
+    Work().AddOrUpdate();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_EQ(prompts[0].title, "Ошибка");
+    EXPECT_EQ(prompts[0].text, "Произошла ошибка при добавлении ящика в список");
+    EXPECT_EQ(prompts[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(db->WorkView().RecordCount(), 0) << "the row posted first is removed again";
+    EXPECT_EQ(box.FGetUID(), -1);
+}
+
+} // namespace
