@@ -4,7 +4,6 @@
 #include "TableView.h"
 #include "model/TBoxData.h"
 
-
 namespace BoxStorage {
 
 namespace {
