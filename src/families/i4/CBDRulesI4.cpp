@@ -120,35 +120,30 @@ void SetDefaultRecord(TMinBoxData& BD, TBoxType type, int32_t firstCoverDID,
     }
 }
 
-CBDResult ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links,
-                        const Catalog& catalog) {
-    if (!(BD.BoardW > 0.0L && BD.BoardL > 0.0L))
-        return CBDBadBoard;
-    if (!(BD.BoxH > 0.0L && BD.BoxW > 0.0L && BD.BoxL > 0.0L))
-        return CBDBadSize;
+CBDResult CheckBoard(const TMinBoxData& BD) {
+    return BD.BoardW > 0.0L && BD.BoardL > 0.0L ? CBDOk : CBDBadBoard;
+}
 
-    BD.BoardTypeID = ResolveSelectorDID(links, CatalogGroup::Boards, BD.BoardTypeID).value_or(-1);
-    BD.CoverTypeID = ResolveSelectorDID(links, CatalogGroup::Sheets, BD.CoverTypeID).value_or(-1);
-    BD.TypeIDBand = ResolveSelectorDID(links, CatalogGroup::Strips, BD.TypeIDBand).value_or(-1);
-    if (BD.BoardTypeID < 0 || BD.CoverTypeID < 0 || BD.TypeIDBand < 0)
-        return CBDNoMaterial;
+CBDResult CheckInnerSize(const TMinBoxData& BD) {
+    return BD.BoxH > 0.0L && BD.BoxW > 0.0L && BD.BoxL > 0.0L ? CBDOk : CBDBadSize;
+}
 
-    BD.NameBand = catalog.GetItemByDID(static_cast<uint16_t>(BD.TypeIDBand));
-    if (!IsPaintColor(BD.IDColor))
-        BD.IDColor = -1; // the colour selector shows no item
-    BD.NameColor = PaintColorName(BD.IDColor);
+CBDResult CheckMaterials(const TMinBoxData& BD) {
+    return BD.BoardTypeID < 0 || BD.CoverTypeID < 0 || BD.TypeIDBand < 0 ? CBDNoMaterial : CBDOk;
+}
 
-    BD.NailsTypeID = ResolveSelectorDID(links, CatalogGroup::Nails, BD.NailsTypeID).value_or(-1);
-    BD.PinTypeID = ResolveSelectorDID(links, CatalogGroup::Studs, BD.PinTypeID).value_or(-1);
-    if (BD.NailsTypeID < 0 || BD.PinTypeID < 0)
-        return CBDNoFastening;
+CBDResult CheckFastenings(const TMinBoxData& BD) {
+    return BD.NailsTypeID < 0 || BD.PinTypeID < 0 ? CBDNoFastening : CBDOk;
+}
 
-    // Nailed boxes have no inner frame; board panel boxes never offer the choice.
+void ApplyFrameRule(TMinBoxData& BD, TBoxType type) {
     if (type == TBoxType::btVII1)
         BD.ExcludeInFrame = true;
     else if (type == TBoxType::btVIII2)
         BD.ExcludeInFrame = false;
+}
 
+void ApplyBeltRules(TMinBoxData& BD, TBoxType type) {
     const bool sheetPanels = type != TBoxType::btVIII2;
     const Belt hf = ReadBelt(BD.AddHorzBeltsF, BD.HorzBeltsFCnt, sheetPanels);
     BD.AddHorzBeltsF = hf.flag;
@@ -165,6 +160,33 @@ CBDResult ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links,
     const Belt vt = ReadBelt(BD.AddVertBeltsT, BD.VertBeltsTCnt, type == TBoxType::btVII1);
     BD.AddVertBeltsT = vt.flag;
     BD.VertBeltsTCnt = vt.count;
+}
+
+CBDResult ApplyCBDRules(TMinBoxData& BD, TBoxType type, const TDBLinks& links,
+                        const Catalog& catalog) {
+    if (const CBDResult code = CheckBoard(BD); code != CBDOk)
+        return code;
+    if (const CBDResult code = CheckInnerSize(BD); code != CBDOk)
+        return code;
+
+    BD.BoardTypeID = ResolveSelectorDID(links, CatalogGroup::Boards, BD.BoardTypeID).value_or(-1);
+    BD.CoverTypeID = ResolveSelectorDID(links, CatalogGroup::Sheets, BD.CoverTypeID).value_or(-1);
+    BD.TypeIDBand = ResolveSelectorDID(links, CatalogGroup::Strips, BD.TypeIDBand).value_or(-1);
+    if (const CBDResult code = CheckMaterials(BD); code != CBDOk)
+        return code;
+
+    BD.NameBand = catalog.GetItemByDID(static_cast<uint16_t>(BD.TypeIDBand));
+    if (!IsPaintColor(BD.IDColor))
+        BD.IDColor = -1; // the colour selector shows no item
+    BD.NameColor = PaintColorName(BD.IDColor);
+
+    BD.NailsTypeID = ResolveSelectorDID(links, CatalogGroup::Nails, BD.NailsTypeID).value_or(-1);
+    BD.PinTypeID = ResolveSelectorDID(links, CatalogGroup::Studs, BD.PinTypeID).value_or(-1);
+    if (const CBDResult code = CheckFastenings(BD); code != CBDOk)
+        return code;
+
+    ApplyFrameRule(BD, type);
+    ApplyBeltRules(BD, type);
 
     BD.TimberInsideL = BD.BoxW;
     const long double runner = TimberOutLength(BD, type, &catalog);

@@ -32,6 +32,24 @@ long double TimberOutLength(TMinBoxData& BD, TBoxType type, const Catalog* catal
 // TimberOutLength that keeps the stored CoverDepth when the catalog lacks the sheet.
 long double TimberOutLengthOrKeep(TMinBoxData& BD, TBoxType type, const Catalog* catalog);
 
+// The steps of reading a design that the input page runs between its field reads, in this
+// order; ApplyCBDRules runs the same steps over a record read without a page.
+// The board width and thickness above 0: CBDOk, else CBDBadBoard.
+CBDResult CheckBoard(const TMinBoxData& BD);
+// The three inner dimensions above 0: CBDOk, else CBDBadSize.
+CBDResult CheckInnerSize(const TMinBoxData& BD);
+// A board, a sheet and a strip chosen (no negative id): CBDOk, else CBDNoMaterial.
+CBDResult CheckMaterials(const TMinBoxData& BD);
+// Nails and a stud chosen: CBDOk, else CBDNoFastening.
+CBDResult CheckFastenings(const TMinBoxData& BD);
+// Panels without the inner frame: always for nailed boxes, never for board panel boxes,
+// as chosen for sheet panel boxes.
+void ApplyFrameRule(TMinBoxData& BD, TBoxType type);
+// The belts a type has: the side and end panel belts only on sheet panel boxes and nailed
+// boxes, the lid belts only on nailed boxes; a count only while its belt is set, and a belt
+// whose count is 0 cleared.
+void ApplyBeltRules(TMinBoxData& BD, TBoxType type);
+
 // Brings the record to what the input page would read back from it: selector ids not in
 // their group become the group's first item, the strip and colour names follow the
 // choices, the per-type rules for frames and belts, the positivity checks and the

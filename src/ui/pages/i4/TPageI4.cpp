@@ -1,30 +1,395 @@
 #include "TPageI4.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "TFormAdvSets.h"
+#include "ui_TPageI4.h"
 
-// Until the page's fields are built, the design keeps the values of its record.
-TPageI4::TPageI4(QWidget* parent) : QWidget(parent) {
+#include "families/i4/CBDRulesI4.h"
+#include "families/i4/TBoxDataI4.h"
+#include "model/CatalogIds.h"
+#include "model/NumberText.h"
+#include "model/Numeric.h"
+#include "ui/mainwindow/TBoxController.h"
+#include "ui/mainwindow/TMainForm.h"
+#include "ui/pages/common/ColorCombo.h"
+#include "ui/pages/common/EnterMovesFocus.h"
+#include "ui/pages/common/FieldReading.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QSignalBlocker>
+
+using namespace I4;
+
+namespace {
+
+// A count field of the record (16 bits): the number read, held inside the field's range.
+uint16_t EditCount(QLineEdit* field) {
+    return SaturatingInt<uint16_t>(EditInt(field));
+}
+
+QString AreaText(long double squareMetres) {
+    return FloatToStr2(squareMetres) + QStringLiteral(" м²");
+}
+
+// The position of the chosen radio button among buttons (0 when none is chosen).
+int ChosenRadio(std::initializer_list<QRadioButton*> buttons) {
+    int index = 0;
+    for (QRadioButton* button : buttons) {
+        if (button->isChecked())
+            return index;
+        ++index;
+    }
+    return 0;
+}
+
+void ChooseRadio(std::initializer_list<QRadioButton*> buttons, int index) {
+    int i = 0;
+    for (QRadioButton* button : buttons)
+        button->setChecked(i++ == index);
+}
+
+} // namespace
+
+TPageI4::TPageI4(QWidget* parent) : QWidget(parent), FUi(new Ui::TPageI4) {
+    FUi->setupUi(this);
     setObjectName(QStringLiteral("TabSheetPackI4"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    auto* heading =
-        new QLabel(QStringLiteral("ГОСТ 10198-10: ящики типов VIII-1, VIII-2, VII-1"), this);
-    heading->setObjectName(QStringLiteral("PageHeading"));
-    layout->addWidget(heading);
-    layout->addStretch(1);
+    FAdvSets = new TFormAdvSets(this);
+    FAdvSets->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    FillColorCombo(FUi->ComboBoxPI4TypeColor);
+    for (QComboBox* combo :
+         {FUi->ComboBoxPI4TypeBoard, FUi->ComboBoxPI4TypeCover, FUi->ComboBoxPI4TypePin,
+          FUi->ComboBoxPI4TypeNeils, FUi->ComboBoxPI4TypeBand})
+        FSelectors.Add(combo);
+    EnterMovesFocus::Install(this);
+    ConnectBehaviours();
+    FUi->ScrollAreaPI4->viewport()->installEventFilter(this);
 }
 
-bool TPageI4::ReadPage(TBoxData&) {
+TPageI4::~TPageI4() = default;
+
+// --- reading the page into the record ---
+
+bool TPageI4::ReadPage(TBoxData& box) {
+    auto* own = dynamic_cast<TBoxDataI4*>(&box);
+    if (!own)
+        return false;
+    FLastReadCode = ReadPageSteps(*own);
+    return FLastReadCode == CBDOk;
+}
+
+int TPageI4::ReadPageSteps(TBoxDataI4& box) {
+    TMinBoxData& BD = box.Data();
+    const Ui::TPageI4& ui = *FUi;
+
+    BD.BoardW = EditMetres(ui.EditPI4BoardW);
+    BD.BoardL = EditMetres(ui.EditPI4BoardD);
+    if (const int code = CheckBoard(BD); code != CBDOk)
+        return code;
+
+    BD.BoxH = EditMetres(ui.EditPI4H);
+    BD.BoxW = EditMetres(ui.EditPI4W);
+    BD.BoxL = EditMetres(ui.EditPI4L);
+    if (const int code = CheckInnerSize(BD); code != CBDOk)
+        return code;
+
+    BD.BoxCnt = SaturatingInt<uint16_t>(ui.SpinEditPI4InCount->value());
+
+    BD.BoardTypeID =
+        ChosenDID(ui.ComboBoxPI4TypeBoard, box.DBLinks, CatalogGroup::Boards).value_or(-1);
+    BD.CoverTypeID =
+        ChosenDID(ui.ComboBoxPI4TypeCover, box.DBLinks, CatalogGroup::Sheets).value_or(-1);
+    BD.TypeIDBand =
+        ChosenDID(ui.ComboBoxPI4TypeBand, box.DBLinks, CatalogGroup::Strips).value_or(-1);
+    if (const int code = CheckMaterials(BD); code != CBDOk)
+        return code;
+
+    BD.NameBand = ui.ComboBoxPI4TypeBand->currentText();
+    BD.StrengType = ChosenRadio(
+        {ui.RadioButtonPI4CrossNone, ui.RadioButtonPI4CrossBraces, ui.RadioButtonPI4CrossCrosses});
+    BD.BeltsFC = EditCount(ui.EditPI4CntFBelts);
+    BD.BeltsSC = EditCount(ui.EditPI4CntSBelts);
+    BD.NameColor = ui.ComboBoxPI4TypeColor->currentText();
+    BD.IDColor = ui.ComboBoxPI4TypeColor->currentIndex();
+
+    BD.NailsTypeID =
+        ChosenDID(ui.ComboBoxPI4TypeNeils, box.DBLinks, CatalogGroup::Nails).value_or(-1);
+    BD.PinTypeID = ChosenDID(ui.ComboBoxPI4TypePin, box.DBLinks, CatalogGroup::Studs).value_or(-1);
+    if (const int code = CheckFastenings(BD); code != CBDOk)
+        return code;
+
+    BD.ExcludeInFrame = FAdvSets->ExcludeInFrame()->isChecked();
+    ApplyFrameRule(BD, box.FGetBoxType());
+
+    BD.SpanSize = EditMetres(ui.EditPI4SpanSize);
+    BD.BoardTopFrameD = EditMetres(ui.EditPI4TopFrameSize);
+
+    BD.AddColor = ui.CheckBoxPI4AddColor->isChecked();
+    BD.AddLogements = ui.CheckBoxPI4AddLogem->isChecked();
+    BD.AddGlassineBottom = ui.CheckBoxPI4AddGlassineB->isChecked();
+    BD.AddGlassineTop = ui.CheckBoxPI4AddGlassineT->isChecked();
+    BD.AddGlassineFace = ui.CheckBoxPI4AddGlassineF->isChecked();
+    BD.AddGlassineSide = ui.CheckBoxPI4AddGlassineS->isChecked();
+
+    ReadBelts(box);
+
+    BD.DataLogements = EditInt(ui.EditPI4InCostLogem);
+
+    ReadNotes(box);
+    return CBDOk;
+}
+
+void TPageI4::ReadBelts(TBoxDataI4& box) {
+    TMinBoxData& BD = box.Data();
+    const Ui::TPageI4& ui = *FUi;
+    BD.AddHorzBeltsF = ui.CheckBoxPI4AddHorzBeltsF->isChecked();
+    BD.AddVertBeltsF = ui.CheckBoxPI4AddVertBeltsF->isChecked();
+    BD.AddHorzBeltsS = ui.CheckBoxPI4AddHorzBeltsS->isChecked();
+    BD.AddVertBeltsS = ui.CheckBoxPI4AddVertBeltsS->isChecked();
+    BD.AddVertBeltsT = ui.CheckBoxPI4AddVertBeltsT->isChecked();
+    BD.HorzBeltsFCnt = SaturatingInt<uint16_t>(ui.SpinEditPI4HorzBeltsF->value());
+    BD.VertBeltsFCnt = SaturatingInt<uint16_t>(ui.SpinEditPI4VertBeltsF->value());
+    BD.HorzBeltsSCnt = SaturatingInt<uint16_t>(ui.SpinEditPI4HorzBeltsS->value());
+    BD.VertBeltsSCnt = SaturatingInt<uint16_t>(ui.SpinEditPI4VertBeltsS->value());
+    BD.VertBeltsTCnt = SaturatingInt<uint16_t>(ui.SpinEditPI4VertBeltsT->value());
+    ApplyBeltRules(BD, box.FGetBoxType());
+}
+
+void TPageI4::ReadNotes(TBoxDataI4& box) {
+    TMinBoxData& BD = box.Data();
+    const Ui::TPageI4& ui = *FUi;
+    BD.CommentsB = ui.MemoPI4InCommentsB->toPlainText().left(255);
+    BD.CommentsT = ui.MemoPI4InCommentsT->toPlainText().left(255);
+    BD.CommentsS = ui.MemoPI4InCommentsS->toPlainText().left(255);
+    BD.CommentsF = ui.MemoPI4InCommentsF->toPlainText().left(255);
+    BD.Costumer = ui.ComboBoxPI4Costumer->currentText().left(255);
+}
+
+// --- showing the record on the page ---
+
+bool TPageI4::ShowPage(const TBoxData& box) {
+    const auto* own = dynamic_cast<const TBoxDataI4*>(&box);
+    if (!own)
+        return false;
+    ShowResults(*own);
+    ShowTypeParts(*own);
+    ShowBelts(*own);
+    ShowSizes(*own);
+    ShowChoices(*own);
     return true;
 }
 
-bool TPageI4::ShowPage(const TBoxData&) {
-    return true;
+void TPageI4::ShowResults(const TBoxDataI4& box) {
+    const TMinBoxData& BD = box.Data();
+    Ui::TPageI4& ui = *FUi;
+    ui.ComboBoxPI4Costumer->setEditText(BD.Costumer.toQString());
+    ui.EditPI4OutH->setText(MillimetreText(BD.BoxExH));
+    ui.EditPI4OutW->setText(MillimetreText(BD.BoxExW));
+    ui.EditPI4OutL->setText(MillimetreText(BD.BoxExL));
+    ui.EditPI4OutSIn->setText(AreaText(BD.ColorV));
+    ui.EditPI4OutCost->setText(FloatToMoney(BD.LastCost));
+    ui.EditPI4OutWeight->setText(QStringLiteral("~") + FloatToStr2(BD.Weight) +
+                                 QStringLiteral(" кг."));
+    ui.MemoPI4InCommentsB->setPlainText(BD.CommentsB.toQString());
+    ui.MemoPI4InCommentsT->setPlainText(BD.CommentsT.toQString());
+    ui.MemoPI4InCommentsS->setPlainText(BD.CommentsS.toQString());
+    ui.MemoPI4InCommentsF->setPlainText(BD.CommentsF.toQString());
 }
 
-CatalogSelector* TPageI4::Selector(const QString&) {
-    return nullptr;
+// What differs between the board panel boxes and the others: the panel material, the belts
+// and the inner frame of the panels.
+void TPageI4::ShowTypeParts(const TBoxDataI4& box) {
+    const TMinBoxData& BD = box.Data();
+    Ui::TPageI4& ui = *FUi;
+    const TBoxType type = box.FGetBoxType();
+    const bool boardPanels = type == TBoxType::btVIII2;
+    const bool nailed = type == TBoxType::btVII1;
+
+    ui.ComboBoxPI4TypeCover->setVisible(!boardPanels);
+    ui.EditPI4TypeCover->setVisible(boardPanels);
+    ui.PanelPI4Belts1->setVisible(!boardPanels);
+    ui.PanelPI4Belts2->setVisible(boardPanels);
+    ui.PanelPI4Belts->setVisible(false);
+
+    ui.CheckBoxPI4AddHorzBeltsF->setChecked(!boardPanels && BD.AddHorzBeltsF);
+    ui.CheckBoxPI4AddVertBeltsF->setChecked(!boardPanels && BD.AddVertBeltsF);
+    ui.CheckBoxPI4AddHorzBeltsS->setChecked(!boardPanels && BD.AddHorzBeltsS);
+    ui.CheckBoxPI4AddVertBeltsS->setChecked(!boardPanels && BD.AddVertBeltsS);
+    ui.CheckBoxPI4AddGlassineF->setChecked(BD.AddGlassineFace);
+    ui.CheckBoxPI4AddGlassineS->setChecked(BD.AddGlassineSide);
+
+    // Sheet panel boxes choose the inner frame; nailed boxes never have it, board panel
+    // boxes always do.
+    QCheckBox* exclude = FAdvSets->ExcludeInFrame();
+    exclude->setChecked(nailed || (!boardPanels && BD.ExcludeInFrame));
+    exclude->setEnabled(type == TBoxType::btVIII1);
+
+    if (nailed)
+        ui.CheckBoxPI4AddVertBeltsT->setChecked(BD.AddVertBeltsT);
+    ui.CheckBoxPI4AddVertBeltsT->setEnabled(nailed);
+    ui.SpinEditPI4VertBeltsT->setEnabled(nailed);
+
+    ui.LabelPI4BeltsSpace->setText(QStringLiteral("расстояние между поясами ") +
+                                   FloatToStr2(BD.BeltsFS * 1000.0L) + QStringLiteral(" и ") +
+                                   FloatToStr2(BD.BeltsSS * 1000.0L) + QStringLiteral(" мм."));
+    ui.LabelPI4Adv->setVisible(!nailed);
 }
 
-void TPageI4::SelectorsFilled(const TBoxData&) {}
+void TPageI4::ShowBelts(const TBoxDataI4& box) {
+    const TMinBoxData& BD = box.Data();
+    Ui::TPageI4& ui = *FUi;
+    ui.EditPI4CntFBelts->setText(GroupDigits(QString::number(BD.BeltsFC)));
+    ui.EditPI4CntSBelts->setText(GroupDigits(QString::number(BD.BeltsSC)));
+    ui.EditPI4OutBGls->setText(AreaText(BD.GlassineBottomSize));
+    ui.EditPI4OutTGls->setText(AreaText(BD.GlassineTopSize));
+    ui.EditPI4OutFGls->setText(AreaText(BD.GlassineFaceSize));
+    ui.EditPI4OutSGls->setText(AreaText(BD.GlassineSideSize));
+    ui.SpinEditPI4HorzBeltsF->setValue(BD.HorzBeltsFCnt);
+    ui.SpinEditPI4VertBeltsF->setValue(BD.VertBeltsFCnt);
+    ui.SpinEditPI4HorzBeltsS->setValue(BD.HorzBeltsSCnt);
+    ui.SpinEditPI4VertBeltsS->setValue(BD.VertBeltsSCnt);
+    ui.SpinEditPI4VertBeltsT->setValue(BD.VertBeltsTCnt);
+}
+
+void TPageI4::ShowSizes(const TBoxDataI4& box) {
+    const TMinBoxData& BD = box.Data();
+    Ui::TPageI4& ui = *FUi;
+    ui.EditPI4BoardW->setText(MillimetreText(BD.BoardW));
+    ui.EditPI4BoardD->setText(MillimetreText(BD.BoardL));
+    ui.EditPI4H->setText(MillimetreText(BD.BoxH));
+    ui.EditPI4W->setText(MillimetreText(BD.BoxW));
+    ui.EditPI4L->setText(MillimetreText(BD.BoxL));
+    ui.EditPI4SpanSize->setText(MillimetreText(BD.SpanSize));
+    ui.EditPI4TopFrameSize->setText(MillimetreText(BD.BoardTopFrameD));
+    ui.SpinEditPI4InCount->setValue(BD.Calculated ? BD.BoxCnt : 0);
+}
+
+void TPageI4::ShowChoices(const TBoxDataI4& box) {
+    const TMinBoxData& BD = box.Data();
+    Ui::TPageI4& ui = *FUi;
+    ChooseDID(ui.ComboBoxPI4TypeBoard, box.DBLinks, CatalogGroup::Boards, BD.BoardTypeID);
+    ui.ComboBoxPI4TypeBoard->setToolTip(ui.ComboBoxPI4TypeBoard->currentText());
+    ChooseDID(ui.ComboBoxPI4TypeBand, box.DBLinks, CatalogGroup::Strips, BD.TypeIDBand);
+    ChooseDID(ui.ComboBoxPI4TypePin, box.DBLinks, CatalogGroup::Studs, BD.PinTypeID);
+    ChooseDID(ui.ComboBoxPI4TypeCover, box.DBLinks, CatalogGroup::Sheets, BD.CoverTypeID);
+    ui.ComboBoxPI4TypeColor->setCurrentText(BD.NameColor.toQString());
+    ChooseDID(ui.ComboBoxPI4TypeNeils, box.DBLinks, CatalogGroup::Nails, BD.NailsTypeID);
+    ChooseRadio(
+        {ui.RadioButtonPI4CrossNone, ui.RadioButtonPI4CrossBraces, ui.RadioButtonPI4CrossCrosses},
+        BD.StrengType);
+    ui.CheckBoxPI4AddColor->setChecked(BD.AddColor);
+    ui.CheckBoxPI4AddLogem->setChecked(BD.AddLogements);
+    ui.CheckBoxPI4AddGlassineB->setChecked(BD.AddGlassineBottom);
+    ui.CheckBoxPI4AddGlassineT->setChecked(BD.AddGlassineTop);
+    ui.EditPI4InCostLogem->setText(GroupDigits(FloatToShort(BD.DataLogements)));
+    ui.ComboBoxPI4TypeColor->setCurrentIndex(BD.IDColor);
+}
+
+// --- selectors ---
+
+CatalogSelector* TPageI4::Selector(const QString& objectName) {
+    return FSelectors.Find(objectName);
+}
+
+void TPageI4::SelectorsFilled(const TBoxData&) {
+    FUi->ComboBoxPI4TypeBoard->setToolTip(FUi->ComboBoxPI4TypeBoard->currentText());
+}
+
+// --- layout ---
+
+bool TPageI4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FUi->ScrollAreaPI4->viewport() && event->type() == QEvent::Resize)
+        ArrangeColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPageI4::ArrangeColumns() {
+    QGridLayout* grid = FUi->GridPI4Columns;
+    const QMargins margins = grid->contentsMargins();
+    const int needed = FUi->ColumnPI4Left->minimumSize().width() +
+                       FUi->ColumnPI4Right->minimumSize().width() + grid->horizontalSpacing() +
+                       margins.left() + margins.right();
+    const bool sideBySide = FUi->ScrollAreaPI4->viewport()->width() >= needed;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(FUi->ColumnPI4Right), &row, &column, &rowSpan, &columnSpan);
+    if ((column == 1) == sideBySide)
+        return;
+    grid->removeItem(FUi->ColumnPI4Right);
+    grid->removeWidget(FUi->PageControlPI4Comments);
+    if (sideBySide) {
+        grid->addLayout(FUi->ColumnPI4Right, 0, 1);
+        grid->addWidget(FUi->PageControlPI4Comments, 1, 0, 1, 2);
+    } else {
+        grid->addLayout(FUi->ColumnPI4Right, 1, 0);
+        grid->addWidget(FUi->PageControlPI4Comments, 2, 0);
+    }
+}
+
+// --- behaviours ---
+
+void TPageI4::ConnectBehaviours() {
+    Ui::TPageI4& ui = *FUi;
+    for (QComboBox* combo : {ui.ComboBoxPI4TypeBoard, ui.ComboBoxPI4TypeCover})
+        connect(combo, &QComboBox::currentIndexChanged, combo,
+                [combo] { combo->setToolTip(combo->currentText()); });
+    connect(ui.CheckBoxPI4AddColor, &QCheckBox::toggled, ui.ComboBoxPI4TypeColor,
+            &QWidget::setEnabled);
+    connect(ui.CheckBoxPI4AddLogem, &QCheckBox::toggled, ui.EditPI4InCostLogem,
+            &QWidget::setEnabled);
+    ui.ComboBoxPI4TypeColor->setEnabled(ui.CheckBoxPI4AddColor->isChecked());
+    ui.EditPI4InCostLogem->setEnabled(ui.CheckBoxPI4AddLogem->isChecked());
+    connect(ui.ButtonPI4BeltsOpen, &QPushButton::clicked, this, &TPageI4::OpenBeltsPanel);
+    connect(ui.LabelCloseBeltsPanel, &LinkLabel::clicked, this, &TPageI4::CloseBeltsPanel);
+    connect(ui.LabelPI4Adv, &LinkLabel::clicked, this, &TPageI4::OpenAdvSets);
+    connect(ui.ButtonTimberSet, &QPushButton::clicked, this, &TPageI4::OpenTimberWindow);
+    connect(ui.ButtonPI4Calc, &QPushButton::clicked, this, &TPageI4::Calculate);
+}
+
+void TPageI4::OpenBeltsPanel() {
+    FUi->PanelPI4Belts->show();
+    FUi->PanelPI4Belts->raise();
+    FUi->ScrollAreaPI4->ensureWidgetVisible(FUi->PanelPI4Belts);
+    FUi->CheckBoxPI4AddHorzBeltsF->setFocus(Qt::OtherFocusReason);
+}
+
+void TPageI4::CloseBeltsPanel() {
+    FUi->PanelPI4Belts->hide();
+    FUi->ButtonPI4BeltsOpen->setFocus(Qt::OtherFocusReason);
+}
+
+void TPageI4::OpenAdvSets() {
+    if (FUi->LabelPI4Adv->isEnabled())
+        FAdvSets->open();
+}
+
+TBoxController* TPageI4::Controller() const {
+    auto* form = qobject_cast<TMainForm*>(window());
+    return form ? &form->Controller() : nullptr;
+}
+
+void TPageI4::OpenTimberWindow() {
+    TBoxController* controller = Controller();
+    if (!controller)
+        return;
+    TBoxData* current = controller->GetCurrentBox();
+    if (!current) {
+        controller->ShowProblem(3);
+        return;
+    }
+    auto* box = dynamic_cast<TBoxDataI4*>(current);
+    if (!box) {
+        controller->ShowProblem(1);
+        return;
+    }
+    box->SBD();
+    box->CBD();
+}
+
+void TPageI4::Calculate() {
+    if (QAction* calc = window()->findChild<QAction*>(QStringLiteral("ActionCalc")))
+        calc->trigger();
+}
