@@ -1,0 +1,753 @@
+// The input page of the framed and nailed boxes: its controls, reading and showing a design
+// through the widgets, the per-type parts of the page, the belts panel, the window of
+// additional parameters, and a design typed in by keyboard calculated as the command-line
+// calculator calculates it.
+#include "TestSupport.h"
+
+#include "cli/CalcRunner.h"
+#include "data/DefaultCatalog.h"
+#include "families/i4/CBDRulesI4.h"
+#include "families/i4/FieldTableI4.h"
+#include "families/i4/TBoxDataI4.h"
+#include "model/AllowedColors.h"
+#include "model/CatalogIds.h"
+#include "model/MessageSink.h"
+#include "model/NumberText.h"
+#include "model/TResultsList.h"
+#include "ui/controls/Prompt.h"
+#include "ui/mainwindow/TBoxController.h"
+#include "ui/mainwindow/TMainForm.h"
+#include "ui/pages/common/NumberField.h"
+#include "ui/pages/i4/TFormAdvSets.h"
+#include "ui/pages/i4/TPageI4.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+using I4::TMinBoxData;
+
+namespace {
+
+// The main window over a scratch program folder and the shipped catalog; message boxes and
+// the core's warnings are answered and recorded.
+class PageI4Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        appPath = testsupport::MakeScratchDir(QStringLiteral("pagei4"));
+        catalog.SetRows(DefaultCatalogRows());
+        FPrompt = Prompt::SetHandler([this](const PromptRequest& request) {
+            prompts.append(request.text);
+            return request.buttons == QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes;
+        });
+        // The warnings of reading the fields (the 3D view may report its own start too).
+        FSink = MessageSink::SetHandler([this](const Message& m) {
+            if (m.text.startsWith(QStringLiteral("Ошибка в значении")))
+                warnings.append(m.text);
+        });
+        TMainForm::Setup setup;
+        setup.appPath = appPath;
+        setup.catalog = &catalog;
+        setup.startWatchdog = false;
+        window = std::make_unique<TMainForm>(setup);
+        window->resize(976, 720);
+        window->show();
+        page = window->findChild<TPageI4*>(QStringLiteral("TabSheetPackI4"));
+        ASSERT_NE(page, nullptr);
+    }
+    void TearDown() override {
+        window.reset();
+        MessageSink::SetHandler(FSink);
+        Prompt::SetHandler(FPrompt);
+    }
+
+    TBoxController& Controller() { return window->Controller(); }
+    // Opens a type on its page (calculated at once, as "Авторасчет" is on).
+    TBoxDataI4& Open(const QString& bid) {
+        Controller().PrepareBox(bid, true, true);
+        return *dynamic_cast<TBoxDataI4*>(Controller().GetCurrentBox());
+    }
+    void Calculate() { Controller().ActionCalcExecute(); }
+
+    template <typename W> W* Child(const char* name) const {
+        W* w = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* Edit(const char* name) const { return Child<QLineEdit>(name); }
+    QCheckBox* Check(const char* name) const { return Child<QCheckBox>(name); }
+    QSpinBox* Spin(const char* name) const { return Child<QSpinBox>(name); }
+    QCheckBox* ExcludeInFrame() const { return page->AdvSets()->ExcludeInFrame(); }
+
+    QString appPath;
+    Catalog catalog;
+    std::unique_ptr<TMainForm> window;
+    TPageI4* page = nullptr;
+    QStringList prompts;
+    QStringList warnings;
+
+private:
+    Prompt::Handler FPrompt;
+    MessageSink::Handler FSink;
+};
+
+// The input fields of the record: what the page reads (the computed ones are left out).
+const char* const kInputFields[] = {
+    "Costumer",
+    "BoardW",
+    "BoardL",
+    "BoxW",
+    "BoxL",
+    "BoxH",
+    "BeltsFC",
+    "BeltsSC",
+    "BoardTypeID",
+    "CoverTypeID",
+    "NailsTypeID",
+    "TypeIDBand",
+    "NameBand",
+    "PinTypeID",
+    "NameColor",
+    "IDColor",
+    "StrengType",
+    "SpanSize",
+    "BoxCnt",
+    "CommentsB",
+    "CommentsT",
+    "CommentsS",
+    "CommentsF",
+    "BoardTopFrameD",
+    "ExcludeInFrame",
+    "AddGlassineBottom",
+    "AddGlassineTop",
+    "AddGlassineFace",
+    "AddGlassineSide",
+    "AddColor",
+    "AddLogements",
+    "DataLogements",
+    "AddHorzBeltsF",
+    "HorzBeltsFCnt",
+    "AddVertBeltsF",
+    "VertBeltsFCnt",
+    "AddHorzBeltsS",
+    "HorzBeltsSCnt",
+    "AddVertBeltsS",
+    "VertBeltsSCnt",
+    "AddVertBeltsT",
+    "VertBeltsTCnt",
+};
+
+// The fields VaryDesign sets that every type keeps as they are.
+const char* const kVariedFields[] = {
+    "Costumer",
+    "BoardW",
+    "BoardL",
+    "BoxW",
+    "BoxL",
+    "BoxH",
+    "BeltsFC",
+    "BeltsSC",
+    "BoardTypeID",
+    "NailsTypeID",
+    "NameColor",
+    "IDColor",
+    "StrengType",
+    "SpanSize",
+    "BoxCnt",
+    "CommentsB",
+    "CommentsS",
+    "BoardTopFrameD",
+    "AddGlassineBottom",
+    "AddGlassineTop",
+    "AddGlassineFace",
+    "AddGlassineSide",
+    "AddColor",
+    "AddLogements",
+    "DataLogements",
+};
+
+// The names of the given fields whose bytes differ between two records.
+template <size_t N>
+QStringList ChangedFields(const char* const (&names)[N], const QByteArray& before,
+                          const QByteArray& after) {
+    QStringList changed;
+    for (const char* name : names) {
+        const FieldDef* def = nullptr;
+        for (const FieldDef& f : I4FieldTable())
+            if (std::strcmp(f.name, name) == 0)
+                def = &f;
+        EXPECT_NE(def, nullptr) << name;
+        if (!def)
+            continue;
+        if (def->kind == FieldKind::Str) {
+            // A short text: its length byte and the characters it holds.
+            const int length = static_cast<uint8_t>(before[def->offset]);
+            if (before.mid(def->offset, 1 + length) != after.mid(def->offset, 1 + length))
+                changed << name;
+        } else if (before.mid(def->offset, def->size) != after.mid(def->offset, def->size)) {
+            changed << name;
+        }
+    }
+    return changed;
+}
+
+// A varied design in whole millimetres, put into the record as a stored design would be.
+void VaryDesign(TBoxDataI4& box) {
+    TMinBoxData& BD = box.Data();
+    const auto& boards = box.DBLinks[CatalogGroup::Boards].DIDs;
+    const auto& nails = box.DBLinks[CatalogGroup::Nails].DIDs;
+    BD.BoxL = 1234 / 1000.0L;
+    BD.BoxW = 876 / 1000.0L;
+    BD.BoxH = 543 / 1000.0L;
+    BD.BoardW = 120 / 1000.0L;
+    BD.BoardL = 22 / 1000.0L;
+    BD.SpanSize = 15 / 1000.0L;
+    BD.BoardTopFrameD = 30 / 1000.0L;
+    BD.BoardTypeID = boards.value(1, boards.value(0));
+    BD.NailsTypeID = nails.value(nails.size() - 1);
+    BD.BoxCnt = 7;
+    BD.StrengType = 2;
+    BD.BeltsFC = 3;
+    BD.BeltsSC = 4;
+    BD.IDColor = 2;
+    BD.NameColor = PaintColorName(2);
+    BD.AddColor = true;
+    BD.AddLogements = true;
+    BD.DataLogements = 1500;
+    BD.AddGlassineTop = true;
+    BD.AddGlassineBottom = false;
+    BD.AddGlassineFace = true;
+    BD.AddGlassineSide = false;
+    BD.HorzBeltsFCnt = 2;
+    BD.VertBeltsSCnt = 3;
+    BD.VertBeltsTCnt = 4;
+    BD.CommentsB = QStringLiteral("дно: по чертежу");
+    BD.CommentsS = QStringLiteral("боковины");
+    BD.Costumer = QStringLiteral("ООО Ромашка");
+}
+
+} // namespace
+
+// --- the controls ---
+
+// Every control named for the page: class, caption or hint, default text and range, as a
+// fresh page shows them.
+TEST(PageI4Controls, EveryNamedControlWithItsCaptionHintDefaultAndRange) {
+    TPageI4 page;
+    struct Row {
+        const char* name;
+        const char* caption; // text of a label, check box, button; title of a group
+        const char* hint;    // tool tip
+        const char* text;    // default text (line edits) or value (spin boxes)
+        int minimum = 0, maximum = -1;
+    };
+    const Row rows[] = {
+        {"ComboBoxPI4Costumer", nullptr, "Имя заказчика", ""},
+        {"SpinEditPI4InCount", nullptr, "Кол-во ящиков", "0", 0, 65535},
+        {"EditPI4L", nullptr, "Внутренняя длина ящика", "1200"},
+        {"EditPI4W", nullptr, "Внутренняя ширина ящика", "810"},
+        {"EditPI4H", nullptr, "Внутренняя высота ящика", "210"},
+        {"EditPI4OutL", nullptr, "Наружная длина ящика", "1 540"},
+        {"EditPI4OutW", nullptr, "Наружная ширина ящика", "840"},
+        {"EditPI4OutH", nullptr, "Наружная высота ящика ", "375"},
+        {"EditPI4BoardD", nullptr, "Толщина доски", "25"},
+        {"EditPI4BoardW", nullptr, "Ширина доски", "45"},
+        {"ComboBoxPI4TypeNeils", nullptr, "Гвозди", nullptr},
+        {"ComboBoxPI4TypeBoard", nullptr, "Тип древесины", nullptr},
+        {"ComboBoxPI4TypeCover", nullptr, "Тип покрытия", nullptr},
+        {"EditPI4TypeCover", nullptr, "Тип покрытия (зависит от типа ящика)", " Доска"},
+        {"LabelPI4TypeBand", "Полоска", nullptr, nullptr},
+        {"ComboBoxPI4TypePin", nullptr, "Шпилька", nullptr},
+        {"EditPI4SpanSize", nullptr, "Промежуток между доской настила", "0"},
+        {"EditPI4TopFrameSize", nullptr, "Толщина рамки крышки", "25"},
+        {"ButtonTimberSet", "Настроить", nullptr, nullptr},
+        {"CheckBoxPI4AddColor", "Покраска", nullptr, nullptr},
+        {"ComboBoxPI4TypeColor", nullptr, "Цвет", nullptr},
+        {"EditPI4OutSIn", nullptr, "Площадь к покраске", ""},
+        {"CheckBoxPI4AddLogem", "Установить ложементы", nullptr, nullptr},
+        {"EditPI4InCostLogem", nullptr, "Затраты на ложементы", nullptr},
+        {"CheckBoxPI4AddGlassineT", "Оббить пергамином крышку", nullptr, nullptr},
+        {"CheckBoxPI4AddGlassineB", "Оббить пергамином дно", nullptr, nullptr},
+        {"CheckBoxPI4AddGlassineF", "Оббить пергамином торц. щиты", nullptr, nullptr},
+        {"CheckBoxPI4AddGlassineS", "Оббить пергамином бок. щиты", nullptr, nullptr},
+        {"EditPI4OutTGls", nullptr, nullptr, ""},
+        {"EditPI4OutBGls", nullptr, nullptr, ""},
+        {"EditPI4OutFGls", nullptr, nullptr, ""},
+        {"EditPI4OutSGls", nullptr, nullptr, ""},
+        {"RadioGroupPI4Cross", "Кресты и укосины", nullptr, nullptr},
+        {"EditPI4CntFBelts", nullptr, "торец", "1", 0, 65535},
+        {"EditPI4CntSBelts", nullptr, "боковина", "2", 0, 65535},
+        {"LabelPI4BeltsSpace", "расстояние между поясами 400 и 700 мм", nullptr, nullptr},
+        {"EditPI4OutCost", nullptr, "Стоимость:", "0"},
+        {"EditPI4OutWeight", nullptr, "Вес ящика:", "0"},
+        {"CheckBoxPI4AddHorzBeltsF", "Установить горизонтальные пояса", nullptr, nullptr},
+        {"CheckBoxPI4AddVertBeltsF", "Установить вертикальные пояса", nullptr, nullptr},
+        {"CheckBoxPI4AddHorzBeltsS", "Установить горизонтальные пояса", nullptr, nullptr},
+        {"CheckBoxPI4AddVertBeltsS", "Установить вертикальные пояса", nullptr, nullptr},
+        {"CheckBoxPI4AddVertBeltsT", "Установить вертикальные пояса", nullptr, nullptr},
+        {"SpinEditPI4HorzBeltsF", nullptr, nullptr, "1", 0, 65535},
+        {"SpinEditPI4VertBeltsF", nullptr, nullptr, "1", 0, 65535},
+        {"SpinEditPI4HorzBeltsS", nullptr, nullptr, "1", 0, 65535},
+        {"SpinEditPI4VertBeltsS", nullptr, nullptr, "1", 0, 65535},
+        {"SpinEditPI4VertBeltsT", nullptr, nullptr, "1", 0, 65535},
+        {"ButtonPI4BeltsOpen", "Редактировать пояса", nullptr, nullptr},
+        {"LabelPI4BeltsNote", "нажмите \"Редактировать\", чтобы открыть панель поясов", nullptr,
+         nullptr},
+        {"LabelCloseBeltsPanel", "Закрыть", nullptr, nullptr},
+        {"LabelPI4Adv", "Дополнительно", nullptr, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QWidget* w = page.findChild<QWidget*>(QString::fromLatin1(r.name));
+        ASSERT_NE(w, nullptr);
+        if (r.caption) {
+            QString caption;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                caption = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                caption = button->text();
+            else if (auto* group = qobject_cast<QGroupBox*>(w))
+                caption = group->title();
+            EXPECT_EQ(caption, QString::fromUtf8(r.caption));
+        }
+        if (r.hint) {
+            EXPECT_EQ(w->toolTip(), QString::fromUtf8(r.hint));
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && r.text) {
+            EXPECT_EQ(edit->text(), QString::fromUtf8(r.text));
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && r.text) {
+            EXPECT_EQ(combo->currentText(), QString::fromUtf8(r.text));
+        }
+        if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+            EXPECT_EQ(spin->value(), QString::fromLatin1(r.text).toInt());
+            EXPECT_EQ(spin->minimum(), r.minimum);
+            EXPECT_EQ(spin->maximum(), r.maximum);
+        }
+        if (auto* number = qobject_cast<NumberField*>(w); number && r.maximum >= r.minimum) {
+            EXPECT_EQ(number->minimum(), r.minimum);
+            EXPECT_EQ(number->maximum(), r.maximum);
+        }
+    }
+
+    // The glassine boxes start checked, the belt boxes too; "Нет" is the bracing choice.
+    for (const char* name :
+         {"CheckBoxPI4AddGlassineT", "CheckBoxPI4AddGlassineB", "CheckBoxPI4AddGlassineF",
+          "CheckBoxPI4AddGlassineS", "CheckBoxPI4AddHorzBeltsF", "CheckBoxPI4AddVertBeltsF",
+          "CheckBoxPI4AddHorzBeltsS", "CheckBoxPI4AddVertBeltsS", "CheckBoxPI4AddVertBeltsT"})
+        EXPECT_TRUE(page.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked()) << name;
+    const QList<QRadioButton*> cross =
+        page.findChild<QGroupBox*>(QStringLiteral("RadioGroupPI4Cross"))
+            ->findChildren<QRadioButton*>();
+    ASSERT_EQ(cross.size(), 3);
+    EXPECT_EQ(cross[0]->text(), "Нет");
+    EXPECT_EQ(cross[1]->text(), "Укосины");
+    EXPECT_EQ(cross[2]->text(), "Кресты");
+    EXPECT_TRUE(cross[0]->isChecked());
+
+    // The colours of the program replace the drop-down's design-time items.
+    auto* colors = page.findChild<QComboBox*>(QStringLiteral("ComboBoxPI4TypeColor"));
+    ASSERT_EQ(colors->count(), 5);
+    EXPECT_EQ(colors->itemText(0), "Красный");
+    EXPECT_EQ(colors->itemText(4), "Серый");
+
+    const QStringList notes = {"Дно", "Крышка", "Торцев. щит", "Боков. щит"};
+    auto* tabs = page.findChild<QTabWidget*>(QStringLiteral("PageControlPI4Comments"));
+    ASSERT_EQ(tabs->count(), 4);
+    const char* memos[] = {"MemoPI4InCommentsB", "MemoPI4InCommentsT", "MemoPI4InCommentsF",
+                           "MemoPI4InCommentsS"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tabs->tabText(i), notes[i]);
+        EXPECT_NE(tabs->widget(i)->findChild<QPlainTextEdit*>(QString::fromLatin1(memos[i])),
+                  nullptr);
+    }
+
+    // The belts panel starts hidden; the window of additional parameters has its check box.
+    EXPECT_TRUE(page.findChild<QWidget*>(QStringLiteral("PanelPI4Belts"))->isHidden());
+    TFormAdvSets* adv = page.AdvSets();
+    EXPECT_EQ(adv->windowTitle(), "Дополнительные параметры");
+    EXPECT_EQ(adv->ExcludeInFrame()->objectName(), "CheckBoxPI4ExcludeInFrame");
+    EXPECT_EQ(adv->ExcludeInFrame()->text(), "Убрать внутреннюю рамку щитов");
+    EXPECT_FALSE(adv->ExcludeInFrame()->isChecked());
+}
+
+// --- reading and showing ---
+
+// On a calculated design, showing the record and reading it back changes no input field:
+// the default design and a varied one of each type.
+TEST_F(PageI4Test, ShowingThenReadingACalculatedDesignKeepsEveryInput) {
+    for (const QString bid : {"VIII-1", "VIII-2", "VII-1"}) {
+        SCOPED_TRACE(bid.toStdString());
+        for (const bool varied : {false, true}) {
+            SCOPED_TRACE(varied ? "varied" : "default");
+            TBoxDataI4& box = Open(bid);
+            if (varied) {
+                VaryDesign(box);
+                box.SBD();
+            }
+            const QByteArray shown = box.RecordBytes();
+            // The count shown by a never calculated design is 0: give it one.
+            Spin("SpinEditPI4InCount")->setValue(box.Data().BoxCnt);
+            Calculate();
+            ASSERT_TRUE(box.FCalculated) << Controller().LastProblem().toStdString();
+            const QByteArray calculated = box.RecordBytes();
+            // What was shown came back through the page into the calculation.
+            EXPECT_EQ(ChangedFields(kVariedFields, shown, calculated).join(' ').toStdString(), "");
+            ASSERT_TRUE(box.SBD());
+            ASSERT_TRUE(box.CBD());
+            EXPECT_EQ(
+                ChangedFields(kInputFields, calculated, box.RecordBytes()).join(' ').toStdString(),
+                "");
+            EXPECT_EQ(page->LastReadCode(), 0);
+        }
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+}
+
+// After "Расчет" the page shows the outer sizes, cost and weight of the record.
+TEST_F(PageI4Test, CalculationShowsOuterSizesCostAndWeight) {
+    TBoxDataI4& box = Open("VIII-1");
+    Spin("SpinEditPI4InCount")->setValue(1);
+    Edit("EditPI4L")->setText("1 600");
+    Calculate();
+    const TMinBoxData& BD = box.Data();
+    ASSERT_TRUE(BD.Calculated);
+    EXPECT_EQ(Edit("EditPI4OutL")->text(), "1 908"); // 1600 + 2·(100 + 25 + 25 + 4)
+    EXPECT_EQ(Edit("EditPI4OutW")->text(), GroupDigits(FloatToShort(BD.BoxExW * 1000)));
+    EXPECT_EQ(Edit("EditPI4OutH")->text(), GroupDigits(FloatToShort(BD.BoxExH * 1000)));
+    EXPECT_EQ(Edit("EditPI4OutCost")->text(), FloatToMoney(BD.LastCost));
+    EXPECT_EQ(Edit("EditPI4OutWeight")->text(), "~" + FloatToStr2(BD.Weight) + " кг.");
+    EXPECT_TRUE(Edit("EditPI4OutWeight")->text().startsWith("~"));
+    EXPECT_EQ(Edit("EditPI4OutBGls")->text(), FloatToStr2(BD.GlassineBottomSize) + " м²");
+    EXPECT_EQ(Spin("SpinEditPI4InCount")->value(), 1);
+}
+
+// A design never calculated shows 0 boxes; a calculated one its count.
+TEST_F(PageI4Test, NeverCalculatedDesignShowsNoBoxes) {
+    Check("CheckBoxAutoCalc")->setChecked(false);
+    TBoxDataI4& box = Open("VIII-2");
+    ASSERT_FALSE(box.Data().Calculated);
+    ASSERT_EQ(box.Data().BoxCnt, 1);
+    EXPECT_EQ(Spin("SpinEditPI4InCount")->value(), 0);
+    Spin("SpinEditPI4InCount")->setValue(5);
+    Calculate();
+    box.SBD();
+    EXPECT_EQ(Spin("SpinEditPI4InCount")->value(), 5);
+}
+
+// The reading steps stop at the first refused one with its code; an empty size field reads
+// as 0 without a word, letters as 1 with the warning naming the field.
+TEST_F(PageI4Test, SizeFieldsEmptyAndLettersAndTheFailureCodes) {
+    TBoxDataI4& box = Open("VIII-1");
+    struct Case {
+        const char* field;
+        const char* text;
+        int code;
+        const char* warning; // null: none
+    } const cases[] = {
+        {"EditPI4BoardW", "", I4::CBDBadBoard, nullptr},
+        {"EditPI4BoardD", "0", I4::CBDBadBoard, nullptr},
+        {"EditPI4H", "", I4::CBDBadSize, nullptr},
+        {"EditPI4L", "-5", I4::CBDBadSize, nullptr},
+        {"EditPI4W", "абв", I4::CBDOk, "Ошибка в значении \"Внутренняя ширина ящика\""},
+        {"EditPI4BoardW", "12,5", I4::CBDOk, "Ошибка в значении \"Ширина доски\""},
+    };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QByteArray opened = box.RecordBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field + std::string(" = ") + c.text);
+        box.SetRecordBytes(opened);
+        box.SBD();
+        warnings.clear();
+        const long double lengthBefore = box.Data().BoxL;
+        Edit(c.field)->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(box.CBD(), c.code == I4::CBDOk);
+        EXPECT_EQ(page->LastReadCode(), c.code);
+        if (c.warning) {
+            ASSERT_EQ(warnings.size(), 1);
+            EXPECT_EQ(warnings[0], QString::fromUtf8(c.warning));
+            EXPECT_EQ(QApplication::focusWidget(), Edit(c.field));
+        } else {
+            EXPECT_TRUE(warnings.isEmpty());
+        }
+        // A refused board stops before the inner sizes are read.
+        if (c.code == I4::CBDBadBoard) {
+            EXPECT_EQ(box.Data().BoxL, lengthBefore);
+        }
+    }
+    // Letters read as 1 mm and the reading goes on.
+    box.SetRecordBytes(opened);
+    box.SBD();
+    Edit("EditPI4W")->setText("abc");
+    ASSERT_TRUE(box.CBD());
+    EXPECT_EQ(box.Data().BoxW, 1 / 1000.0L);
+    EXPECT_EQ(box.Data().BoxL, Edit("EditPI4L")->text().remove(' ').toInt() / 1000.0L);
+}
+
+// No board, sheet or strip to choose refuses with -3, no nails or stud with -5.
+TEST_F(PageI4Test, NothingChosenInASelectorRefusesTheDesign) {
+    TBoxDataI4& box = Open("VIII-1");
+    Child<QComboBox>("ComboBoxPI4TypeBand")->setCurrentIndex(-1);
+    EXPECT_FALSE(box.CBD());
+    EXPECT_EQ(page->LastReadCode(), I4::CBDNoMaterial);
+    box.SBD();
+    Child<QComboBox>("ComboBoxPI4TypePin")->setCurrentIndex(-1);
+    EXPECT_FALSE(box.CBD());
+    EXPECT_EQ(page->LastReadCode(), I4::CBDNoFastening);
+    Calculate();
+    EXPECT_EQ(Controller().LastProblem(), "Ошибка при сборе данных.");
+}
+
+// --- per type ---
+
+// What each type shows: the panel material, the belts areas, the lid belts, the link to
+// the additional parameters and the inner-frame choice in it.
+TEST_F(PageI4Test, EachTypeShowsItsOwnPartsOfThePage) {
+    struct Case {
+        const char* bid;
+        bool coverCombo, belts1, belts2, adv, lidBelts, excludeEnabled, excludeChecked;
+    } const cases[] = {
+        // VIII-2 first, then VIII-1: the inner-frame choice is offered again.
+        {"VIII-2", false, false, true, true, false, false, false},
+        {"VIII-1", true, true, false, true, false, true, false},
+        {"VII-1", true, true, false, false, true, false, true},
+        {"VIII-1", true, true, false, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bid);
+        Open(c.bid);
+        EXPECT_EQ(Child<QWidget>("ComboBoxPI4TypeCover")->isVisible(), c.coverCombo);
+        EXPECT_EQ(Child<QWidget>("EditPI4TypeCover")->isVisible(), !c.coverCombo);
+        EXPECT_EQ(Child<QWidget>("PanelPI4Belts1")->isVisible(), c.belts1);
+        EXPECT_EQ(Child<QWidget>("PanelPI4Belts2")->isVisible(), c.belts2);
+        EXPECT_FALSE(Child<QWidget>("PanelPI4Belts")->isVisible());
+        EXPECT_EQ(Child<QWidget>("LabelPI4Adv")->isVisible(), c.adv);
+        EXPECT_EQ(Check("CheckBoxPI4AddVertBeltsT")->isEnabled(), c.lidBelts);
+        EXPECT_EQ(Spin("SpinEditPI4VertBeltsT")->isEnabled(), c.lidBelts);
+        EXPECT_EQ(ExcludeInFrame()->isEnabled(), c.excludeEnabled);
+        EXPECT_EQ(ExcludeInFrame()->isChecked(), c.excludeChecked);
+    }
+    EXPECT_EQ(Edit("EditPI4TypeCover")->text(), " Доска");
+}
+
+// Board panel boxes have no belts of the other types, whatever the belts panel shows; their
+// belt counts come from their own two fields.
+TEST_F(PageI4Test, BoardPanelBoxesReadNoBeltFlagsAndTheirOwnBeltCounts) {
+    TBoxDataI4& box = Open("VIII-2");
+    for (const char* name : {"CheckBoxPI4AddHorzBeltsF", "CheckBoxPI4AddVertBeltsF",
+                             "CheckBoxPI4AddHorzBeltsS", "CheckBoxPI4AddVertBeltsS"})
+        EXPECT_FALSE(Check(name)->isChecked()) << name;
+    for (const char* name :
+         {"CheckBoxPI4AddHorzBeltsF", "CheckBoxPI4AddVertBeltsF", "CheckBoxPI4AddHorzBeltsS",
+          "CheckBoxPI4AddVertBeltsS", "CheckBoxPI4AddVertBeltsT"})
+        Check(name)->setChecked(true);
+    for (const char* name :
+         {"SpinEditPI4HorzBeltsF", "SpinEditPI4VertBeltsF", "SpinEditPI4HorzBeltsS",
+          "SpinEditPI4VertBeltsS", "SpinEditPI4VertBeltsT"})
+        Spin(name)->setValue(3);
+    Edit("EditPI4CntFBelts")->setText("3");
+    Edit("EditPI4CntSBelts")->setText("5");
+    ASSERT_TRUE(box.CBD());
+    const TMinBoxData& BD = box.Data();
+    EXPECT_FALSE(BD.AddHorzBeltsF || BD.AddVertBeltsF || BD.AddHorzBeltsS || BD.AddVertBeltsS ||
+                 BD.AddVertBeltsT);
+    EXPECT_EQ(BD.HorzBeltsFCnt + BD.VertBeltsFCnt + BD.HorzBeltsSCnt + BD.VertBeltsSCnt +
+                  BD.VertBeltsTCnt,
+              0);
+    EXPECT_EQ(BD.BeltsFC, 3);
+    EXPECT_EQ(BD.BeltsSC, 5);
+    EXPECT_FALSE(BD.ExcludeInFrame);
+    // The spacing of the belts the calculation found is shown under the counts.
+    Spin("SpinEditPI4InCount")->setValue(1);
+    Calculate();
+    EXPECT_EQ(Child<QLabel>("LabelPI4BeltsSpace")->text(),
+              "расстояние между поясами " + FloatToStr2(BD.BeltsFS * 1000) + " и " +
+                  FloatToStr2(BD.BeltsSS * 1000) + " мм.");
+}
+
+// A belt checked with a count of 0 is no belt; the lid belts only on nailed boxes.
+TEST_F(PageI4Test, BeltsReadAsTheTypeHasThem) {
+    TBoxDataI4& box = Open("VIII-1");
+    Check("CheckBoxPI4AddHorzBeltsF")->setChecked(true);
+    Spin("SpinEditPI4HorzBeltsF")->setValue(0);
+    Check("CheckBoxPI4AddVertBeltsS")->setChecked(false);
+    Spin("SpinEditPI4VertBeltsS")->setValue(4);
+    Check("CheckBoxPI4AddHorzBeltsS")->setChecked(true);
+    Spin("SpinEditPI4HorzBeltsS")->setValue(2);
+    Check("CheckBoxPI4AddVertBeltsT")->setChecked(true);
+    Spin("SpinEditPI4VertBeltsT")->setValue(2);
+    ASSERT_TRUE(box.CBD());
+    const TMinBoxData& BD = box.Data();
+    EXPECT_FALSE(BD.AddHorzBeltsF);
+    EXPECT_EQ(BD.HorzBeltsFCnt, 0);
+    EXPECT_FALSE(BD.AddVertBeltsS);
+    EXPECT_EQ(BD.VertBeltsSCnt, 0);
+    EXPECT_TRUE(BD.AddHorzBeltsS);
+    EXPECT_EQ(BD.HorzBeltsSCnt, 2);
+    EXPECT_FALSE(BD.AddVertBeltsT);
+    EXPECT_EQ(BD.VertBeltsTCnt, 0);
+
+    TBoxDataI4& nailed = Open("VII-1");
+    Check("CheckBoxPI4AddVertBeltsT")->setChecked(true);
+    Spin("SpinEditPI4VertBeltsT")->setValue(3);
+    ASSERT_TRUE(nailed.CBD());
+    EXPECT_TRUE(nailed.Data().AddVertBeltsT);
+    EXPECT_EQ(nailed.Data().VertBeltsTCnt, 3);
+}
+
+// Nailed boxes have no inner frame whatever the check box shows; sheet panel boxes read it.
+TEST_F(PageI4Test, InnerFrameChoiceByType) {
+    TBoxDataI4& nailed = Open("VII-1");
+    ExcludeInFrame()->setChecked(false);
+    ASSERT_TRUE(nailed.CBD());
+    EXPECT_TRUE(nailed.Data().ExcludeInFrame);
+
+    TBoxDataI4& sheets = Open("VIII-1");
+    EXPECT_FALSE(ExcludeInFrame()->isChecked());
+    ExcludeInFrame()->setChecked(true);
+    Spin("SpinEditPI4InCount")->setValue(1);
+    Calculate();
+    EXPECT_TRUE(sheets.Data().ExcludeInFrame);
+    EXPECT_TRUE(ExcludeInFrame()->isChecked());
+    EXPECT_EQ(sheets.Data().FaceD, sheets.Data().BoardL + sheets.Data().CoverDepth);
+}
+
+// --- behaviours ---
+
+TEST_F(PageI4Test, BeltsPanelOpensAndClosesAndEveryShowingHidesIt) {
+    TBoxDataI4& box = Open("VIII-1");
+    auto* panel = Child<QWidget>("PanelPI4Belts");
+    QTest::mouseClick(Child<QPushButton>("ButtonPI4BeltsOpen"), Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(Child<QLabel>("LabelCloseBeltsPanel"), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    QTest::mouseClick(Child<QPushButton>("ButtonPI4BeltsOpen"), Qt::LeftButton);
+    box.SBD();
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(PageI4Test, AdditionalParametersOpenModallyFromTheLink) {
+    Open("VIII-1");
+    QTest::mouseClick(Child<QLabel>("LabelPI4Adv"), Qt::LeftButton);
+    TFormAdvSets* adv = page->AdvSets();
+    EXPECT_TRUE(adv->isVisible());
+    EXPECT_TRUE(adv->isModal());
+    adv->reject();
+    EXPECT_FALSE(adv->isVisible());
+}
+
+// Choosing a board or a sheet puts its name into the drop-down's hint.
+TEST_F(PageI4Test, ChosenBoardAndSheetNamesBecomeTheHints) {
+    Open("VIII-1");
+    for (const char* name : {"ComboBoxPI4TypeBoard", "ComboBoxPI4TypeCover"}) {
+        auto* combo = Child<QComboBox>(name);
+        ASSERT_GT(combo->count(), 1) << name;
+        EXPECT_EQ(combo->toolTip(), combo->currentText());
+        combo->setCurrentIndex(1);
+        EXPECT_EQ(combo->toolTip(), combo->itemText(1));
+    }
+}
+
+// The timber window belongs to the current design: with a design of another family it is
+// refused with the problem message.
+TEST_F(PageI4Test, TimberSettingsRefusedForAnotherFamily) {
+    Open("VIII-1");
+    Controller().PrepareBox("I-2", false, false);
+    QTest::mouseClick(Child<QPushButton>("ButtonTimberSet"), Qt::LeftButton);
+    EXPECT_EQ(prompts, QStringList{"Вы ещё не выбрали ящик."});
+}
+
+// --- a design typed in by keyboard ---
+
+namespace {
+
+// Clicks a number field and types text over what it holds, then Enter moves on.
+void TypeInto(QLineEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+// The rows drevar-calc gives for a design set by --set values.
+QJsonArray CalcRows(const QStringList& sets) {
+    QStringList args = {"--type", "VIII-1", "--json"};
+    for (const QString& set : sets)
+        args << "--set" << set;
+    CalcOptions options;
+    QString error;
+    EXPECT_TRUE(CalcOptions::Parse(args, options, error)) << error.toStdString();
+    QByteArray out;
+    QString err;
+    EXPECT_EQ(CalcRunner(testsupport::MakeScratchDir(QStringLiteral("pagei4calc")))
+                  .Run(options, out, err),
+              CalcRunner::Ok)
+        << err.toStdString();
+    return QJsonDocument::fromJson(out).object().value("rows").toArray();
+}
+
+} // namespace
+
+TEST_F(PageI4Test, DesignTypedByKeyboardCalculatesAsTheCommandLineCalculator) {
+    TBoxDataI4& box = Open("VIII-1");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    TypeInto(Edit("EditPI4L"), "1500");
+    EXPECT_EQ(Edit("EditPI4L")->text(), "1 500");
+    EXPECT_EQ(QApplication::focusWidget(), Edit("EditPI4W"));
+    QTest::keyClicks(Edit("EditPI4W"), "900");
+    QTest::keyClick(Edit("EditPI4W"), Qt::Key_Return);
+    QTest::keyClicks(Edit("EditPI4H"), "700");
+    QTest::keyClick(Edit("EditPI4H"), Qt::Key_Return);
+
+    auto* board = Child<QComboBox>("ComboBoxPI4TypeBoard");
+    board->setFocus();
+    QTest::keyClick(board, Qt::Key_Down);
+    ASSERT_EQ(board->currentIndex(), 1);
+
+    QCheckBox* lid = Check("CheckBoxPI4AddGlassineT");
+    ASSERT_FALSE(lid->isChecked());
+    lid->setFocus();
+    QTest::keyClick(lid, Qt::Key_Space);
+    EXPECT_TRUE(lid->isChecked());
+
+    QSpinBox* count = Spin("SpinEditPI4InCount");
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, "3");
+
+    QTest::mouseClick(Child<QPushButton>("ButtonPI4Calc"), Qt::LeftButton);
+    ASSERT_TRUE(box.FCalculated) << Controller().LastProblem().toStdString();
+
+    const int boardDID = box.DBLinks[CatalogGroup::Boards].DIDs.at(1);
+    const QJsonArray expected =
+        CalcRows({"BoxL=1.5", "BoxW=0.9", "BoxH=0.7",
+                  QStringLiteral("BoardTypeID=%1").arg(boardDID), "AddGlassineTop=1", "BoxCnt=3"});
+    const TResultsList& results = window->Results();
+    ASSERT_EQ(results.RowCount(), expected.size());
+    for (int r = 0; r < results.RowCount(); ++r) {
+        const QJsonArray row = expected.at(r).toArray();
+        ASSERT_EQ(row.size(), TResultsList::ColumnCount);
+        for (int c = 0; c < TResultsList::ColumnCount; ++c)
+            EXPECT_EQ(results.Cell(r, c), row.at(c).toString()) << "row " << r << " column " << c;
+    }
+    // The glassine of the lid is in both lists, the chosen board in the price of the boards.
+    EXPECT_TRUE(box.Data().AddGlassineTop);
+    EXPECT_EQ(box.Data().BoxCnt, 3);
+}
