@@ -2,9 +2,8 @@
 // through the widgets, the per-type parts of the page, the belts panel, the window of
 // additional parameters, and a design typed in by keyboard calculated as the command-line
 // calculator calculates it.
-#include "TestSupport.h"
+#include "PageFixture.h"
 
-#include "cli/CalcRunner.h"
 #include "data/DefaultCatalog.h"
 #include "families/i4/CBDRulesI4.h"
 #include "families/i4/FieldTableI4.h"
@@ -44,66 +43,46 @@ using I4::TMinBoxData;
 
 namespace {
 
-// The main window over a scratch program folder and the shipped catalog; message boxes and
-// the core's warnings are answered and recorded.
-class PageI4Test : public ::testing::Test {
+// The window at its smallest size with a type of the family open on the page.
+class PageI4Test : public PageFixture {
 protected:
     void SetUp() override {
-        appPath = testsupport::MakeScratchDir(QStringLiteral("pagei4"));
-        catalog.SetRows(DefaultCatalogRows());
-        FPrompt = Prompt::SetHandler([this](const PromptRequest& request) {
-            prompts.append(request.text);
-            return request.buttons == QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes;
-        });
-        // The warnings of reading the fields (the 3D view may report its own start too).
-        FSink = MessageSink::SetHandler([this](const Message& m) {
-            if (m.text.startsWith(QStringLiteral("Ошибка в значении")))
-                warnings.append(m.text);
-        });
-        TMainForm::Setup setup;
-        setup.appPath = appPath;
-        setup.catalog = &catalog;
-        setup.startWatchdog = false;
-        window = std::make_unique<TMainForm>(setup);
+        PageFixture::SetUp();
+        OpenWindow();
         window->resize(976, 720);
-        window->show();
         page = window->findChild<TPageI4*>(QStringLiteral("TabSheetPackI4"));
         ASSERT_NE(page, nullptr);
-    }
-    void TearDown() override {
-        window.reset();
-        MessageSink::SetHandler(FSink);
-        Prompt::SetHandler(FPrompt);
     }
 
     TBoxController& Controller() { return window->Controller(); }
     // Opens a type on its page (calculated at once, as "Авторасчет" is on).
-    TBoxDataI4& Open(const QString& bid) {
-        Controller().PrepareBox(bid, true, true);
-        return *dynamic_cast<TBoxDataI4*>(Controller().GetCurrentBox());
-    }
+    TBoxDataI4& Open(const QString& bid) { return dynamic_cast<TBoxDataI4&>(OpenType(bid)); }
     void Calculate() { Controller().ActionCalcExecute(); }
 
-    template <typename W> W* Child(const char* name) const {
-        W* w = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+    template <typename W> W* Child(const char* name) {
+        return Control<W>(QString::fromLatin1(name));
     }
-    QLineEdit* Edit(const char* name) const { return Child<QLineEdit>(name); }
-    QCheckBox* Check(const char* name) const { return Child<QCheckBox>(name); }
-    QSpinBox* Spin(const char* name) const { return Child<QSpinBox>(name); }
+    QLineEdit* Edit(const char* name) { return Child<QLineEdit>(name); }
+    QCheckBox* Check(const char* name) { return Child<QCheckBox>(name); }
+    QSpinBox* Spin(const char* name) { return Child<QSpinBox>(name); }
     QCheckBox* ExcludeInFrame() const { return page->AdvSets()->ExcludeInFrame(); }
 
-    QString appPath;
-    Catalog catalog;
-    std::unique_ptr<TMainForm> window;
-    TPageI4* page = nullptr;
-    QStringList prompts;
-    QStringList warnings;
+    // The warnings of reading the fields (the 3D view may report its own start too).
+    QStringList Warnings() const {
+        QStringList texts;
+        for (const Message& m : messages)
+            if (m.text.startsWith(QStringLiteral("Ошибка в значении")))
+                texts << m.text;
+        return texts;
+    }
+    QStringList PromptTexts() const {
+        QStringList texts;
+        for (const PromptRequest& p : prompts)
+            texts << p.text;
+        return texts;
+    }
 
-private:
-    Prompt::Handler FPrompt;
-    MessageSink::Handler FSink;
+    TPageI4* page = nullptr;
 };
 
 // The input fields of the record: what the page reads (the computed ones are left out).
@@ -416,7 +395,7 @@ TEST_F(PageI4Test, ShowingThenReadingACalculatedDesignKeepsEveryInput) {
             EXPECT_EQ(page->LastReadCode(), 0);
         }
     }
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
+    EXPECT_EQ(Warnings().join('\n').toStdString(), "");
 }
 
 // After "Расчет" the page shows the outer sizes, cost and weight of the record.
@@ -467,24 +446,21 @@ TEST_F(PageI4Test, SizeFieldsEmptyAndLettersAndTheFailureCodes) {
         {"EditPI4W", "абв", I4::CBDOk, "Ошибка в значении \"Внутренняя ширина ящика\""},
         {"EditPI4BoardW", "12,5", I4::CBDOk, "Ошибка в значении \"Ширина доски\""},
     };
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const QByteArray opened = box.RecordBytes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field + std::string(" = ") + c.text);
         box.SetRecordBytes(opened);
         box.SBD();
-        warnings.clear();
+        messages.clear();
         const long double lengthBefore = box.Data().BoxL;
         Edit(c.field)->setText(QString::fromUtf8(c.text));
         EXPECT_EQ(box.CBD(), c.code == I4::CBDOk);
         EXPECT_EQ(page->LastReadCode(), c.code);
         if (c.warning) {
-            ASSERT_EQ(warnings.size(), 1);
-            EXPECT_EQ(warnings[0], QString::fromUtf8(c.warning));
+            EXPECT_EQ(Warnings(), QStringList{QString::fromUtf8(c.warning)});
             EXPECT_EQ(QApplication::focusWidget(), Edit(c.field));
         } else {
-            EXPECT_TRUE(warnings.isEmpty());
+            EXPECT_TRUE(Warnings().isEmpty());
         }
         // A refused board stops before the inner sizes are read.
         if (c.code == I4::CBDBadBoard) {
@@ -670,51 +646,21 @@ TEST_F(PageI4Test, TimberSettingsRefusedForAnotherFamily) {
     Open("VIII-1");
     Controller().PrepareBox("I-2", false, false);
     QTest::mouseClick(Child<QPushButton>("ButtonTimberSet"), Qt::LeftButton);
-    EXPECT_EQ(prompts, QStringList{"Вы ещё не выбрали ящик."});
+    EXPECT_EQ(PromptTexts(), QStringList{"Вы ещё не выбрали ящик."});
 }
 
 // --- a design typed in by keyboard ---
 
-namespace {
-
-// Clicks a number field and types text over what it holds, then Enter moves on.
-void TypeInto(QLineEdit* field, const QString& text) {
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
-// The rows drevar-calc gives for a design set by --set values.
-QJsonArray CalcRows(const QStringList& sets) {
-    QStringList args = {"--type", "VIII-1", "--json"};
-    for (const QString& set : sets)
-        args << "--set" << set;
-    CalcOptions options;
-    QString error;
-    EXPECT_TRUE(CalcOptions::Parse(args, options, error)) << error.toStdString();
-    QByteArray out;
-    QString err;
-    EXPECT_EQ(CalcRunner(testsupport::MakeScratchDir(QStringLiteral("pagei4calc")))
-                  .Run(options, out, err),
-              CalcRunner::Ok)
-        << err.toStdString();
-    return QJsonDocument::fromJson(out).object().value("rows").toArray();
-}
-
-} // namespace
-
 TEST_F(PageI4Test, DesignTypedByKeyboardCalculatesAsTheCommandLineCalculator) {
     TBoxDataI4& box = Open("VIII-1");
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
     TypeInto(Edit("EditPI4L"), "1500");
     EXPECT_EQ(Edit("EditPI4L")->text(), "1 500");
-    EXPECT_EQ(QApplication::focusWidget(), Edit("EditPI4W"));
+    // Enter moves on as Tab does.
     QTest::keyClicks(Edit("EditPI4W"), "900");
     QTest::keyClick(Edit("EditPI4W"), Qt::Key_Return);
-    QTest::keyClicks(Edit("EditPI4H"), "700");
-    QTest::keyClick(Edit("EditPI4H"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Edit("EditPI4H"));
+    TypeInto(Edit("EditPI4H"), "700");
 
     auto* board = Child<QComboBox>("ComboBoxPI4TypeBoard");
     board->setFocus();
@@ -727,27 +673,26 @@ TEST_F(PageI4Test, DesignTypedByKeyboardCalculatesAsTheCommandLineCalculator) {
     QTest::keyClick(lid, Qt::Key_Space);
     EXPECT_TRUE(lid->isChecked());
 
-    QSpinBox* count = Spin("SpinEditPI4InCount");
-    count->setFocus();
-    count->selectAll();
-    QTest::keyClicks(count, "3");
+    TypeInto(Spin("SpinEditPI4InCount"), "3");
 
     QTest::mouseClick(Child<QPushButton>("ButtonPI4Calc"), Qt::LeftButton);
     ASSERT_TRUE(box.FCalculated) << Controller().LastProblem().toStdString();
 
     const int boardDID = box.DBLinks[CatalogGroup::Boards].DIDs.at(1);
-    const QJsonArray expected =
-        CalcRows({"BoxL=1.5", "BoxW=0.9", "BoxH=0.7",
-                  QStringLiteral("BoardTypeID=%1").arg(boardDID), "AddGlassineTop=1", "BoxCnt=3"});
-    const TResultsList& results = window->Results();
-    ASSERT_EQ(results.RowCount(), expected.size());
-    for (int r = 0; r < results.RowCount(); ++r) {
-        const QJsonArray row = expected.at(r).toArray();
-        ASSERT_EQ(row.size(), TResultsList::ColumnCount);
-        for (int c = 0; c < TResultsList::ColumnCount; ++c)
-            EXPECT_EQ(results.Cell(r, c), row.at(c).toString()) << "row " << r << " column " << c;
-    }
-    // The glassine of the lid is in both lists, the chosen board in the price of the boards.
+    QString error;
+    const QList<QStringList> expected = CalcRows("VIII-1",
+                                                 {{"BoxL", "1.5"},
+                                                  {"BoxW", "0.9"},
+                                                  {"BoxH", "0.7"},
+                                                  {"BoardTypeID", QString::number(boardDID)},
+                                                  {"AddGlassineTop", "1"},
+                                                  {"BoxCnt", "3"}},
+                                                 &error);
+    ASSERT_EQ(error, QString());
+    const QList<QStringList> rows = WindowRows();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (int r = 0; r < rows.size(); ++r)
+        EXPECT_EQ(rows[r], expected[r]) << "row " << r;
     EXPECT_TRUE(box.Data().AddGlassineTop);
     EXPECT_EQ(box.Data().BoxCnt, 3);
 }

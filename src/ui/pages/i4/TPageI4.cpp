@@ -11,7 +11,6 @@
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TMainForm.h"
 #include "ui/pages/common/ColorCombo.h"
-#include "ui/pages/common/EnterMovesFocus.h"
 #include "ui/pages/common/FieldReading.h"
 
 #include <QAction>
@@ -62,7 +61,6 @@ TPageI4::TPageI4(QWidget* parent) : QWidget(parent), FUi(new Ui::TPageI4) {
          {FUi->ComboBoxPI4TypeBoard, FUi->ComboBoxPI4TypeCover, FUi->ComboBoxPI4TypePin,
           FUi->ComboBoxPI4TypeNeils, FUi->ComboBoxPI4TypeBand})
         FSelectors.Add(combo);
-    EnterMovesFocus::Install(this);
     ConnectBehaviours();
     FUi->ScrollAreaPI4->viewport()->installEventFilter(this);
 }
