@@ -439,12 +439,12 @@ TEST_F(PageI4Test, SizeFieldsEmptyAndLettersAndTheFailureCodes) {
         int code;
         const char* warning; // null: none
     } const cases[] = {
-        {"EditPI4BoardW", "", I4::CBDBadBoard, nullptr},
-        {"EditPI4BoardD", "0", I4::CBDBadBoard, nullptr},
-        {"EditPI4H", "", I4::CBDBadSize, nullptr},
-        {"EditPI4L", "-5", I4::CBDBadSize, nullptr},
-        {"EditPI4W", "абв", I4::CBDOk, "Ошибка в значении \"Внутренняя ширина ящика\""},
-        {"EditPI4BoardW", "12,5", I4::CBDOk, "Ошибка в значении \"Ширина доски\""},
+        {"EditPI4BoardW", "", CBDBadBoard, nullptr},
+        {"EditPI4BoardD", "0", CBDBadBoard, nullptr},
+        {"EditPI4H", "", CBDBadSize, nullptr},
+        {"EditPI4L", "-5", CBDBadSize, nullptr},
+        {"EditPI4W", "абв", CBDOk, "Ошибка в значении \"Внутренняя ширина ящика\""},
+        {"EditPI4BoardW", "12,5", CBDOk, "Ошибка в значении \"Ширина доски\""},
     };
     const QByteArray opened = box.RecordBytes();
     for (const Case& c : cases) {
@@ -454,7 +454,7 @@ TEST_F(PageI4Test, SizeFieldsEmptyAndLettersAndTheFailureCodes) {
         messages.clear();
         const long double lengthBefore = box.Data().BoxL;
         Edit(c.field)->setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(box.CBD(), c.code == I4::CBDOk);
+        EXPECT_EQ(box.CBD(), c.code == CBDOk);
         EXPECT_EQ(page->LastReadCode(), c.code);
         if (c.warning) {
             EXPECT_EQ(Warnings(), QStringList{QString::fromUtf8(c.warning)});
@@ -463,7 +463,7 @@ TEST_F(PageI4Test, SizeFieldsEmptyAndLettersAndTheFailureCodes) {
             EXPECT_TRUE(Warnings().isEmpty());
         }
         // A refused board stops before the inner sizes are read.
-        if (c.code == I4::CBDBadBoard) {
+        if (c.code == CBDBadBoard) {
             EXPECT_EQ(box.Data().BoxL, lengthBefore);
         }
     }
@@ -481,11 +481,11 @@ TEST_F(PageI4Test, NothingChosenInASelectorRefusesTheDesign) {
     TBoxDataI4& box = Open("VIII-1");
     Child<QComboBox>("ComboBoxPI4TypeBand")->setCurrentIndex(-1);
     EXPECT_FALSE(box.CBD());
-    EXPECT_EQ(page->LastReadCode(), I4::CBDNoMaterial);
+    EXPECT_EQ(page->LastReadCode(), CBDNoMaterial);
     box.SBD();
     Child<QComboBox>("ComboBoxPI4TypePin")->setCurrentIndex(-1);
     EXPECT_FALSE(box.CBD());
-    EXPECT_EQ(page->LastReadCode(), I4::CBDNoFastening);
+    EXPECT_EQ(page->LastReadCode(), CBDNoFastening);
     Calculate();
     EXPECT_EQ(Controller().LastProblem(), "Ошибка при сборе данных.");
 }

@@ -28,7 +28,7 @@ public:
     CatalogSelector* Selector(const QString& objectName) override;
     void SelectorsFilled(const TBoxData& box) override;
 
-    // The code the last reading ended with: 0, or the failure code of its step (I4::CBDCode).
+    // The code the last reading ended with: CBDOk, or the failure code of its step.
     int LastReadCode() const { return FLastReadCode; }
     // The window of additional parameters (created with the page).
     TFormAdvSets* AdvSets() const { return FAdvSets; }
