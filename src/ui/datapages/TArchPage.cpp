@@ -58,18 +58,18 @@ TArchPage::TArchPage(TDataPageHost host, QWidget* parent)
     : TDataPage(QStringLiteral("TabSheetArch"), QStringLiteral("Архив"), host, parent) {
     AddCommand(QStringLiteral("ButtonArchAdd"), QStringLiteral("Добавить ящик в архив"),
                QStringLiteral("add"), [this] { AddToArchive(); });
-    QToolButton* open =
-        AddCommand(QStringLiteral("ButtonArchOpen"), QStringLiteral("Открыть чертёж записи"),
-                   QStringLiteral("preview"), [] {});
-    open->setEnabled(false);
-    open->setToolTip(QStringLiteral("Открыть чертёж записи — в разработке (вместе с печатью)"));
     AddCommand(QStringLiteral("ButtonArchInsert"), QStringLiteral("Вставить выбранную запись"),
                QStringLiteral("box"), [this] { InsertSelected(); })
         ->setToolTip(QStringLiteral("Сделать выбранный ящик текущим и открыть его"));
     AddCommand(QStringLiteral("ButtonArchLoadLast"), QStringLiteral("Загрузить последний"),
                QStringLiteral("last"), [this] { LoadLast(); })
         ->setToolTip(QStringLiteral("Открыть последний ящик текущего типа из архива"));
-    AddCommandSeparator();
+    QToolButton* open =
+        AddCommand(QStringLiteral("ButtonArchOpen"), QStringLiteral("Открыть чертёж записи"),
+                   QStringLiteral("preview"), [] {});
+    open->setEnabled(false);
+    open->setToolTip(QStringLiteral("Открыть чертёж записи — в разработке (вместе с печатью)"));
+    NewCommandRow();
     AddCommand(QStringLiteral("ButtonArchDelete"), QStringLiteral("Удалить выбранную запись"),
                QStringLiteral("clear"), [this] { DeleteSelected(); });
     AddCommand(QStringLiteral("ButtonArchClear"), QStringLiteral("Очистить архив"),

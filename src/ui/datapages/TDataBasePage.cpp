@@ -47,7 +47,7 @@ TDataBasePage::TDataBasePage(TDataPageHost host, QWidget* parent)
                    QStringLiteral("clear"), [] {});
     clear->setEnabled(false);
     clear->setToolTip(QStringLiteral("Каталог целиком не очищается: удаляйте записи по одной"));
-    AddCommandSeparator();
+    NewCommandRow();
     AddCommand(QStringLiteral("ButtonDataReload"), QStringLiteral("Обновить значения в системе"),
                QStringLiteral("refresh"), [this] { ReloadValues(); });
     FCommands->addStretch(1);

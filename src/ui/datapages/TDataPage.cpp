@@ -48,6 +48,13 @@ void TDataPage::AddCommandSeparator() {
     FCommands->addWidget(line);
 }
 
+void TDataPage::NewCommandRow() {
+    FCommands->addStretch(1);
+    FCommands = new QHBoxLayout;
+    FCommands->setSpacing(2);
+    FLayout->addLayout(FCommands);
+}
+
 QToolButton* TDataPage::Command(const QString& objectName) const {
     return findChild<QToolButton*>(objectName);
 }

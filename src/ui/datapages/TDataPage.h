@@ -34,6 +34,8 @@ protected:
     QToolButton* AddCommand(const QString& objectName, const QString& text, const QString& icon,
                             std::function<void()> handler);
     void AddCommandSeparator();
+    // Ends the current row of commands (they keep to its left) and starts another below.
+    void NewCommandRow();
     TDataGrid* AddGrid(const QString& objectName, TableView& view, QList<TGridColumn> columns);
     // A Yes/No question with the warning icon and the title "Внимание"; true on Yes.
     bool ConfirmWarning(const QString& text);
