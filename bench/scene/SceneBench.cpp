@@ -1,7 +1,12 @@
 // Time to draw one frame of the 3D scene at 1280 × 1024 with the full drawing state (lights,
 // fog, textures, outlines): paintGL's work plus glFinish, so the frame timer's cap does not
 // hide it; for the largest default model and a generated model of 20 000 blocks, drawn from
-// the cached display list and block by block. Needs an X server with OpenGL:
+// the cached display list and block by block. The time column is wall time; the CPU column
+// counts every thread of the process (the OpenGL driver rasterises on threads of its own), so
+// it stays comparable when the machine is busy. The largest default model is drawn from two
+// distances: the reset distance (close: its panels fill the picture) and the distance a
+// calculation backs off to so the whole box shows (as the window opens it). Needs an X server
+// with OpenGL:
 //
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/drevar_scene_bench
 //
@@ -70,14 +75,11 @@ struct SceneSetting {
         }
     }
 
-    // Backs the camera off far enough to see the whole model: its largest extent in scene
-    // units, with room around it.
+    // The reset view; the next frame, the first after a calculation, backs the camera off so
+    // the whole box shows, as the window does.
     void FitCamera() {
-        const TPosition& trs = manager.Blocks().TRS;
-        const float extent = std::max({-trs.X, -trs.Y, -trs.Z}) * 2;
         scene->Camera().ResetAngles();
         scene->Camera().ResetTrans();
-        scene->Camera().Zoom = std::max(15.0f, extent * 1.6f);
     }
 
     void Frame() {
@@ -112,10 +114,19 @@ void DrawFrames(benchmark::State& state, bool cached) {
     state.counters["blocks"] = s.manager.Count();
 }
 
+enum View { ResetDistance = 0, WholeBox = 1 };
+
 void BM_LargestDefault(benchmark::State& state) {
     SceneSetting& s = Setting();
     s.LoadDefault(s.largestBID);
-    state.SetLabel(s.largestBID.toStdString());
+    s.Frame(); // takes the calculation's camera request
+    TCamera& camera = s.scene->Camera();
+    const float fitted = camera.Zoom;
+    camera.ResetAngles();
+    camera.ResetTrans();
+    if (state.range(1) == WholeBox)
+        camera.Zoom = fitted;
+    state.SetLabel(s.largestBID.toStdString() + (state.range(1) == WholeBox ? " whole" : " close"));
     DrawFrames(state, state.range(0) != 0);
 }
 
@@ -124,8 +135,19 @@ void BM_Generated20000(benchmark::State& state) {
     DrawFrames(state, state.range(0) != 0);
 }
 
-BENCHMARK(BM_LargestDefault)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Generated20000)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestDefault)
+    ->ArgNames({"cached", "view"})
+    ->ArgsProduct({{0, 1}, {ResetDistance, WholeBox}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generated20000)
+    ->ArgName("cached")
+    ->Arg(0)
+    ->Arg(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Captures of the three families' defaults, and the first one taken apart half-way.
 int SaveShots(const QString& dir) {

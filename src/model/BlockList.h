@@ -1,7 +1,8 @@
 // The blocks of the 3D model of a box, as a calculation emits them: one block per part,
 // pushed in metres and kept in scene units (0.1 m) with the near faces inset by 1 mm, plus
-// the whole-model translation. It holds no view state: picking, hiding and the take-apart
-// runs belong to the box manager that shows the list.
+// the whole-model translation and the calculation's request to level the view's camera. It
+// holds no view state: picking, hiding and the take-apart runs belong to the box manager that
+// shows the list.
 #pragma once
 
 #include "TBoxObject.h"
@@ -39,6 +40,12 @@ public:
     int PushElement(TPosition nXYZ, TProfile nLWH, TPosition nANG, uint32_t nCLR,
                     TMaterial nMaterial);
 
+    // Asks the view to bring its camera back to the model's level (vertical translation 0),
+    // as every calculation does right after Trans. The view acts on each request once, by
+    // comparing the count with the one it saw last.
+    void LevelCamera() { ++FCameraLevelings; }
+    uint64_t CameraLevelings() const { return FCameraLevelings; }
+
     // Counts the clearings, so a run over the blocks can tell that they are gone.
     uint64_t Generation() const { return FGeneration; }
     // Called after every clearing.
@@ -47,5 +54,6 @@ public:
 private:
     std::vector<TBoxObject> FList;
     uint64_t FGeneration = 0;
+    uint64_t FCameraLevelings = 0;
     std::function<void()> FOnClear;
 };

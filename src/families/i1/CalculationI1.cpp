@@ -138,8 +138,10 @@ void CalculationI1::DeriveSizes() {
     BD.BoxV = 2 * (H0 * W0 + W0 * Li + H0 * Li);
     BD.BoardBottomCount = SaturatingInt<uint32_t>(std::ceil(L0 / BW));
 
-    if (Blocks)
+    if (Blocks) {
         Blocks->Trans(TPosition(-Li / 2, -W0 / 2, -H0 / 2));
+        Blocks->LevelCamera();
+    }
 
     const long double sideSpan = Runners() ? H0 + Tb : H0;
     BD.Board_Side_Cnt = SaturatingInt<uint16_t>(2 * std::ceil(sideSpan / (BW + Sp)));

@@ -131,8 +131,10 @@ void CalculationI2::Start() {
 
 void CalculationI2::ComputeDerivedSizes() {
     BD.BoxV = 2 * (H * W + W * L + H * L);
-    if (blockList)
+    if (blockList) {
         blockList->Trans(TPosition(-L / 2, -W / 2, -H / 2));
+        blockList->LevelCamera();
+    }
     BD.M3in1Cost = catalog.GetCostByDID(Did16(BD.BoardTypeCID));
     BD.CoverCost = catalog.GetCostByDID(Did16(BD.CoverTypeCID));
     BD.CoverDepth = catalog.GetDataByDID(Did16(BD.CoverTypeCID)) / 1000;

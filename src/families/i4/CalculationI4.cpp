@@ -124,6 +124,7 @@ void CalculationI4::Prepare() {
     FShade = MixColorPercent(FBase, 0, 200);
 
     FBlockList.Trans(TPosition(-BD.BoxL / 2, -BD.BoxW / 2, -BD.BoxH / 2));
+    FBlockList.LevelCamera();
     BD.BoxV = 2 * (BD.BoxH * BD.BoxW + BD.BoxW * BD.BoxL + BD.BoxH * BD.BoxL);
     BD.M3in1Cost = Cost(BD.BoardTypeID);
     BD.CoverCost = Cost(BD.CoverTypeID);

@@ -2,9 +2,9 @@
 
 #include "BlockDrawing.h"
 #include "TextureLoader.h"
+#include "model/ColorMix.h"
 #include "model/MessageSink.h"
 #include "model/Numeric.h"
-#include "model/ColorMix.h"
 #include "view3d/TBoxManager.h"
 
 #include <QGuiApplication>
@@ -15,6 +15,9 @@
 #include <QPainter>
 
 #include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -286,6 +289,7 @@ void T3DScene::RenderFrame() {
         return;
     FRender = true;
     FSize = QSize(DevicePixels(width()), DevicePixels(height()));
+    FollowCalculation();
     glViewport(0, 0, FSize.width(), FSize.height());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -330,6 +334,42 @@ void T3DScene::StepCamera() {
     glRotatef(FCamera.AY, 1, 0, 0);
     glRotatef(-FCamera.AX, 0, 0, 1);
     glTranslatef(FCamera.TX, FCamera.TY, FCamera.TZ);
+}
+
+// A calculation since the last frame brings the camera back to the model's level and, unless
+// the wheel set the distance, backs it off far enough to show the whole model (never closer
+// than the reset distance, so small boxes open as they always did).
+void T3DScene::FollowCalculation() {
+    if (!FManager)
+        return;
+    const uint64_t requests = FManager->Blocks().CameraLevelings();
+    if (requests == FCameraLevelingsSeen)
+        return;
+    FCameraLevelingsSeen = requests;
+    FCamera.TZ = 0;
+    if (!FCamera.UserZoomed)
+        FCamera.Zoom = std::max(TCamera::DefaultZoom, ZoomToShowModel());
+}
+
+// The eye distance parameter at which the sphere around the model's blocks (about the scene
+// origin, rotations ignored) fits the narrower field of view: the box stays whole however the
+// view turns.
+float T3DScene::ZoomToShowModel() const {
+    const TPosition& trs = FManager->Blocks().TRS;
+    float radius2 = 0;
+    for (const TBoxObject& b : FManager->List()) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const float x = trs.X + b.XYZ.X + (corner & 1 ? b.LWH.L : 0);
+            const float y = trs.Y + b.XYZ.Y + (corner & 2 ? b.LWH.W : 0);
+            const float z = trs.Z + b.XYZ.Z + (corner & 4 ? b.LWH.H : 0);
+            radius2 = std::max(radius2, x * x + y * y + z * z);
+        }
+    }
+    const double aspect = FSize.height() > 0 ? double(FSize.width()) / FSize.height() : 1.0;
+    const double halfFov = FieldOfView / 2 * M_PI / 180;
+    const double half = std::min(halfFov, std::atan(std::tan(halfFov) * aspect));
+    const double distance = std::sqrt(double(radius2)) / std::sin(half);
+    return float(distance / std::sqrt(2.0)); // the eye sits at (0, Zoom, Zoom)
 }
 
 void T3DScene::PollKeys() {

@@ -120,6 +120,8 @@ private:
     void SetLightPositions();
     void RenderFrame();
     void StepCamera();
+    void FollowCalculation();
+    float ZoomToShowModel() const;
     void PollKeys();
     void DrawBlocks();
     void DrawHighlight(const TBoxObject& block);
@@ -155,6 +157,8 @@ private:
     uint16_t FMaxFPS = 40;
 
     TBoxManager* FManager = nullptr;
+    // The block list's camera-levelling requests already acted on.
+    uint64_t FCameraLevelingsSeen = 0;
     TBlockCache FCache;
     bool FUseCache = true;
     QSet<int> FKeysDown;

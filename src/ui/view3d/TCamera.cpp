@@ -29,8 +29,9 @@ void TCamera::ResetAngles() {
 }
 
 void TCamera::ResetTrans() {
-    Zoom = 15;
+    Zoom = DefaultZoom;
     TX = TY = TZ = 0;
+    UserZoomed = false;
 }
 
 void TCamera::SetActive(bool Value) {
@@ -52,6 +53,7 @@ bool TCamera::ZoomOut() {
     if (Zoom > ZoomOutLimit)
         return false;
     Zoom += Zoom / 20;
+    UserZoomed = true;
     return true;
 }
 
@@ -59,6 +61,7 @@ bool TCamera::ZoomIn() {
     if (Zoom < ZoomInLimit)
         return false;
     Zoom -= Zoom / 20;
+    UserZoomed = true;
     return true;
 }
 

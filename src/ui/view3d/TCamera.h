@@ -8,6 +8,7 @@ public:
     static constexpr float MaxPitch = 89;
     static constexpr float ZoomOutLimit = 200;
     static constexpr float ZoomInLimit = 1;
+    static constexpr float DefaultZoom = 15;
 
     TCamera();
 
@@ -19,7 +20,8 @@ public:
     // The mouse is at (X, Y): while active, turns the view by half the distance moved
     // (pitch kept within ±89) and marks the drag; remembers the position either way.
     void MouseMoveTo(float X, float Y);
-    // A wheel turn toward the user: 5 % further away unless beyond 200. True when it zoomed.
+    // A wheel turn toward the user: 5 % further away unless beyond 200. True when it zoomed
+    // (the distance is then the user's own).
     bool ZoomOut();
     // A wheel turn away from the user: 5 % closer unless below 1. True when it zoomed.
     bool ZoomIn();
@@ -33,4 +35,6 @@ public:
     float Zoom = 0;
     float TX = 0, TY = 0, TZ = 0;
     bool Moving = false;
+    // The wheel changed the distance since the last ResetTrans: a new model keeps it.
+    bool UserZoomed = false;
 };

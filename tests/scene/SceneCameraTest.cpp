@@ -1,0 +1,183 @@
+// The camera between calculations and over time: a calculation levels the view and backs it off
+// to show a large box whole (the wheel's distance stays the user's), auto-rotation turns the
+// view only while no button is held, the keyboard moves it only while the scene has the focus
+// in the active window, and the room and the axes appear when asked for.
+#include "SceneFixture.h"
+
+#include "data/DefaultCatalog.h"
+#include "families/BoxRegistry.h"
+#include "model/Catalog.h"
+#include "model/TResultsList.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+class SceneCameraTest : public SceneFixture {
+protected:
+    // Calculates the default design of a box type into the scene's block list, as the window's
+    // calculation does.
+    void Calculate(const char* bid) {
+        catalog.SetRows(DefaultCatalogRows());
+        BoxContext ctx;
+        ctx.AppPath = appPath;
+        ctx.catalog = &catalog;
+        ctx.blocks = &manager.Blocks();
+        ctx.results = &results;
+        ctx.setCurrentBID = [](const QString&) {};
+        BoxKind kind = CreateBoxKind(ctx, bid);
+        ASSERT_TRUE(kind.box);
+        kind.box->Init();
+        ASSERT_TRUE(kind.box->PrepareForCalculation());
+        ASSERT_EQ(kind.box->Calc(), 0) << kind.box->LastError().toStdString();
+    }
+
+    // Every corner of every block lands inside the window in the last frame.
+    bool WholeModelInView() const {
+        for (const TBoxObject& b : manager.List()) {
+            for (int corner = 0; corner < 8; ++corner) {
+                const QPointF p = scene->Project(b.XYZ.X + (corner & 1 ? b.LWH.L : 0),
+                                                 b.XYZ.Y + (corner & 2 ? b.LWH.W : 0),
+                                                 b.XYZ.Z + (corner & 4 ? b.LWH.H : 0));
+                if (p.x() < 0 || p.y() < 0 || p.x() > Width || p.y() > Height)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // Whether any pixel of the 3 × 3 square around p differs from the same pixel of before.
+    bool ChangedAround(const QImage& before, const QImage& after, QPointF p) const {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint q = p.toPoint() + QPoint(dx, dy);
+                if (before.pixel(q) != after.pixel(q))
+                    return true;
+            }
+        return false;
+    }
+
+    Catalog catalog;
+    TResultsList results;
+};
+
+TEST_F(SceneCameraTest, CalculationLevelsTheViewAndBacksOffToShowALargeBoxWhole) {
+    TCamera& cam = scene->Camera();
+    cam.TZ = 3; // the user lifted the view with Ctrl
+    Calculate("I-1");
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.TZ, 0);
+    EXPECT_FLOAT_EQ(cam.Zoom, TCamera::DefaultZoom) << "a small box opens as it always did";
+    EXPECT_TRUE(WholeModelInView());
+
+    Calculate("VIII-1");
+    scene->RenderNow();
+    EXPECT_GT(cam.Zoom, TCamera::DefaultZoom);
+    EXPECT_TRUE(WholeModelInView());
+    const float fitted = cam.Zoom;
+    cam.Zoom = TCamera::DefaultZoom;
+    scene->RenderNow();
+    EXPECT_FALSE(WholeModelInView()) << "the reset distance is too close for this box";
+
+    // A distance set with the wheel is the user's: the next calculation keeps it.
+    ASSERT_TRUE(cam.ZoomIn());
+    const float own = cam.Zoom;
+    cam.TZ = -2;
+    Calculate("VIII-1");
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.Zoom, own);
+    EXPECT_FLOAT_EQ(cam.TZ, 0);
+    // Until "Сброс перемещений".
+    cam.ResetTrans();
+    Calculate("VIII-1");
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.Zoom, fitted);
+
+    // Blocks pushed without a calculation (no levelling asked) leave the camera alone.
+    cam.TZ = 1;
+    PushTwoBlocks();
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.TZ, 1);
+    EXPECT_FLOAT_EQ(cam.Zoom, fitted);
+}
+
+TEST_F(SceneCameraTest, AutoRotationTurnsTheViewWhileNoButtonIsHeld) {
+    TCamera& cam = scene->Camera();
+    scene->SetAutoRotate(true);
+    EXPECT_TRUE(scene->AutoRotate());
+    float ax = cam.AX;
+    QTest::qWait(150);
+    EXPECT_GT(cam.AX, ax + 0.05f);
+
+    QTest::mousePress(scene.get(), Qt::LeftButton, {}, QPoint(10, 10));
+    ax = cam.AX;
+    QTest::qWait(150);
+    EXPECT_FLOAT_EQ(cam.AX, ax) << "held still while dragging";
+    QTest::mouseRelease(scene.get(), Qt::LeftButton, {}, QPoint(10, 10));
+
+    scene->SetAutoRotate(false);
+    EXPECT_FALSE(scene->AutoRotate());
+    ax = cam.AX;
+    QTest::qWait(150);
+    EXPECT_FLOAT_EQ(cam.AX, ax);
+}
+
+TEST_F(SceneCameraTest, KeysMoveTheViewOnlyWhileTheSceneHasTheFocusInTheActiveWindow) {
+    TCamera& cam = scene->Camera();
+    scene->activateWindow();
+    scene->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scene.get()));
+    EXPECT_TRUE(scene->Focused());
+
+    QTest::keyPress(scene.get(), Qt::Key_W);
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.TX, 0.5f) << "a held key moves the view once per frame";
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.TX, 1.0f);
+
+    // Another window takes the activation: the scene loses the focus and forgets the key.
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(scene->Focused());
+    const float tx = cam.TX; // frames drawn meanwhile may have moved it on
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.TX, tx);
+
+    // Back in the scene's window with the scene focused: the key must be pressed again.
+    scene->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(scene.get()));
+    EXPECT_TRUE(scene->Focused());
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.TX, tx);
+    QTest::keyRelease(scene.get(), Qt::Key_W);
+}
+
+TEST_F(SceneCameraTest, RoomAndAxesAreDrawnWhenAskedFor) {
+    PushTwoBlocks();
+    scene->RenderNow();
+    const QImage plain = scene->grabFramebuffer();
+    EXPECT_EQ(plain.pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu) << "the white background";
+
+    scene->SetShowArea(true);
+    scene->RenderNow();
+    const QImage room = scene->grabFramebuffer();
+    EXPECT_LT(QColor(room.pixel(5, 5)).lightness(), 240) << "a wall or the floor behind the box";
+    EXPECT_LT(QColor(room.pixel(Width - 5, Height - 5)).lightness(), 240);
+
+    // The X axis runs from the scene origin, not moved with the model; a point of it beyond
+    // the blocks.
+    scene->SetShowAxis(true);
+    scene->RenderNow();
+    const QImage axes = scene->grabFramebuffer();
+    const TPosition& trs = manager.Blocks().TRS;
+    const QPointF onX = scene->Project(7 - trs.X, -trs.Y, -trs.Z);
+    ASSERT_TRUE(QRectF(2, 2, Width - 4, Height - 4).contains(onX));
+    EXPECT_TRUE(ChangedAround(room, axes, onX));
+    EXPECT_FALSE(ChangedAround(room, axes, QPointF(5, 5))) << "nothing else changed";
+}
+
+} // namespace
