@@ -11,7 +11,9 @@
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/drevar_scene_bench
 //
 // With --shots DIR it instead saves captures of the three families' defaults (and one taken
-// apart half-way) into DIR, to look at.
+// apart half-way) into DIR, to look at; with --frames N it draws N frames of the largest default
+// model close up from the display list and exits, for a profiler (callgrind counts the frames'
+// instructions: the difference between two values of N).
 #include "../BenchBoxes.h"
 #include "families/BoxRegistry.h"
 #include "ui/view3d/T3DScene.h"
@@ -175,6 +177,21 @@ int SaveShots(const QString& dir) {
     return failed;
 }
 
+// N frames of the largest default model at the reset distance, from the display list.
+int DrawForProfiler(int frames) {
+    SceneSetting& s = Setting();
+    if (!s.scene->Init())
+        return 1;
+    s.LoadDefault(s.largestBID);
+    s.Frame();
+    s.scene->Camera().ResetAngles();
+    s.scene->Camera().ResetTrans();
+    s.Frame();
+    for (int i = 0; i < frames; ++i)
+        s.Frame();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +201,8 @@ int main(int argc, char** argv) {
     int result = 0;
     if (argc == 3 && QString(argv[1]) == "--shots") {
         result = SaveShots(QString::fromLocal8Bit(argv[2]));
+    } else if (argc == 3 && QString(argv[1]) == "--frames") {
+        result = DrawForProfiler(std::max(0, QString(argv[2]).toInt()));
     } else {
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();

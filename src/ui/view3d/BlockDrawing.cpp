@@ -9,6 +9,8 @@ void SetColor(uint32_t color) {
 
 namespace {
 
+// Smoothing stays on after the edges: the scene turns it off where plain lines follow, so a
+// model of many blocks does not switch it twice per block.
 void DrawEdges(float L, float W, float H) {
     glEnable(GL_LINE_SMOOTH);
     glLineWidth(2);
@@ -24,7 +26,6 @@ void DrawEdges(float L, float W, float H) {
         for (float y : {0.0f, W})
             glVertex3f(x, y, 0), glVertex3f(x, y, H);
     glEnd();
-    glDisable(GL_LINE_SMOOTH);
 }
 
 // One face: four corners taking the texture's corners (0,0), (0,1), (1,1), (1,0) in turn.
@@ -66,9 +67,16 @@ void DrawBlock(const TBoxObject& block, uint32_t color, bool contour, GLuint tex
     if (contour)
         DrawEdges(block.LWH.L, block.LWH.W, block.LWH.H);
     if (block.FILL) {
+        // A block with an odd number of negative extents is mirrored: its faces wind the other
+        // way round, so the back-face culling the scene relies on would show its inside.
+        const bool mirrored = ((block.LWH.L < 0) != (block.LWH.W < 0)) != (block.LWH.H < 0);
+        if (mirrored)
+            glDisable(GL_CULL_FACE);
         glBindTexture(GL_TEXTURE_2D, texture);
         DrawFaces(block.LWH.L, block.LWH.W, block.LWH.H, color);
         glBindTexture(GL_TEXTURE_2D, 0);
+        if (mirrored)
+            glEnable(GL_CULL_FACE);
     }
     glPopMatrix();
 }

@@ -11,5 +11,7 @@ constexpr uint32_t OutlineColor = 0x242424;
 
 // Sets the current colour from 0x00BBGGRR, opaque.
 void SetColor(uint32_t color);
-// Draws block with the given colour; contour adds the 12 edges; texture 0 draws colour only.
+// Draws block with the given colour; contour adds the 12 edges (leaving line smoothing on);
+// texture 0 draws colour only. The faces wind counter-clockwise seen from outside, so back-face
+// culling leaves the picture of a closed block as it is.
 void DrawBlock(const TBoxObject& block, uint32_t color, bool contour, GLuint texture);

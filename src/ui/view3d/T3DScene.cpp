@@ -230,7 +230,9 @@ void T3DScene::SetupState() {
     glEnable(GL_LIGHTING);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_FALSE);
-    glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+    // No material has a specular colour, so the separate specular sum adds nothing but a
+    // second colour to interpolate for every pixel.
+    glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SINGLE_COLOR);
     for (int i = 0; i < 5; ++i) {
         const GLenum light = GL_LIGHT0 + i;
         glLightfv(light, GL_DIFFUSE, (i < 4 ? FLightDiffusionL1 : FLightDiffusionL2).data());
@@ -242,6 +244,10 @@ void T3DScene::SetupState() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glEnable(GL_TEXTURE_2D);
+    // Every block is a closed box seen from outside: the faces turned away from the eye lie
+    // behind its near faces, and not rasterising them halves the pixels the driver shades.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
 }
 
 void T3DScene::LoadTextures() {
@@ -460,6 +466,7 @@ void T3DScene::DrawArea() {
 }
 
 void T3DScene::DrawAxis() {
+    glDisable(GL_LINE_SMOOTH); // plain lines, as after the blocks' outlines
     glLineWidth(1);
     SetColor(White);
     glBegin(GL_LINES);
