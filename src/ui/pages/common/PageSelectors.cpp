@@ -18,14 +18,25 @@ CatalogSelector* PageSelectors::Find(const QString& objectName) const {
     return FSelectors.value(objectName).get();
 }
 
-std::optional<int32_t> ChosenDID(const QComboBox* combo, const TDBLinks& links, int T) {
+namespace {
+
+std::optional<int32_t> DIDAt(const TDBLinks& links, int T, int index) {
     if (T < 0 || T >= DBLinkCount)
         return std::nullopt;
     const QVector<int32_t>& dids = links[static_cast<size_t>(T)].DIDs;
-    const int index = combo->currentIndex();
     if (index < 0 || index >= dids.size())
         return std::nullopt;
     return dids[index];
+}
+
+} // namespace
+
+std::optional<int32_t> ChosenDID(const QComboBox* combo, const TDBLinks& links, int T) {
+    return DIDAt(links, T, combo->currentIndex());
+}
+
+std::optional<int32_t> ChosenDID(const QListWidget* list, const TDBLinks& links, int T) {
+    return DIDAt(links, T, list->currentRow());
 }
 
 void ChooseDID(QComboBox* combo, const TDBLinks& links, int T, int32_t did) {

@@ -28,5 +28,7 @@ private:
 // The DID in list T of links behind the chosen item of combo; none when nothing is chosen
 // or the list has no entry at that position.
 std::optional<int32_t> ChosenDID(const QComboBox* combo, const TDBLinks& links, int T);
+// The same for the chosen row of a list box.
+std::optional<int32_t> ChosenDID(const QListWidget* list, const TDBLinks& links, int T);
 // Chooses the item of combo at the position of did in list T (the first item when absent).
 void ChooseDID(QComboBox* combo, const TDBLinks& links, int T, int32_t did);
