@@ -24,4 +24,7 @@ public:
     // Called after box's ReloadData filled the selectors (the page re-runs the behaviours
     // that follow a change of choice).
     virtual void SelectorsFilled(const TBoxData& box) = 0;
+    // The calculation command was given ("Расчет"): the page forgets what it keeps only
+    // until then.
+    virtual void CalcCommanded() {}
 };

@@ -4,6 +4,7 @@
 #include "families/BoxRegistry.h"
 #include "model/PartWarnings.h"
 #include "model/TBoxData.h"
+#include "model/TBoxPage.h"
 #include "model/TResultsList.h"
 #include "ui/controls/Prompt.h"
 #include "ui/windows/TMaskEditor.h"
@@ -121,6 +122,8 @@ void TBoxController::ActionCalcExecute() {
         return;
     bool failed = true;
     TBoxData* box = GetCurrentBox();
+    if (box && box->Page())
+        box->Page()->CalcCommanded();
     if (!box)
         ShowProblem(1);
     else if (!CollectSafely(*box))

@@ -518,7 +518,9 @@ QWidget* TMainForm::BuildMainPages() {
     FPages->setObjectName(QStringLiteral("PageControlMain"));
     FPages->addWidget(BuildGalleryPage());
     FFamilyPages[0] = new TPageI1;
-    FFamilyPages[1] = new TPageI2;
+    auto* pageI2 = new TPageI2;
+    connect(pageI2, &TPageI2::CalcRequested, FActions.value("ActionCalc"), &QAction::trigger);
+    FFamilyPages[1] = pageI2;
     FFamilyPages[2] = new TPageI4;
     for (QWidget* family : FFamilyPages)
         FPages->addWidget(family);
