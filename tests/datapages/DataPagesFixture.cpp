@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -97,7 +98,17 @@ TBoxData& DataPagesFixture::OpenBox(const QString& bid, const QString& costumer)
     TBoxData* box = c.GetCurrentBox();
     EXPECT_NE(box, nullptr);
     SetCostumer(*box, bid, costumer);
+    SetPageCount(1);
     return *box;
+}
+
+void DataPagesFixture::SetPageCount(int count) {
+    for (const char* name : {"SpinEditBoxCnt", "SpinEditPI2Count", "SpinEditPI4InCount"}) {
+        if (auto* spin = window->findChild<QSpinBox*>(name))
+            spin->setValue(count);
+        if (auto* edit = window->findChild<QLineEdit*>(name))
+            edit->setText(QString::number(count));
+    }
 }
 
 void DataPagesFixture::Exec(const QString& sql, const QVariantList& values) {

@@ -35,6 +35,9 @@ protected:
     // Opens bid (calculated) and gives its design the customer name.
     TBoxData& OpenBox(const QString& bid, const QString& costumer);
     void SetCostumer(TBoxData& box, const QString& bid, const QString& costumer);
+    // Types the count of boxes into the input pages: a design that is opened, new or
+    // reopened from a list, shows none until the estimator gives it.
+    void SetPageCount(int count);
     // Runs SQL on the working database beside the window's own connection.
     void Exec(const QString& sql, const QVariantList& values = {});
     // Adds an archive row with a stored record of bid made at created.

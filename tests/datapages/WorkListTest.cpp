@@ -63,6 +63,7 @@ TEST_F(WorkListTest, OpeningARowMakesItsDesignCurrentAndAnUpdateKeepsTheRow) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->FGetCostumer(), "Первый");
     EXPECT_EQ(box->FGetUID(), work.Cell(0, "WID").toInt());
+    SetPageCount(1);
     Work().AddOrUpdate();
     EXPECT_EQ(work.RecordCount(), 2);
     EXPECT_EQ(BannerText(), "ЯЩИК ОБНОВЛЕН");
