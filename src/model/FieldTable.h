@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Extended.h"
+#include "PrintPartsTable.h"
 #include "RecordBool.h"
 #include "ShortString.h"
 
@@ -75,7 +76,7 @@ constexpr uint32_t FieldKindSize(FieldKind kind) {
 // Width, kind and element count follow from the field's type; a field the struct puts
 // anywhere else than its stored offset, or a gap in the list, stops the build.
 
-// The kind of a record field's type; a family adds its own table types by specialising it.
+// The kind of a record field's type.
 template <typename T> struct RecordFieldType;
 template <> struct RecordFieldType<int8_t> { static constexpr FieldKind kind = FieldKind::I8; };
 template <> struct RecordFieldType<uint8_t> { static constexpr FieldKind kind = FieldKind::U8; };
@@ -90,6 +91,12 @@ template <> struct RecordFieldType<RecordBool> {
 template <> struct RecordFieldType<Extended> { static constexpr FieldKind kind = FieldKind::Ext; };
 template <> struct RecordFieldType<ShortString> {
     static constexpr FieldKind kind = FieldKind::Str;
+};
+template <> struct RecordFieldType<TDataOfBoards> {
+    static constexpr FieldKind kind = FieldKind::DataOfBoards;
+};
+template <> struct RecordFieldType<TPrintPartsTable> {
+    static constexpr FieldKind kind = FieldKind::PrintTables;
 };
 
 // Elements of a field: 1, or N for an array of N.

@@ -102,11 +102,11 @@ TEST(I1Calculation, DefaultsOfTypeI1) {
     // The first print table holds the twelve body rows, sizes in millimetres.
     EXPECT_EQ(d.DOBOf[0].NextRow, 13);
     EXPECT_EQ(d.DOBOf[1].NextRow, 1);
-    const auto& row0 = d.DOBOf[0].Cells.Cells[0];
+    const auto& row0 = d.DOBOf[0].Rows.Cells[0];
     EXPECT_EQ(row0[1].toQString() + "|" + row0[2].toQString() + "|" + row0[3].toQString() + "|" +
                   row0[4].toQString(),
               "25|100|560|4");
-    EXPECT_EQ(d.DOBOf[0].Cells.Cells[3][3].toQString(), "1 200");
+    EXPECT_EQ(d.DOBOf[0].Rows.Cells[3][3].toQString(), "1 200");
 
     // Outer sizes: belts add 2 x 25 mm, fork-lift boards 25 mm, wooden handles 2 x 20 mm.
     EXPECT_NEAR(d.BoxExW.get(), 0.7L, 1e-15L);
@@ -517,7 +517,7 @@ TEST(I1Calculation, SizeThatCannotBeReadBackLeavesItsPrintCellsEmpty) {
         }
         bench.box->Calc();
         ASSERT_GE(bench.results.RowCount(), 1);
-        const auto& row = bench.D().DOBOf[0].Cells.Cells[0];
+        const auto& row = bench.D().DOBOf[0].Rows.Cells[0];
         EXPECT_EQ(row[0].toQString(), "Торцевая доска (верт.)");
         EXPECT_EQ(row[1].toQString() + "|" + row[2].toQString() + "|" + row[3].toQString() + "|" +
                       row[4].toQString(),

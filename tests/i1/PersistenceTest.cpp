@@ -49,10 +49,10 @@ void FillUnusual(I1::TMinBoxData& d) {
     d.AddColor = true;
     d.Comments = QStringLiteral("хрупкое, не кантовать");
     for (int t = 0; t < 2; ++t)
-        for (int r = 0; r < I1::PrintRows; ++r) {
-            const QString cells[I1::PrintCols] = {QStringLiteral("Доска %1").arg(r), "25", "100",
-                                                  "1 200", QString::number(t + r)};
-            I1::AddPrintRow(d.DOBOf[t], cells);
+        for (int r = 0; r < PrintRows; ++r) {
+            const QString cells[PrintCols] = {QStringLiteral("Доска %1").arg(r), "25", "100",
+                                              "1 200", QString::number(t + r)};
+            AddPrintRow(d.DOBOf[t], cells);
         }
 }
 
@@ -68,7 +68,7 @@ TEST(I1Archive, StoredRecordReadsBackByteIdentical) {
     EXPECT_EQ(b.box->FGetData(), blob);
     EXPECT_EQ(b.box->FGetCostumer(), QStringLiteral("ООО «Ёлка-Палка»"));
     EXPECT_EQ(b.box->FGetUID(), 4711);
-    EXPECT_EQ(b.D().DOBOf[0].Cells.Cells[14][0].toQString(), QStringLiteral("Доска 14"));
+    EXPECT_EQ(b.D().DOBOf[0].Rows.Cells[14][0].toQString(), QStringLiteral("Доска 14"));
 }
 
 TEST(I1Archive, ReopeningCopiesTheRecordAndRecalculates) {

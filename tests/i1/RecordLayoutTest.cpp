@@ -9,15 +9,15 @@ namespace {
 TEST(I1RecordLayout, PrintTablesKeepFifteenRows) {
     I1::TMinBoxData bd{};
     I1::ClrDOB(bd);
-    const QString cells[I1::PrintCols] = {"Доска", "25", "100", "1 100", "4"};
+    const QString cells[PrintCols] = {"Доска", "25", "100", "1 100", "4"};
     for (int i = 0; i < 16; ++i)
-        I1::AddPrintRow(bd.DOBOf[0], cells);
+        AddPrintRow(bd.DOBOf[0], cells);
     EXPECT_EQ(bd.DOBOf[0].NextRow, 16);
-    EXPECT_EQ(bd.DOBOf[0].Cells.Cells[14][3].toQString(), "1 100");
+    EXPECT_EQ(bd.DOBOf[0].Rows.Cells[14][3].toQString(), "1 100");
     EXPECT_EQ(bd.DOBOf[1].NextRow, 1);
     I1::ClrDOB(bd);
     EXPECT_EQ(bd.DOBOf[0].NextRow, 1);
-    EXPECT_EQ(bd.DOBOf[0].Cells.Cells[0][0].len, 0);
+    EXPECT_EQ(bd.DOBOf[0].Rows.Cells[0][0].len, 0);
 }
 
 } // namespace

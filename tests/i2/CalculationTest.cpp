@@ -327,11 +327,11 @@ TEST(I2CalculationTest, PartsTableTakesElevenWoodAndSheetRows) {
                                "Доска под погрузчик"};
     for (int r = 0; r < names.size(); ++r)
         EXPECT_EQ(D.DOB.Cells[r][0].toQString(), names.at(r)) << r;
-    for (int r = 11; r < I2::DOBRows; ++r)
+    for (int r = 11; r < PrintRows; ++r)
         EXPECT_EQ(D.DOB.Cells[r][0].len, 0) << r;
     auto row = [&](int r) {
         QStringList cells;
-        for (int k = 0; k < I2::DOBCols; ++k)
+        for (int k = 0; k < PrintCols; ++k)
             cells << D.DOB.Cells[r][k].toQString();
         return cells;
     };

@@ -230,8 +230,8 @@ QByteArray BusyRecord(BoxRig& rig) {
     D.BoxL = -1.25L;
     D.BoxW = 0.1L;
     D.LastCost = 98765.4321L;
-    for (int r = 0; r < I2::DOBRows; ++r)
-        for (int k = 0; k < I2::DOBCols; ++k)
+    for (int r = 0; r < PrintRows; ++r)
+        for (int k = 0; k < PrintCols; ++k)
             D.DOB.Cells[r][k] = QStringLiteral("ячейка %1.%2").arg(r).arg(k);
     D.DOBInd = 15;
     return rig.box->FGetData();

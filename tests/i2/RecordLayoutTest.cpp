@@ -19,8 +19,8 @@ TEST(I2RecordLayoutTest, PartsTableCellsSitRowMajor) {
 
 TEST(I2RecordLayoutTest, ClrDOBEmptiesTheElevenCapturedRowsOnly) {
     I2::TMinBoxData BD = I2::ZeroRecord();
-    for (int r = 0; r < I2::DOBRows; ++r)
-        for (int k = 0; k < I2::DOBCols; ++k)
+    for (int r = 0; r < PrintRows; ++r)
+        for (int k = 0; k < PrintCols; ++k)
             BD.DOB.Cells[r][k] = QString::number(r * 10 + k);
     BD.DOBInd = 9;
     I2::ClrDOB(BD);

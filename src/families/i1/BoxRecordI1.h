@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Extended.h"
+#include "model/PrintPartsTable.h"
 #include "model/RecordBool.h"
 #include "model/ShortString.h"
 
@@ -24,20 +25,6 @@ inline TBoxType BoxTypeFromByte(uint8_t b) {
 }
 
 #pragma pack(push, 1)
-
-constexpr int PrintRows = 15;
-constexpr int PrintCols = 5;
-
-// 15 rows of name, three sizes in millimetres and count.
-struct TDataOfBoards {
-    ShortString Cells[PrintRows][PrintCols];
-};
-
-// A print parts table with the 1-based number of its next free row.
-struct TPrintPartsTable {
-    TDataOfBoards Cells;
-    uint8_t NextRow;
-};
 
 struct TMinBoxData {
     int32_t UID;
@@ -139,8 +126,6 @@ struct TMinBoxData {
 
 #pragma pack(pop)
 
-static_assert(sizeof(TDataOfBoards) == 19200);
-static_assert(sizeof(TPrintPartsTable) == 19201);
 // The stored offset of every field is stated once, in FieldTableI1.cpp, where the compiler
 // checks it against this struct.
 static_assert(sizeof(TMinBoxData) == 40192);
@@ -149,8 +134,5 @@ constexpr int RecordSizeI1 = 40192;
 
 // Clears every cell of both print tables and rewinds them to row 1.
 void ClrDOB(TMinBoxData& BD);
-
-// Appends a row to a print table while it has room (rows past the fifteenth are dropped).
-void AddPrintRow(TPrintPartsTable& table, const QString (&cells)[PrintCols]);
 
 } // namespace I1

@@ -4,6 +4,7 @@
 
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
+#include "model/LoaderChoice.h"
 #include "model/SelectorChoice.h"
 #include "model/TBoxObject.h"
 
@@ -14,8 +15,6 @@ namespace I1 {
 
 namespace {
 
-const char* const kLoaderNames[] = {"25", "50", "75", "100"};
-constexpr int kLoaderCount = 4;
 constexpr int kBracingKinds = 2; // "Укосины", "Кресты"
 
 bool Positive(long double v) {
@@ -63,8 +62,8 @@ CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& c
         return CBDNoHandle;
     BD.HandlsTypeCID = ResolveSelectorPosition(BD.HandlsTypeCID, handleItems);
     BD.NameHandls = QStringLiteral("Деревянные");
-    BD.LoaderTypeCID = ResolveSelectorPosition(BD.LoaderTypeCID, kLoaderCount);
-    BD.NameLoader = QString::fromLatin1(kLoaderNames[BD.LoaderTypeCID]);
+    BD.LoaderTypeCID = ResolveSelectorPosition(BD.LoaderTypeCID, LoaderChoiceCount);
+    BD.NameLoader = LoaderChoiceName(BD.LoaderTypeCID);
     BD.IDColor = ResolveSelectorPosition(BD.IDColor, PaintColorCount());
     BD.NameColor = PaintColorName(BD.IDColor);
 

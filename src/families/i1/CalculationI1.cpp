@@ -9,6 +9,7 @@
 #include "model/CatalogIds.h"
 #include "model/ColorMix.h"
 #include "model/CostBreakdown.h"
+#include "model/LoaderChoice.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
@@ -24,7 +25,6 @@ using I1::TBoxType;
 namespace {
 
 constexpr long double RadToDeg = 57.295779513082320877L;
-constexpr long double WoodAllowance = 1.15L;
 
 constexpr uint32_t StripColour = 0x757578;
 constexpr uint32_t TapeColour = 0xCDCDD2;
@@ -36,20 +36,6 @@ QString S(const char* utf8) {
 
 uint16_t Did(int32_t v) {
     return static_cast<uint16_t>(v);
-}
-
-// A size text of the results list read back as a number (decimal comma); false when it is
-// not a finite number.
-bool ReadBackSize(const QString& text, long double& v) {
-    QByteArray s = text.toLatin1().replace(',', '.');
-    if (s.isEmpty())
-        return false;
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E' || c == 'e'))
-            return false;
-    char* end = nullptr;
-    v = std::strtold(s.constData(), &end);
-    return end == s.constData() + s.size() && std::isfinite(v);
 }
 
 } // namespace
@@ -67,7 +53,7 @@ struct CalculationI1::Fill {
 
 CalculationI1::CalculationI1(I1::TMinBoxData& bd, const Catalog& catalog, TResultsList& lv,
                              BlockList* blocks, const TDBLinks& links)
-    : BD(bd), Links(links), Cat(catalog), LV(lv), Blocks(blocks) {}
+    : CalculationPass(catalog, lv, blocks), BD(bd), Links(links) {}
 
 bool CalculationI1::Runners() const {
     const TBoxType t = BD.BoxType();
@@ -88,14 +74,12 @@ long double CalculationI1::Run() {
         PushBelts();
     OuterSizes();
     WriteRows();
-    return WriteCostBreakdown(LV, Cat, Materials, BD.BoxCnt, CostCaption::I1, BD.LastCost,
-                              BD.Calculated);
+    return WriteCostBreakdown(FResults, FCatalog, Materials, BD.BoxCnt, CostCaption::I1,
+                              BD.LastCost, BD.Calculated);
 }
 
 void CalculationI1::Prepare() {
-    LV.Clear();
-    if (Blocks)
-        Blocks->CLRElements();
+    StartPass();
     BaseColour = BD.AddColor ? GetColorByIndex(BD.IDColor) : 0xFFFFFFu;
     BarColour = MixColorPercent(BaseColour, 0, 200);
     BD.Calculated = false;
@@ -119,29 +103,13 @@ void CalculationI1::DeriveSizes() {
     BD.FaceD = BL + Tf;
     BD.BottomH = BD.TimberOutH + BD.BoardBottomH + BD.TimberInH;
 
-    switch (BD.LoaderTypeCID) {
-    case 1:
-        BD.LoaderType = 0.05L;
-        break;
-    case 2:
-        BD.LoaderType = 0.075L;
-        break;
-    case 3:
-        BD.LoaderType = 0.1L;
-        break;
-    default:
-        BD.LoaderType = 0.025L;
-        break;
-    }
+    BD.LoaderType = LoaderHeight(BD.LoaderTypeCID);
 
     Li = Runners() ? L0 + 2 * BD.TimberInsideW : L0;
     BD.BoxV = 2 * (H0 * W0 + W0 * Li + H0 * Li);
     BD.BoardBottomCount = SaturatingInt<uint32_t>(std::ceil(L0 / BW));
 
-    if (Blocks) {
-        Blocks->Trans(TPosition(-Li / 2, -W0 / 2, -H0 / 2));
-        Blocks->LevelCamera();
-    }
+    CentreModel(Li, W0, H0);
 
     const long double sideSpan = Runners() ? H0 + Tb : H0;
     BD.Board_Side_Cnt = SaturatingInt<uint16_t>(2 * std::ceil(sideSpan / (BW + Sp)));
@@ -179,13 +147,13 @@ CalculationI1::Fill CalculationI1::FillSpan(long double span, long double gap) c
 
 void CalculationI1::PushWalls() {
     const Fill f = FillSpan(H0, Sp);
-    Reserve(2.0L * (2.0L * f.count + 4));
+    ReserveBlocks(2.0L * (2.0L * f.count + 4));
     for (int u = 1; u <= 2; ++u) {
         const long double sideY = u == 1 ? -BL : W0;
         const long double endX = u == 1 ? -BL : Li;
         auto pair = [&](long double z, long double h) {
-            Push(-(BL + Tf), sideY, z, LM, BL, h, BaseColour, tmWood);
-            Push(endX, 0, z, BL, W0, h, BaseColour, tmWood);
+            PushBlock(-(BL + Tf), sideY, z, LM, BL, h, BaseColour, tmWood);
+            PushBlock(endX, 0, z, BL, W0, h, BaseColour, tmWood);
         };
         if (f.tight) {
             pair(f.fullAt, BW);
@@ -198,27 +166,27 @@ void CalculationI1::PushWalls() {
 
 void CalculationI1::PushBottomAndLid() {
     const Fill f = FillSpan(2 * BL + W0, Sp);
-    Reserve(2.0L * (f.count + 2.0L));
+    ReserveBlocks(2.0L * (f.count + 2.0L));
     for (int u = BoardBottom() ? 1 : 2; u <= 2; ++u) {
         const long double t = u == 1 ? Tb : BL;
         const long double z = u == 1 ? -Tb : H0;
         if (f.tight) {
-            Push(-(BL + Tf), f.fullAt - BL, z, LM, BW, t, BaseColour, tmWood);
-            Push(-(BL + Tf), f.rippedAt - BL, z, LM, f.ripped, t, BaseColour, tmWood);
+            PushBlock(-(BL + Tf), f.fullAt - BL, z, LM, BW, t, BaseColour, tmWood);
+            PushBlock(-(BL + Tf), f.rippedAt - BL, z, LM, f.ripped, t, BaseColour, tmWood);
         }
         for (int64_t k = 0; k < f.count; ++k)
-            Push(-(BL + Tf), k * f.step - BL, z, LM, BW, t, BaseColour, tmWood);
+            PushBlock(-(BL + Tf), k * f.step - BL, z, LM, BW, t, BaseColour, tmWood);
     }
 }
 
 void CalculationI1::PushFloorDeck() {
     const long double TIW = BD.TimberInsideW;
     const Fill f = FillSpan(L0, 0);
-    Reserve(2.0L + f.count);
-    Push(TIW + f.fullAt, 0, 0, BW, W0, Tb, BaseColour, tmWood);
-    Push(TIW + f.rippedAt, 0, 0, f.ripped, W0, Tb, BaseColour, tmWood);
+    ReserveBlocks(2.0L + f.count);
+    PushBlock(TIW + f.fullAt, 0, 0, BW, W0, Tb, BaseColour, tmWood);
+    PushBlock(TIW + f.rippedAt, 0, 0, f.ripped, W0, Tb, BaseColour, tmWood);
     for (int64_t k = 0; k < f.count; ++k)
-        Push(TIW + k * f.step, 0, 0, BW, W0, Tb, BaseColour, tmWood);
+        PushBlock(TIW + k * f.step, 0, 0, BW, W0, Tb, BaseColour, tmWood);
 }
 
 void CalculationI1::RecommendBelts() {
@@ -246,24 +214,25 @@ void CalculationI1::PushSkids() {
     const long double BBL = BD.BoardBottomL, BBH = BD.BoardBottomH;
     const int64_t BBC = BD.BoardBottomC;
     const int64_t inner = BD.TimberInCnt;
-    Reserve(2.0L + (2 + inner) * (1.0L + BBC));
+    ReserveBlocks(2.0L + (2 + inner) * (1.0L + BBC));
 
     const long double w = (TOL - BBL * BBC) / (BBC + 1);
-    Push(L0 + TIW, 0, 0, TIW, TIL, TIH, BarColour, tmDVP);
-    Push(0, 0, 0, TIW, TIL, TIH, BarColour, tmDVP);
+    PushBlock(L0 + TIW, 0, 0, TIW, TIL, TIH, BarColour, tmDVP);
+    PushBlock(0, 0, 0, TIW, TIL, TIH, BarColour, tmDVP);
     auto runnerBoards = [&](long double y) {
         for (int64_t k = 0; k < BBC; ++k)
-            Push(k * (BBL + w) + w - 2 * BL, y, -(TOH + BBH), BBL, TOW, BBH, BaseColour, tmWood);
+            PushBlock(k * (BBL + w) + w - 2 * BL, y, -(TOH + BBH), BBL, TOW, BBH, BaseColour,
+                      tmWood);
     };
-    Push(-2 * BL, -BL, -TOH, TOL, TOW, TOH, BarColour, tmDVP);
+    PushBlock(-2 * BL, -BL, -TOH, TOL, TOW, TOH, BarColour, tmDVP);
     runnerBoards(-BL);
     const long double farY = W0 - (TOW - BL);
-    Push(-2 * BL, farY, -TOH, TOL, TOW, TOH, BarColour, tmDVP);
+    PushBlock(-2 * BL, farY, -TOH, TOL, TOW, TOH, BarColour, tmDVP);
     runnerBoards(farY);
     const long double gi = (4 * BL + W0 - 2 * TOW - TNW * inner) / (inner + 1);
     for (int64_t j = 1; j <= inner; ++j) {
         const long double yj = TNW * (j - 1) + j * gi + (TOW - 2 * BL);
-        Push(-2 * BL, yj, -TNH, TNL, TNW, TNH, BarColour, tmDVP);
+        PushBlock(-2 * BL, yj, -TNH, TNL, TNW, TNH, BarColour, tmDVP);
         runnerBoards(yj);
     }
 }
@@ -278,7 +247,7 @@ void CalculationI1::PushBelts() {
         X0 = BtW + 0.3L - 2 * BL;
     }
     BeltPitch = p;
-    Reserve(n * 22.0L);
+    ReserveBlocks(n * 22.0L);
     for (int64_t i = 0; i < n; ++i) {
         long double Xi;
         if (!endsHeld)
@@ -294,11 +263,11 @@ void CalculationI1::PushBelts() {
             const long double Zu = u == 1 ? -(Tb + BtL) : H0 + BL;
             const long double across = 2 * BL + 2 * BtL + W0;
             if (BD.AddLoader && u == 1)
-                Push(Xi, -BL - BtL, Zu - BD.LoaderType, BtW, across, BD.LoaderType, BaseColour,
-                     tmWood);
-            Push(Xi, Yu, -Tb, BtW, BtL, BL + Tb + H0, BaseColour, tmWood);
+                PushBlock(Xi, -BL - BtL, Zu - BD.LoaderType, BtW, across, BD.LoaderType, BaseColour,
+                          tmWood);
+            PushBlock(Xi, Yu, -Tb, BtW, BtL, BL + Tb + H0, BaseColour, tmWood);
             if (!(Runners() && u == 1))
-                Push(Xi, -BL - BtL, Zu, BtW, across, BtL, BaseColour, tmWood);
+                PushBlock(Xi, -BL - BtL, Zu, BtW, across, BtL, BaseColour, tmWood);
             if (BD.AddBlind && u == 1)
                 PushCornerStrips(Xi);
             if (BD.AddSSide && i != n - 1)
@@ -309,23 +278,23 @@ void CalculationI1::PushBelts() {
 
 void CalculationI1::PushCornerStrips(long double Xi) {
     const long double a = 0.02L, s = 0.0019L;
-    const long double G = Cat.GetDataByDID(Did(BD.PoloskaTypeCID)) / 1000;
+    const long double G = FCatalog.GetDataByDID(Did(BD.PoloskaTypeCID)) / 1000;
     const long double Xs = Xi + BtW / 2 - a / 2;
     const long double Zt = H0 + BL + BtL;
     const long double nearY = -BL - BtL;
     const long double farY = W0 + BL + BtL;
     const bool low = !Runners();
-    Push(Xs, nearY, Zt, a, G, s, StripColour, tmMetal);
+    PushBlock(Xs, nearY, Zt, a, G, s, StripColour, tmMetal);
     if (low)
-        Push(Xs, nearY, -(Tb + BtL + s), a, G, s, StripColour, tmMetal);
-    Push(Xs, farY - G, Zt, a, G, s, StripColour, tmMetal);
+        PushBlock(Xs, nearY, -(Tb + BtL + s), a, G, s, StripColour, tmMetal);
+    PushBlock(Xs, farY - G, Zt, a, G, s, StripColour, tmMetal);
     if (low) {
-        Push(Xs, farY - G, -(Tb + BtL + s), a, G, s, StripColour, tmMetal);
-        Push(Xs, nearY - s, -Tb - BtL - s, a, s, G, StripColour, tmMetal);
-        Push(Xs, farY, -Tb - BtL - s, a, s, G, StripColour, tmMetal);
+        PushBlock(Xs, farY - G, -(Tb + BtL + s), a, G, s, StripColour, tmMetal);
+        PushBlock(Xs, nearY - s, -Tb - BtL - s, a, s, G, StripColour, tmMetal);
+        PushBlock(Xs, farY, -Tb - BtL - s, a, s, G, StripColour, tmMetal);
     }
-    Push(Xs, nearY - s, s + (Zt - G), a, s, G, StripColour, tmMetal);
-    Push(Xs, farY, Zt - G + s, a, s, G, StripColour, tmMetal);
+    PushBlock(Xs, nearY - s, s + (Zt - G), a, s, G, StripColour, tmMetal);
+    PushBlock(Xs, farY, Zt - G + s, a, s, G, StripColour, tmMetal);
 }
 
 void CalculationI1::PushSideBracing(int i, long double Xi, long double Yu, int u) {
@@ -337,9 +306,10 @@ void CalculationI1::PushSideBracing(int i, long double Xi, long double Yu, int u
     const long double Y = u == 1 ? Yu + BtL + 0.002L : Yu + BtL - 0.002L;
     const bool crosses = BD.SSideType == 1;
     if (crosses || i == 0)
-        PushRotated(Xi + BtW, Y, -Tb, BtW, BtL, d, 180, 90 - A, 0, BaseColour, tmWood);
+        PushTurnedBlock(Xi + BtW, Y, -Tb, BtW, BtL, d, 180, 90 - A, 0, BaseColour, tmWood);
     if (crosses || i > 0)
-        PushRotated(Xi + BtW, Y - BtL, H0 + BL, BtW, BtL, d, 180, A + 90, 180, BaseColour, tmWood);
+        PushTurnedBlock(Xi + BtW, Y - BtL, H0 + BL, BtW, BtL, d, 180, A + 90, 180, BaseColour,
+                        tmWood);
 }
 
 void CalculationI1::OuterSizes() {
@@ -351,7 +321,7 @@ void CalculationI1::OuterSizes() {
     BD.BoxExH = exH;
     const long double W = BD.BoxExW, H = BD.BoxExH, L = BD.BoxExL;
     BD.ColorV = 2 * (H * W + W * L + H * L);
-    BD.M3in1Cost = Cat.GetCostByDID(Did(BD.BoardTypeCID));
+    BD.M3in1Cost = FCatalog.GetCostByDID(Did(BD.BoardTypeCID));
 }
 
 void CalculationI1::WriteRows() {
@@ -422,29 +392,29 @@ void CalculationI1::WriteRows() {
         }
     }
     if (d.AddHandls && d.BrdHandls) {
-        const long double h = Cat.GetCostByDID(CatalogRowId::HandleThickness) / 1000;
+        const long double h = FCatalog.GetCostByDID(CatalogRowId::HandleThickness) / 1000;
         WoodRow(S("Деревянная ручка"), h, BW, W0, 2, 1);
         PushWoodenHandles(h);
         AddNails(8);
         BD.BoxExL = BD.BoxExL + 2 * h;
     }
 
-    BD.M3 = WoodVolume;
-    LV.AddRow({S("-"), QString(), QString(), QString(), QString(), QString(),
-               FloatToStr5(WoodVolume), QString(), QString()});
+    BD.M3 = TimberVolume;
+    SummaryRow(FloatToStr5(TimberVolume));
 
     if (d.AddBelts)
-        ItemRow(S("Полоска"), belts * (low ? 4 : 2), Cat.GetCostByDID(Did(d.PoloskaTypeCID)));
+        CountRow(S("Полоска"), belts * (low ? 4 : 2), FCatalog.GetCostByDID(Did(d.PoloskaTypeCID)));
     if (d.AddTape) {
         const long double q = ((2 * BL + W0) + (2 * BL + H0)) * 145 / 1000 * 2;
-        ItemRow(S("Лента"), q, Cat.GetCostByDID(Did(d.TapeTypeCID)));
+        CountRow(S("Лента"), q, FCatalog.GetCostByDID(Did(d.TapeTypeCID)));
         PushTape();
         AddNails(4 * (sideCnt + topCnt));
     }
     if (d.AddHandls && !d.BrdHandls) {
-        const long double price = Cat.GetLinkedCost(Links, d.HandlsTypeCID, CatalogGroup::Handles);
-        const QString item = Cat.GetLinkedItem(Links, d.HandlsTypeCID, CatalogGroup::Handles);
-        ItemRow(S("Ручки \"") + item + S("\""), 2, price);
+        const long double price =
+            FCatalog.GetLinkedCost(Links, d.HandlsTypeCID, CatalogGroup::Handles);
+        const QString item = FCatalog.GetLinkedItem(Links, d.HandlsTypeCID, CatalogGroup::Handles);
+        CountRow(S("Ручки \"") + item + S("\""), 2, price);
         AddNails(4);
     }
     {
@@ -452,77 +422,71 @@ void CalculationI1::WriteRows() {
         BD.BoxExV = 2 * (H * W + W * L + H * L);
     }
     if (d.AddGlassine) {
-        ItemRow(S("Пергамин"), d.BoxV, Cat.GetCostByDID(CatalogRowId::Glassine), true);
+        CountRow(S("Пергамин"), d.BoxV, FCatalog.GetCostByDID(CatalogRowId::Glassine), true);
         PushGlassine();
     }
     if (d.AddColor)
-        ItemRow(S("Покраска"), d.ColorV, Cat.GetCostByDID(CatalogRowId::Paint), true);
+        CountRow(S("Покраска"), d.ColorV, FCatalog.GetCostByDID(CatalogRowId::Paint), true);
     if (d.AddLock) {
-        ItemRow(S("Замок"), d.Lock_Cnt, Cat.GetCostByDID(Did(d.LockTypeCID)));
+        CountRow(S("Замок"), d.Lock_Cnt, FCatalog.GetCostByDID(Did(d.LockTypeCID)));
         AddNails(std::ceil(4.0L * d.Lock_Cnt));
     }
     if (d.AddHinge)
-        ItemRow(S("Петли"), d.Hinge_Cnt, Cat.GetCostByDID(CatalogRowId::Hinge));
+        CountRow(S("Петли"), d.Hinge_Cnt, FCatalog.GetCostByDID(CatalogRowId::Hinge));
     if (d.AddBlind) {
-        ItemRow(S("Жалюзи"), d.Blind_Cnt, Cat.GetCostByDID(CatalogRowId::Blind));
+        CountRow(S("Жалюзи"), d.Blind_Cnt, FCatalog.GetCostByDID(CatalogRowId::Blind));
         AddNails(std::ceil(4.0L * d.Blind_Cnt));
     }
     if (d.AddBox) {
-        ItemRow(S("Коробка"), 1, Cat.GetCostByDID(CatalogRowId::FittedBox));
+        CountRow(S("Коробка"), 1, FCatalog.GetCostByDID(CatalogRowId::FittedBox));
         AddNails(std::ceil(2.0L * 1));
     }
     if (d.AddLogements) {
         const long double amount = d.DataLogements;
-        LV.AddRow({S("Ложементы"), QString(), QString(), QString(), QString(), QString(), QString(),
-                   QString(), FloatToMoney(amount)});
-        Materials += amount;
+        LumpSumRow(S("Ложементы"), amount);
     }
 
-    const long double m = Cat.GetDataByDID(Did(d.NailsTypeCID));
-    const long double nailPrice = Cat.GetCostByDID(Did(d.NailsTypeCID));
+    const long double m = FCatalog.GetDataByDID(Did(d.NailsTypeCID));
+    const long double nailPrice = FCatalog.GetCostByDID(Did(d.NailsTypeCID));
     const long double nails = d.Nail_Cnt;
-    const long double nailCost = nailPrice * nails * m;
-    LV.AddRow({S("Гвозди"), QString(), QString(), QString(), QString(), FloatToShort(nails),
-               FloatToStr5(m), FloatToMoney(nailPrice), FloatToMoney(nailCost)});
-    Materials += nailCost;
+    NailsRow(nails, m, nailPrice);
 
-    BD.Weight = Cat.GetDataByDID(CatalogRowId::WoodDensity) * WoodVolume + m * nails;
-    LV.AddRow({S("-"), QString(), QString(), QString(), QString(), QString(),
-               FloatToShort(BD.Weight), QString(), QString()});
+    BD.Weight = FCatalog.GetDataByDID(CatalogRowId::WoodDensity) * TimberVolume + m * nails;
+    SummaryRow(FloatToShort(BD.Weight));
 }
 
 void CalculationI1::PushEndPlanksUpright() {
-    Push(-(BL + Tf), 0, 0, Tf, BW, H0, BaseColour, tmWood);
-    Push(-(BL + Tf), W0 - BW, 0, Tf, BW, H0, BaseColour, tmWood);
-    Push(Li + BL, 0, 0, Tf, BW, H0, BaseColour, tmWood);
-    Push(Li + BL, W0 - BW, 0, Tf, BW, H0, BaseColour, tmWood);
+    PushBlock(-(BL + Tf), 0, 0, Tf, BW, H0, BaseColour, tmWood);
+    PushBlock(-(BL + Tf), W0 - BW, 0, Tf, BW, H0, BaseColour, tmWood);
+    PushBlock(Li + BL, 0, 0, Tf, BW, H0, BaseColour, tmWood);
+    PushBlock(Li + BL, W0 - BW, 0, Tf, BW, H0, BaseColour, tmWood);
 }
 
 void CalculationI1::PushEndPlanksAcross() {
     const long double w = W0 - 2 * BW;
-    Push(-(BL + Tf), BW, 0, Tf, w, BW, BaseColour, tmWood);
-    Push(-(BL + Tf), BW, H0 - BW, Tf, w, BW, BaseColour, tmWood);
-    Push(Li + BL, BW, 0, Tf, w, BW, BaseColour, tmWood);
-    Push(Li + BL, BW, H0 - BW, Tf, w, BW, BaseColour, tmWood);
+    PushBlock(-(BL + Tf), BW, 0, Tf, w, BW, BaseColour, tmWood);
+    PushBlock(-(BL + Tf), BW, H0 - BW, Tf, w, BW, BaseColour, tmWood);
+    PushBlock(Li + BL, BW, 0, Tf, w, BW, BaseColour, tmWood);
+    PushBlock(Li + BL, BW, H0 - BW, Tf, w, BW, BaseColour, tmWood);
 }
 
 void CalculationI1::PushEndBracing(long double D) {
     const long double B = std::asin((H0 - 2 * BW) / D) * RadToDeg;
     const long double farX = Li + BL - 0.001L;
     const long double nearX = 0.001L - (BL + Tf);
-    PushRotated(farX, BW, BW / 2, Tf, D + 0.05L, BtW, B, 0, 0, BaseColour, tmWood);
-    PushRotated(nearX, BW, BW / 2, Tf, D + 0.05L, BtW, B, 0, 0, BaseColour, tmWood);
+    PushTurnedBlock(farX, BW, BW / 2, Tf, D + 0.05L, BtW, B, 0, 0, BaseColour, tmWood);
+    PushTurnedBlock(nearX, BW, BW / 2, Tf, D + 0.05L, BtW, B, 0, 0, BaseColour, tmWood);
     if (BD.SFaceType == 1) {
         const long double y = W0 - BW / 2, z = BW / 2 + BW;
-        PushRotated(farX, y, z, Tf, D + 0.05L, BtW, 180 - B, 0, 0, BaseColour, tmWood);
-        PushRotated(nearX, y, z, Tf, D + 0.05L, BtW, 180 - B, 0, 0, BaseColour, tmWood);
+        PushTurnedBlock(farX, y, z, Tf, D + 0.05L, BtW, 180 - B, 0, 0, BaseColour, tmWood);
+        PushTurnedBlock(nearX, y, z, Tf, D + 0.05L, BtW, 180 - B, 0, 0, BaseColour, tmWood);
     }
 }
 
 void CalculationI1::PushWoodenHandles(long double h) {
     const long double z = H0 / 2 - BW / 2;
-    Push(Li + BL + Tf, 0, z, h, W0, BW, BaseColour, tmWood);
-    Push(-(BL + Tf) - h, 0, z, h, W0, BW, BaseColour, tmWood);
+    PushBlock(Li + BL + Tf, 0, z, h, W0, BW, BaseColour, tmWood);
+    PushBlock(-(BL + Tf) - h, 0, z, h, W0, BW, BaseColour, tmWood);
 }
 
 void CalculationI1::PushTape() {
@@ -533,68 +497,36 @@ void CalculationI1::PushTape() {
     const long double loop = 2 * BL + 2 * k + W0;
     for (int u = 1; u <= 2; ++u) {
         const long double Xt = u == 1 ? BL / 2 - t / 2 + Li : -(BL / 2 - t / 2 + t);
-        Push(Xt, -(BL + k), Z0, t, k, P, TapeColour, tmMetal);
-        Push(Xt, W0 + BL, Z0, t, k, P, TapeColour, tmMetal);
-        Push(Xt, -BL - k, low ? -(Tb + k) : -k, t, loop, k, TapeColour, tmMetal);
-        Push(Xt, -BL - k, H0 + BL, t, loop, k, TapeColour, tmMetal);
+        PushBlock(Xt, -(BL + k), Z0, t, k, P, TapeColour, tmMetal);
+        PushBlock(Xt, W0 + BL, Z0, t, k, P, TapeColour, tmMetal);
+        PushBlock(Xt, -BL - k, low ? -(Tb + k) : -k, t, loop, k, TapeColour, tmMetal);
+        PushBlock(Xt, -BL - k, H0 + BL, t, loop, k, TapeColour, tmMetal);
     }
 }
 
 void CalculationI1::PushGlassine() {
-    Push(0, 0, 0, Li, W0, H0, GlassineColour, tmPergamin);
+    PushBlock(0, 0, 0, Li, W0, H0, GlassineColour, tmPergamin);
 }
 
 void CalculationI1::WoodRow(const QString& name, long double T, long double W, long double L,
                             long double n, int table) {
-    const long double P = BD.M3in1Cost;
-    const long double v = T * W * L * WoodAllowance;
-    const long double V = v * n;
-    const long double C = P * V;
-    const QStringList cells = {name,           FloatToStr5(T),  FloatToStr5(W),
-                               FloatToStr5(L), FloatToStr5(v),  FloatToShort(n),
-                               FloatToStr5(V), FloatToMoney(P), FloatToMoney(C)};
-    LV.AddRow(cells);
-    WoodVolume += V;
-    Materials += C;
-
-    QString print[I1::PrintCols] = {name, QString(), QString(), QString(), cells.at(5)};
+    const QStringList cells = TimberRow(name, T, W, L, n, BD.M3in1Cost);
+    // The print row keeps the sizes up to the first one that is not a finite number.
+    QString print[PrintCols] = {name, QString(), QString(), QString(), cells.at(5)};
     for (int c = 1; c <= 3; ++c) {
         long double size = 0;
-        if (!ReadBackSize(cells.at(c), size))
+        if (!ReadShownSize(cells.at(c), size) || !std::isfinite(size))
             break;
         print[c] = GroupDigits(FloatToShort(size * 1000));
     }
     if (table == 1 || table == 2)
-        I1::AddPrintRow(BD.DOBOf[table - 1], print);
+        AddPrintRow(BD.DOBOf[table - 1], print);
 }
 
-void CalculationI1::ItemRow(const QString& name, long double q, long double price, bool qAsStr5) {
-    const long double cost = price * q;
-    LV.AddRow({name, QString(), QString(), QString(), QString(),
-               qAsStr5 ? FloatToStr5(q) : FloatToShort(q), QString(), FloatToMoney(price),
-               FloatToMoney(cost)});
-    Materials += cost;
+void CalculationI1::CountRow(const QString& name, long double q, long double price, bool area) {
+    ItemRow(name, area ? FloatToStr5(q) : FloatToShort(q), price, price * q);
 }
 
 void CalculationI1::AddNails(long double n) {
     BD.Nail_Cnt = SaturatingInt<uint32_t>(static_cast<long double>(BD.Nail_Cnt) + n);
-}
-
-void CalculationI1::Reserve(long double blocks) {
-    CheckModelSize(FPushed, blocks);
-}
-
-void CalculationI1::Push(long double x, long double y, long double z, long double l, long double w,
-                         long double h, uint32_t clr, uint8_t mat) {
-    PushRotated(x, y, z, l, w, h, 0, 0, 0, clr, mat);
-}
-
-void CalculationI1::PushRotated(long double x, long double y, long double z, long double l,
-                                long double w, long double h, long double ax, long double ay,
-                                long double az, uint32_t clr, uint8_t mat) {
-    Reserve(1);
-    ++FPushed;
-    if (Blocks)
-        Blocks->PushElement(TPosition(x, y, z), TProfile(l, w, h), TPosition(ax, ay, az), clr,
-                            static_cast<TMaterial>(mat));
 }

@@ -5,16 +5,13 @@
 
 #include "BoxRecordI1.h"
 
+#include "model/CalculationPass.h"
 #include "model/DBLinks.h"
 
 #include <QString>
 #include <cstdint>
 
-class Catalog;
-class BlockList;
-class TResultsList;
-
-class CalculationI1 {
+class CalculationI1 : public CalculationPass {
 public:
     // blocks may be null: the model is then not built.
     CalculationI1(I1::TMinBoxData& BD, const Catalog& catalog, TResultsList& LV, BlockList* blocks,
@@ -47,33 +44,23 @@ private:
     void PushGlassine();
 
     Fill FillSpan(long double span, long double gap) const;
+    // A timber row, also written into print table `table` (1 or 2).
     void WoodRow(const QString& name, long double T, long double W, long double L, long double n,
                  int table);
-    void ItemRow(const QString& name, long double q, long double price, bool qAsStr5 = false);
+    // A bought item of q pieces (or q m² with area) at price each.
+    void CountRow(const QString& name, long double q, long double price, bool area = false);
     void AddNails(long double n);
-    void Reserve(long double blocks);
-    void Push(long double x, long double y, long double z, long double l, long double w,
-              long double h, uint32_t clr, uint8_t mat);
-    void PushRotated(long double x, long double y, long double z, long double l, long double w,
-                     long double h, long double ax, long double ay, long double az, uint32_t clr,
-                     uint8_t mat);
 
     bool Runners() const; // I-3, I-4
     bool BoardBottom() const { return !Runners(); }
 
     I1::TMinBoxData& BD;
     const TDBLinks& Links;
-    const Catalog& Cat;
-    TResultsList& LV;
-    BlockList* Blocks;
 
-    int64_t FPushed = 0;
     uint32_t BaseColour = 0xFFFFFF;
     uint32_t BarColour = 0xFFFFFF;
     // Notation of the pass, in metres.
     long double BL = 0, BW = 0, Sp = 0, BtW = 0, BtL = 0, W0 = 0, H0 = 0, L0 = 0;
     long double Tb = 0, Tf = 0, Li = 0, LM = 0;
-    long double WoodVolume = 0; // m³ of one box
-    long double Materials = 0;  // materials total of one box
-    long double BeltPitch = 0;  // the belt spacing the bracing uses
+    long double BeltPitch = 0; // the belt spacing the bracing uses
 };

@@ -6,10 +6,6 @@
 
 using I1::TMinBoxData;
 
-template <> struct RecordFieldType<I1::TPrintPartsTable> {
-    static constexpr FieldKind kind = FieldKind::PrintTables;
-};
-
 namespace {
 
 // Every field of the stored record in its order, at its stored offset: the compiler checks

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Extended.h"
+#include "model/PrintPartsTable.h"
 #include "model/RecordBool.h"
 #include "model/ShortString.h"
 
@@ -27,16 +28,9 @@ inline TBeltType BeltTypeFromByte(uint8_t b) {
     return b == 1 ? TBeltType::btVert : TBeltType::btHorz;
 }
 
-constexpr int DOBRows = 15;
-constexpr int DOBCols = 5;
-constexpr int DOBCapturedRows = 11; // rows 0..10 are ever filled
+constexpr int DOBCapturedRows = 11; // rows 0..10 of the parts table are ever filled
 
 #pragma pack(push, 1)
-
-// The print parts table: 15 rows of name, three sizes in millimetres and the count.
-struct TDataOfBoards {
-    ShortString Cells[DOBRows][DOBCols];
-};
 
 struct TMinBoxData {
     int32_t UID;
@@ -108,8 +102,6 @@ struct TMinBoxData {
 };
 
 #pragma pack(pop)
-
-static_assert(sizeof(TDataOfBoards) == 19200);
 
 // The stored offset of every field is stated once, in FieldTableI2.cpp, where the compiler
 // checks it against this struct.

@@ -5,6 +5,7 @@
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
+#include "model/LoaderChoice.h"
 #include "model/SelectorChoice.h"
 
 #include <optional>
@@ -13,7 +14,6 @@ namespace I2 {
 
 namespace {
 
-constexpr int LoaderChoiceCount = 4;
 // The belt and runner counters of the page accept 1 to 100.
 constexpr uint16_t MinSpinCount = 1;
 constexpr uint16_t MaxSpinCount = 100;
@@ -27,13 +27,6 @@ bool Positive(long double v) {
 }
 
 } // namespace
-
-QString LoaderTypeName(int32_t index) {
-    static const char* const names[LoaderChoiceCount] = {"25", "50", "75", "100"};
-    if (index < 0 || index >= LoaderChoiceCount)
-        return QString();
-    return QString::fromLatin1(names[index]);
-}
 
 QString WoodenHandlsCaption() {
     return QStringLiteral("Деревянные");
@@ -53,7 +46,7 @@ CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& c
         return CBDNoMaterial;
     BD.BoardTypeCID = *boardTypeCID;
     BD.LoaderTypeCID = ResolveSelectorPosition(BD.LoaderTypeCID, LoaderChoiceCount);
-    BD.NameLoader = LoaderTypeName(BD.LoaderTypeCID);
+    BD.NameLoader = LoaderChoiceName(BD.LoaderTypeCID);
     const std::optional<int32_t> coverTypeCID =
         ResolveSelectorDID(links, CatalogGroup::Sheets, BD.CoverTypeCID);
     if (!coverTypeCID)

@@ -20,8 +20,6 @@ namespace I2 {
 // with the fields read before kept changed. A tape the catalog lacks keeps its last width.
 CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog);
 
-// The texts of the runner height choices, by LoaderTypeCID.
-QString LoaderTypeName(int32_t index);
 // The caption of the wooden-handles option.
 QString WoodenHandlsCaption();
 

@@ -8,19 +8,16 @@
 #include "model/CatalogIds.h"
 #include "model/ColorMix.h"
 #include "model/CostBreakdown.h"
+#include "model/LoaderChoice.h"
 #include "model/ModelSizeLimit.h"
 #include "model/NumberText.h"
 #include "model/Numeric.h"
 #include "model/TResultsList.h"
 
-#include <charconv>
-#include <limits>
-
 using namespace I2;
 
 namespace {
 
-constexpr long double WoodAllowance = 1.15L;
 constexpr long double RunnerEdge = 0.05L; // runners stand this far in from the ends
 constexpr long double StapleStep = 50;    // one staple per 50 mm of run length
 
@@ -31,28 +28,11 @@ uint16_t Did16(int64_t did) {
     return static_cast<uint16_t>(static_cast<uint64_t>(did));
 }
 
-// The number a five-decimal cell holds (decimal comma); NaN when it holds none.
-long double CellNumber(const QString& cell) {
-    QByteArray text = cell.toLatin1();
-    text.replace(',', '.');
-    long double v = 0;
-    const char* first = text.constData();
-    const char* last = first + text.size();
-    const auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last)
-        return std::numeric_limits<long double>::quiet_NaN();
-    return v;
-}
-
-QString Millimetres(const QString& metresCell) {
-    return GroupDigits(FloatToShort(CellNumber(metresCell) * 1000));
-}
-
 } // namespace
 
 CalculationI2::CalculationI2(TMinBoxData& BD, const Catalog& catalog, TResultsList& LV,
                              BlockList* blocks, const TDBLinks& links)
-    : BD(BD), catalog(catalog), LV(LV), blockList(blocks), links(links) {}
+    : CalculationPass(catalog, LV, blocks), BD(BD), links(links) {}
 
 long double CalculationI2::Run() {
     Start();
@@ -89,34 +69,19 @@ long double CalculationI2::Run() {
         AddNails();
     AddStaples();
     AddWeight();
-    return WriteCostBreakdown(LV, catalog, M, BD.BoxCnt, CostCaption::I2I4, BD.LastCost,
-                              BD.Calculated);
+    return WriteCostBreakdown(FResults, FCatalog, Materials, BD.BoxCnt, CostCaption::I2I4,
+                              BD.LastCost, BD.Calculated);
 }
 
 void CalculationI2::Start() {
-    LV.Clear();
-    if (blockList)
-        blockList->CLRElements();
+    StartPass();
     BaseColor = BD.AddColor ? GetColorByIndex(BD.IDColor) : 0xFFFFFFu;
     SheetColor = MixColorPercent(BaseColor, 0, 200);
     BD.Calculated = false;
-    Vw = S = Vs = M = 0;
     BD.Nail_Cnt = 0;
     ClrDOB(BD);
 
-    switch (BD.LoaderTypeCID) {
-    case 1:
-        BD.LoaderType = 0.05L;
-        break;
-    case 2:
-        BD.LoaderType = 0.075L;
-        break;
-    case 3:
-        BD.LoaderType = 0.1L;
-        break;
-    default:
-        BD.LoaderType = 0.025L;
-    }
+    BD.LoaderType = LoaderHeight(BD.LoaderTypeCID);
 
     L = BD.BoxL;
     W = BD.BoxW;
@@ -131,13 +96,10 @@ void CalculationI2::Start() {
 
 void CalculationI2::ComputeDerivedSizes() {
     BD.BoxV = 2 * (H * W + W * L + H * L);
-    if (blockList) {
-        blockList->Trans(TPosition(-L / 2, -W / 2, -H / 2));
-        blockList->LevelCamera();
-    }
-    BD.M3in1Cost = catalog.GetCostByDID(Did16(BD.BoardTypeCID));
-    BD.CoverCost = catalog.GetCostByDID(Did16(BD.CoverTypeCID));
-    BD.CoverDepth = catalog.GetDataByDID(Did16(BD.CoverTypeCID)) / 1000;
+    CentreModel(L, W, H);
+    BD.M3in1Cost = FCatalog.GetCostByDID(Did16(BD.BoardTypeCID));
+    BD.CoverCost = FCatalog.GetCostByDID(Did16(BD.CoverTypeCID));
+    BD.CoverDepth = FCatalog.GetDataByDID(Did16(BD.CoverTypeCID)) / 1000;
     c = BD.CoverDepth;
 
     BD.BoxExL = 2 * t + L + 2 * c;
@@ -154,8 +116,6 @@ void CalculationI2::ComputeDerivedSizes() {
 }
 
 void CalculationI2::RefuseOversizedModel() const {
-    if (!blockList)
-        return;
     long long blocks = 6 + 12;
     if (BD.AddBelts)
         blocks += 4LL * N;
@@ -168,30 +128,14 @@ void CalculationI2::RefuseOversizedModel() const {
     if (Type() == TBoxType::btVI)
         blocks += 8;
     blocks += 2 + 8 + 1; // handles, tape and lining at most
-    CheckModelSize(0, static_cast<long double>(blocks));
+    ReserveBlocks(static_cast<long double>(blocks));
 }
 
 // ----- rows -----
 
 void CalculationI2::AddWoodRow(const QString& name, long double d, long double w, long double l,
                                long double n, bool capture) {
-    const long double v = d * w * l * WoodAllowance;
-    const long double total = v * n;
-    const long double price = BD.M3in1Cost;
-    const long double sum = price * total;
-    const QStringList cells = {name,
-                               FloatToStr5(d),
-                               FloatToStr5(w),
-                               FloatToStr5(l),
-                               FloatToStr5(v),
-                               FloatToShort(n),
-                               FloatToStr5(total),
-                               FloatToMoney(price),
-                               FloatToMoney(sum)};
-    LV.AddRow(cells);
-    Vw += total;
-    S += l * n;
-    M += sum;
+    const QStringList cells = TimberRow(name, d, w, l, n, BD.M3in1Cost);
     if (capture)
         CaptureRow(cells);
 }
@@ -210,17 +154,9 @@ void CalculationI2::AddSheetRow(const QString& name, long double cd, long double
                                FloatToStr5(total),
                                FloatToMoney(price),
                                FloatToMoney(sum)};
-    LV.AddRow(cells);
-    Vs += cd * w * l * n;
-    M += sum;
+    MaterialRow(cells, sum);
+    SheetVolume += cd * w * l * n;
     CaptureRow(cells);
-}
-
-void CalculationI2::AddItemRow(const QString& name, const QString& quantity, long double price,
-                               long double sum) {
-    LV.AddRow({name, QString(), QString(), QString(), QString(), quantity, QString(),
-               FloatToMoney(price), FloatToMoney(sum)});
-    M += sum;
 }
 
 void CalculationI2::CaptureRow(const QStringList& cells) {
@@ -228,9 +164,9 @@ void CalculationI2::CaptureRow(const QStringList& cells) {
         return;
     ShortString* row = BD.DOB.Cells[BD.DOBInd - 1];
     row[0] = cells.at(0);
-    row[1] = Millimetres(cells.at(1));
-    row[2] = Millimetres(cells.at(2));
-    row[3] = Millimetres(cells.at(3));
+    row[1] = ShownMillimetres(cells.at(1));
+    row[2] = ShownMillimetres(cells.at(2));
+    row[3] = ShownMillimetres(cells.at(3));
     row[4] = cells.at(5);
     BD.DOBInd = static_cast<uint8_t>(BD.DOBInd + 1);
 }
@@ -277,7 +213,7 @@ void CalculationI2::AddRunnerRow() {
 
 void CalculationI2::AddHandles() {
     if (BD.BrdHandls) {
-        const long double h = catalog.GetCostByDID(CatalogRowId::HandleThickness) / 1000;
+        const long double h = FCatalog.GetCostByDID(CatalogRowId::HandleThickness) / 1000;
         AddWoodRow(QStringLiteral("Деревянная ручка"), h, b, W, 2, false);
         BD.NameHandls = FloatToShort(h * 1000) + QStringLiteral("x") + FloatToShort(b * 1000) +
                         QStringLiteral("x") + FloatToShort(W * 1000) + QStringLiteral(", ") +
@@ -286,76 +222,67 @@ void CalculationI2::AddHandles() {
         BD.BoxExL = BD.BoxExL + 2 * h;
         EmitHandles(h);
     } else {
-        const QString item = catalog.GetLinkedItem(links, BD.HandlsTypeCID, CatalogGroup::Handles);
+        const QString item = FCatalog.GetLinkedItem(links, BD.HandlsTypeCID, CatalogGroup::Handles);
         const long double price =
-            catalog.GetLinkedCost(links, BD.HandlsTypeCID, CatalogGroup::Handles);
-        AddItemRow(QStringLiteral("Ручки \"") + item + QStringLiteral("\""), FloatToShort(2), price,
-                   price * 2);
+            FCatalog.GetLinkedCost(links, BD.HandlsTypeCID, CatalogGroup::Handles);
+        ItemRow(QStringLiteral("Ручки \"") + item + QStringLiteral("\""), FloatToShort(2), price,
+                price * 2);
         BD.Nail_Cnt += 4;
     }
 }
 
 void CalculationI2::AddTimberSummary() {
-    BD.M3 = Vw;
-    LV.AddRow({QStringLiteral("-"), QString(), QString(), QString(), QString(), QString(),
-               FloatToStr5(Vw), QString(), QString()});
+    BD.M3 = TimberVolume;
+    SummaryRow(FloatToStr5(TimberVolume));
     BD.BoxExV = 2 * (BD.BoxExH * BD.BoxExW + BD.BoxExW * BD.BoxExL + BD.BoxExH * BD.BoxExL);
 }
 
 void CalculationI2::AddTape() {
     const long double q = ((2 * t + W) + (2 * t + H)) * 145 / 1000 * 2;
-    const long double price = catalog.GetCostByDID(Did16(BD.TapeTypeCID));
-    AddItemRow(QStringLiteral("Лента"), FloatToShort(q), price, price * q);
-    S += q;
+    const long double price = FCatalog.GetCostByDID(Did16(BD.TapeTypeCID));
+    ItemRow(QStringLiteral("Лента"), FloatToShort(q), price, price * q);
+    RunningMetres += q; // the staples count the tape too
     EmitTape();
 }
 
 void CalculationI2::AddGlassine() {
-    const long double price = catalog.GetCostByDID(CatalogRowId::Glassine);
-    AddItemRow(QStringLiteral("Пергамин"), FloatToStr5(BD.BoxV), price, price * BD.BoxV);
+    const long double price = FCatalog.GetCostByDID(CatalogRowId::Glassine);
+    ItemRow(QStringLiteral("Пергамин"), FloatToStr5(BD.BoxV), price, price * BD.BoxV);
     EmitGlassine();
 }
 
 void CalculationI2::AddPainting() {
-    const long double price = catalog.GetCostByDID(CatalogRowId::Paint);
-    AddItemRow(QStringLiteral("Покраска"), FloatToStr5(BD.ColorV), price, price * BD.ColorV);
+    const long double price = FCatalog.GetCostByDID(CatalogRowId::Paint);
+    ItemRow(QStringLiteral("Покраска"), FloatToStr5(BD.ColorV), price, price * BD.ColorV);
 }
 
 void CalculationI2::AddLocks() {
-    const long double price = catalog.GetCostByDID(Did16(BD.LockTypeCID));
-    AddItemRow(QStringLiteral("Замок"), FloatToShort(BD.Lock_Cnt), price, price * BD.Lock_Cnt);
+    const long double price = FCatalog.GetCostByDID(Did16(BD.LockTypeCID));
+    ItemRow(QStringLiteral("Замок"), FloatToShort(BD.Lock_Cnt), price, price * BD.Lock_Cnt);
     BD.Nail_Cnt += 4u * BD.Lock_Cnt;
 }
 
 void CalculationI2::AddHinges() {
-    const long double price = catalog.GetCostByDID(CatalogRowId::Hinge);
-    AddItemRow(QStringLiteral("Петли"), FloatToShort(BD.Hinge_Cnt), price, price * BD.Hinge_Cnt);
+    const long double price = FCatalog.GetCostByDID(CatalogRowId::Hinge);
+    ItemRow(QStringLiteral("Петли"), FloatToShort(BD.Hinge_Cnt), price, price * BD.Hinge_Cnt);
 }
 
 void CalculationI2::AddCradles() {
-    LV.AddRow({QStringLiteral("Ложементы"), QString(), QString(), QString(), QString(), QString(),
-               QString(), QString(), FloatToMoney(BD.DataLogements)});
-    M += BD.DataLogements;
+    LumpSumRow(QStringLiteral("Ложементы"), BD.DataLogements);
 }
 
 void CalculationI2::AddNails() {
-    const long double m = catalog.GetDataByDID(Did16(BD.NailsTypeCID));
-    const long double price = catalog.GetCostByDID(Did16(BD.NailsTypeCID));
-    const long double sum = price * BD.Nail_Cnt * m;
-    LV.AddRow({QStringLiteral("Гвозди"), QString(), QString(), QString(), QString(),
-               FloatToShort(BD.Nail_Cnt), FloatToStr5(m), FloatToMoney(price), FloatToMoney(sum)});
-    M += sum;
+    const long double m = FCatalog.GetDataByDID(Did16(BD.NailsTypeCID));
+    const long double price = FCatalog.GetCostByDID(Did16(BD.NailsTypeCID));
+    NailsRow(BD.Nail_Cnt, m, price);
 }
 
 void CalculationI2::AddStaples() {
-    const long double p = catalog.GetCostByDID(Did16(BD.StapleTypeCID));
-    const long double k = catalog.GetDataByDID(Did16(BD.StapleTypeCID));
+    const long double p = FCatalog.GetCostByDID(Did16(BD.StapleTypeCID));
+    const long double k = FCatalog.GetDataByDID(Did16(BD.StapleTypeCID));
     const long double u = p / k; // a pack size of 0 gives an infinite or undefined price
-    const long double n = StapleCount(S);
-    const long double sum = n * u;
-    LV.AddRow({QStringLiteral("Скобы"), QString(), QString(), QString(), QString(), FloatToShort(n),
-               QString(), FloatToMoney(p), FloatToMoney(sum)});
-    M += sum;
+    const long double n = StapleCount(RunningMetres);
+    ItemRow(QStringLiteral("Скобы"), FloatToShort(n), p, n * u);
 }
 
 long double CalculationI2::StapleCount(long double runLength) {
@@ -363,52 +290,44 @@ long double CalculationI2::StapleCount(long double runLength) {
 }
 
 void CalculationI2::AddWeight() {
-    const long double density = catalog.GetDataByDID(CatalogRowId::WoodDensity);
-    const long double nail = catalog.GetDataByDID(Did16(BD.NailsTypeCID));
-    const uint32_t sheetDensityRow = catalog.GetWIDByDID(Did16(BD.CoverTypeCID));
-    const long double sheetDensity = catalog.GetDataByDID(Did16(sheetDensityRow));
-    BD.Weight = density * Vw + nail * BD.Nail_Cnt + sheetDensity * Vs;
-    LV.AddRow({QStringLiteral("-"), QString(), QString(), QString(), QString(), QString(),
-               FloatToShort(BD.Weight), QString(), QString()});
+    const long double density = FCatalog.GetDataByDID(CatalogRowId::WoodDensity);
+    const long double nail = FCatalog.GetDataByDID(Did16(BD.NailsTypeCID));
+    const uint32_t sheetDensityRow = FCatalog.GetWIDByDID(Did16(BD.CoverTypeCID));
+    const long double sheetDensity = FCatalog.GetDataByDID(Did16(sheetDensityRow));
+    BD.Weight = density * TimberVolume + nail * BD.Nail_Cnt + sheetDensity * SheetVolume;
+    SummaryRow(FloatToShort(BD.Weight));
 }
 
 // ----- the 3D model -----
-
-void CalculationI2::Push(long double x, long double y, long double z, long double l, long double w,
-                         long double h, uint32_t clr, uint8_t material) {
-    if (blockList)
-        blockList->PushElement(TPosition(x, y, z), TProfile(l, w, h), clr,
-                               static_cast<TMaterial>(material));
-}
 
 void CalculationI2::EmitSheets() {
     const long double ct = c + t;
     const long double longSide = 2 * c + 2 * t + L;
     const long double wideSide = 2 * c + 2 * t + W;
-    Push(L, 0, 0, c, W, H, SheetColor, tmDVP);
-    Push(-c, 0, 0, c, W, H, SheetColor, tmDVP);
-    Push(-ct, -c, 0, longSide, c, H, SheetColor, tmDVP);
-    Push(-ct, W, 0, longSide, c, H, SheetColor, tmDVP);
-    Push(-ct, -ct, -c, longSide, wideSide, c, SheetColor, tmDVP);
-    Push(-ct, -ct, H, longSide, wideSide, c, SheetColor, tmDVP);
+    PushBlock(L, 0, 0, c, W, H, SheetColor, tmDVP);
+    PushBlock(-c, 0, 0, c, W, H, SheetColor, tmDVP);
+    PushBlock(-ct, -c, 0, longSide, c, H, SheetColor, tmDVP);
+    PushBlock(-ct, W, 0, longSide, c, H, SheetColor, tmDVP);
+    PushBlock(-ct, -ct, -c, longSide, wideSide, c, SheetColor, tmDVP);
+    PushBlock(-ct, -ct, H, longSide, wideSide, c, SheetColor, tmDVP);
 }
 
 void CalculationI2::EmitBaseCleats() {
     const long double ct = c + t;
     const long double longSide = 2 * c + 2 * t + L;
     const uint32_t k = BaseColor;
-    Push(-ct, 0, 0, t, W, b, k, tmWood);
-    Push(L + c, 0, 0, t, W, b, k, tmWood);
-    Push(-ct, 0, H - b, t, W, b, k, tmWood);
-    Push(L + c, 0, H - b, t, W, b, k, tmWood);
-    Push(-ct, -ct, 0, longSide, t, b, k, tmWood);
-    Push(-ct, -ct, H - b, longSide, t, b, k, tmWood);
-    Push(-ct, W + c, 0, longSide, t, b, k, tmWood);
-    Push(-ct, W + c, H - b, longSide, t, b, k, tmWood);
-    Push(-ct, 0, b, t, b, H - 2 * b, k, tmWood);
-    Push(-ct, W - b, b, t, b, H - 2 * b, k, tmWood);
-    Push(L + c, 0, b, t, b, H - 2 * b, k, tmWood);
-    Push(L + c, W - b, b, t, b, H - 2 * b, k, tmWood);
+    PushBlock(-ct, 0, 0, t, W, b, k, tmWood);
+    PushBlock(L + c, 0, 0, t, W, b, k, tmWood);
+    PushBlock(-ct, 0, H - b, t, W, b, k, tmWood);
+    PushBlock(L + c, 0, H - b, t, W, b, k, tmWood);
+    PushBlock(-ct, -ct, 0, longSide, t, b, k, tmWood);
+    PushBlock(-ct, -ct, H - b, longSide, t, b, k, tmWood);
+    PushBlock(-ct, W + c, 0, longSide, t, b, k, tmWood);
+    PushBlock(-ct, W + c, H - b, longSide, t, b, k, tmWood);
+    PushBlock(-ct, 0, b, t, b, H - 2 * b, k, tmWood);
+    PushBlock(-ct, W - b, b, t, b, H - 2 * b, k, tmWood);
+    PushBlock(L + c, 0, b, t, b, H - 2 * b, k, tmWood);
+    PushBlock(L + c, W - b, b, t, b, H - 2 * b, k, tmWood);
 }
 
 void CalculationI2::EmitBelts() {
@@ -423,13 +342,13 @@ void CalculationI2::EmitBelts() {
         const long double len = TypeIIIorVI() ? 2 * t + 2 * c + L - 2 * b : 2 * t + 2 * c + L;
         for (int i = 1; i <= N; ++i) {
             const long double Zk = b + i * g + (i - 1) * bw;
-            Push(X0, W + c, Zk, len, bt, bw, k, tmWood);
-            Push(X0, -ct, Zk, len, bt, bw, k, tmWood);
+            PushBlock(X0, W + c, Zk, len, bt, bw, k, tmWood);
+            PushBlock(X0, -ct, Zk, len, bt, bw, k, tmWood);
         }
         for (int i = 1; i <= N; ++i) {
             const long double Zk = b + i * g + (i - 1) * bw;
-            Push(-c - bt, b, Zk, bt, W - 2 * b, bw, k, tmWood);
-            Push(L + c, b, Zk, bt, W - 2 * b, bw, k, tmWood);
+            PushBlock(-c - bt, b, Zk, bt, W - 2 * b, bw, k, tmWood);
+            PushBlock(L + c, b, Zk, bt, W - 2 * b, bw, k, tmWood);
         }
         return;
     }
@@ -437,16 +356,16 @@ void CalculationI2::EmitBelts() {
     const long double g = (2 * t + L + 2 * c - C - N * bw) / (N + 1);
     for (int i = 1; i <= N; ++i) {
         const long double Xk = C / 2 - ct + i * g + (i - 1) * bw;
-        Push(Xk, W + c, b, bw, bt, H - 2 * b, k, tmWood);
-        Push(Xk, -ct, b, bw, bt, H - 2 * b, k, tmWood);
+        PushBlock(Xk, W + c, b, bw, bt, H - 2 * b, k, tmWood);
+        PushBlock(Xk, -ct, b, bw, bt, H - 2 * b, k, tmWood);
     }
     const long double C2 = Type() == TBoxType::btVI ? 2 * b : 0;
     const long double g2 = (2 * t + L + 2 * c - C2 - N * bw) / (N + 1);
     const long double J2 = 2 * t + W + 2 * c - C2;
     for (int i = 1; i <= N; ++i) {
         const long double Xk = C2 / 2 - ct + i * g2 + (i - 1) * bw;
-        Push(Xk, C2 / 2 - ct, -(c + bt), bw, J2, bt, k, tmWood);
-        Push(Xk, C2 / 2 - ct, H + c, bw, J2, bt, k, tmWood);
+        PushBlock(Xk, C2 / 2 - ct, -(c + bt), bw, J2, bt, k, tmWood);
+        PushBlock(Xk, C2 / 2 - ct, H + c, bw, J2, bt, k, tmWood);
     }
 }
 
@@ -459,13 +378,13 @@ void CalculationI2::EmitRunners() {
     const long double Z0 = Type() == TBoxType::btVI ? -(c + lt + t) : -(c + lt);
     const long double across = 2 * t + 2 * c + W;
     const uint32_t k = BaseColor;
-    Push(e - ct, -ct, Z0, b, across, lt, k, tmWood);
-    Push(t + c + L - e - b, -ct, Z0, b, across, lt, k, tmWood);
+    PushBlock(e - ct, -ct, Z0, b, across, lt, k, tmWood);
+    PushBlock(t + c + L - e - b, -ct, Z0, b, across, lt, k, tmWood);
     if (count > 2) {
         const int n = count - 2;
         const long double g = (2 * t + L + 2 * c - (2 * b + 2 * e) - n * bw) / (n + 1);
         for (int i = 1; i <= n; ++i)
-            Push(e - ct + b + i * g + (i - 1) * b, -ct, Z0, b, across, lt, k, tmWood);
+            PushBlock(e - ct + b + i * g + (i - 1) * b, -ct, Z0, b, across, lt, k, tmWood);
     }
 }
 
@@ -475,10 +394,10 @@ void CalculationI2::EmitSideCleats() {
     const long double ct = c + t;
     const long double far = t + c + L - b;
     const uint32_t k = BaseColor;
-    Push(-ct, W + c, b, b, t, H - 2 * b, k, tmWood);
-    Push(-ct, -ct, b, b, t, H - 2 * b, k, tmWood);
-    Push(far, W + c, b, b, t, H - 2 * b, k, tmWood);
-    Push(far, -ct, b, b, t, H - 2 * b, k, tmWood);
+    PushBlock(-ct, W + c, b, b, t, H - 2 * b, k, tmWood);
+    PushBlock(-ct, -ct, b, b, t, H - 2 * b, k, tmWood);
+    PushBlock(far, W + c, b, b, t, H - 2 * b, k, tmWood);
+    PushBlock(far, -ct, b, b, t, H - 2 * b, k, tmWood);
 }
 
 void CalculationI2::EmitTopBottomCleats() {
@@ -487,30 +406,30 @@ void CalculationI2::EmitTopBottomCleats() {
     if (Type() == TBoxType::btIV) {
         const long double across = 2 * t + 2 * c + W;
         const long double far = L + c + t - b;
-        Push(-ct, -ct, -ct, b, across, t, k, tmWood);
-        Push(far, -ct, -ct, b, across, t, k, tmWood);
-        Push(-ct, -ct, H + c, b, across, t, k, tmWood);
-        Push(far, -ct, H + c, b, across, t, k, tmWood);
+        PushBlock(-ct, -ct, -ct, b, across, t, k, tmWood);
+        PushBlock(far, -ct, -ct, b, across, t, k, tmWood);
+        PushBlock(-ct, -ct, H + c, b, across, t, k, tmWood);
+        PushBlock(far, -ct, H + c, b, across, t, k, tmWood);
     } else if (Type() == TBoxType::btVI) {
         const long double across = 2 * c + 2 * t + W - 2 * b;
         const long double far = c + t + L - b;
-        Push(-ct, b - ct, -ct, b, across, t, k, tmWood);
-        Push(far, b - ct, -ct, b, across, t, k, tmWood);
-        Push(-ct, b - ct, H + c, b, across, t, k, tmWood);
-        Push(far, b - ct, H + c, b, across, t, k, tmWood);
+        PushBlock(-ct, b - ct, -ct, b, across, t, k, tmWood);
+        PushBlock(far, b - ct, -ct, b, across, t, k, tmWood);
+        PushBlock(-ct, b - ct, H + c, b, across, t, k, tmWood);
+        PushBlock(far, b - ct, H + c, b, across, t, k, tmWood);
         const long double along = 2 * c + L + 2 * t;
         const long double farY = c + t + W - b;
-        Push(-ct, -ct, -ct, along, b, t, k, tmWood);
-        Push(-ct, farY, -ct, along, b, t, k, tmWood);
-        Push(-ct, -ct, H + c, along, b, t, k, tmWood);
-        Push(-ct, farY, H + c, along, b, t, k, tmWood);
+        PushBlock(-ct, -ct, -ct, along, b, t, k, tmWood);
+        PushBlock(-ct, farY, -ct, along, b, t, k, tmWood);
+        PushBlock(-ct, -ct, H + c, along, b, t, k, tmWood);
+        PushBlock(-ct, farY, H + c, along, b, t, k, tmWood);
     }
 }
 
 void CalculationI2::EmitHandles(long double h) {
     const long double z = H / 2 - b / 2;
-    Push(L + t + c, 0, z, h, W, b, BaseColor, tmWood);
-    Push(-(t + c) - h, 0, z, h, W, b, BaseColor, tmWood);
+    PushBlock(L + t + c, 0, z, h, W, b, BaseColor, tmWood);
+    PushBlock(-(t + c) - h, 0, z, h, W, b, BaseColor, tmWood);
 }
 
 void CalculationI2::EmitTape() {
@@ -525,13 +444,13 @@ void CalculationI2::EmitTape() {
     const long double y0 = -(t + tl + c);
     const long double across = 2 * t + 2 * tl + 2 * c + W;
     for (long double X : Xs) {
-        Push(X, y0, Z0, tw, tl, hb, TapeColor, tmMetal);
-        Push(X, W + t + c, Z0, tw, tl, hb, TapeColor, tmMetal);
-        Push(X, y0, Zb, tw, across, tl, TapeColor, tmMetal);
-        Push(X, y0, Zt, tw, across, tl, TapeColor, tmMetal);
+        PushBlock(X, y0, Z0, tw, tl, hb, TapeColor, tmMetal);
+        PushBlock(X, W + t + c, Z0, tw, tl, hb, TapeColor, tmMetal);
+        PushBlock(X, y0, Zb, tw, across, tl, TapeColor, tmMetal);
+        PushBlock(X, y0, Zt, tw, across, tl, TapeColor, tmMetal);
     }
 }
 
 void CalculationI2::EmitGlassine() {
-    Push(0, 0, 0, L, W, H, GlassineColor, tmPergamin);
+    PushBlock(0, 0, 0, L, W, H, GlassineColor, tmPergamin);
 }

@@ -5,15 +5,13 @@
 
 #include "BoxRecordI2.h"
 
+#include "model/CalculationPass.h"
 #include "model/DBLinks.h"
 
 #include <QString>
 #include <QStringList>
 
-class Catalog;
-class BlockList;
-class TResultsList;
-class CalculationI2 {
+class CalculationI2 : public CalculationPass {
 public:
     // blocks may be null: the model is then not built.
     CalculationI2(I2::TMinBoxData& BD, const Catalog& catalog, TResultsList& LV, BlockList* blocks,
@@ -46,13 +44,11 @@ private:
     void AddStaples();
     void AddWeight();
 
+    // A timber row, also kept in the record's parts table unless capture is false.
     void AddWoodRow(const QString& name, long double d, long double w, long double l, long double n,
                     bool capture = true);
     void AddSheetRow(const QString& name, long double c, long double w, long double l,
                      long double n);
-    // A bought-item row: quantity text, unit price, sum; adds the sum to M.
-    void AddItemRow(const QString& name, const QString& quantity, long double price,
-                    long double sum);
     void CaptureRow(const QStringList& cells);
 
     // The blocks of the model, group by group.
@@ -65,8 +61,6 @@ private:
     void EmitHandles(long double h);
     void EmitTape();
     void EmitGlassine();
-    void Push(long double x, long double y, long double z, long double l, long double w,
-              long double h, uint32_t clr, uint8_t material);
 
     I2::TBoxType Type() const { return I2::BoxTypeFromByte(BD.FBoxType); }
     bool TypeIIIorVI() const {
@@ -74,19 +68,11 @@ private:
     }
 
     I2::TMinBoxData& BD;
-    const Catalog& catalog;
-    TResultsList& LV;
-    BlockList* blockList;
     const TDBLinks& links;
 
     // Sizes of the design (metres), read once at the start.
     long double L = 0, W = 0, H = 0, t = 0, b = 0, bt = 0, bw = 0, c = 0, lt = 0;
     uint16_t N = 0;
-
-    long double Vw = 0; // timber volume
-    long double S = 0;  // cleat run length
-    long double Vs = 0; // sheet volume
-    long double M = 0;  // materials total
 
     uint32_t BaseColor = 0xFFFFFF;
     uint32_t SheetColor = 0xFFFFFF;

@@ -6,10 +6,6 @@
 
 using I2::TMinBoxData;
 
-template <> struct RecordFieldType<I2::TDataOfBoards> {
-    static constexpr FieldKind kind = FieldKind::DataOfBoards;
-};
-
 namespace {
 
 // Every field of the stored record in its order, at its stored offset: the compiler checks

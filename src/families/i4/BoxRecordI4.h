@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Extended.h"
+#include "model/PrintPartsTable.h"
 #include "model/RecordBool.h"
 #include "model/ShortString.h"
 
@@ -14,21 +15,9 @@ namespace I4 {
 enum class TBoxType : uint8_t { btVIII1 = 0, btVIII2 = 1, btVII1 = 2 };
 
 constexpr uint32_t RecordSize = 79220;
-constexpr int PrintRows = 15;
-constexpr int PrintColumns = 5;
 constexpr int PrintTableCount = 4; // bottom, lid, side panels, end panels
 
 #pragma pack(push, 1)
-// One print parts table: 15 rows of name, three sizes in millimetres and count.
-struct TDataOfBoards {
-    ShortString Cells[PrintRows][PrintColumns];
-};
-
-// A print table with its cursor: the 1-based number of the next free row.
-struct TPrintPartsTable {
-    TDataOfBoards Rows;
-    uint8_t NextRow;
-};
 
 struct TMinBoxData {
     int32_t UID;
@@ -135,8 +124,6 @@ struct TMinBoxData {
 };
 #pragma pack(pop)
 
-static_assert(sizeof(TDataOfBoards) == 19200);
-static_assert(sizeof(TPrintPartsTable) == 19201);
 // The stored offset of every field is stated once, in FieldTableI4.cpp, where the compiler
 // checks it against this struct.
 static_assert(sizeof(TMinBoxData) == RecordSize);

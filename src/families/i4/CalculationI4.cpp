@@ -28,7 +28,6 @@ constexpr uint32_t GlassineColor = 0x666666;
 constexpr long double StripThickness = 0.0019L; // c
 constexpr long double StripHeight = 0.05L;
 constexpr long double GlassineThickness = 0.005L;
-constexpr long double TimberAllowance = 1.15L;
 
 QString Str5(long double v) {
     return FloatToStr5(v);
@@ -41,8 +40,8 @@ uint32_t ToCount32(long double v) {
 } // namespace
 
 CalculationI4::CalculationI4(TMinBoxData& data, const Catalog& catalog, TResultsList& results,
-                             BlockList& blocks, TBoxType type)
-    : BD(data), FType(type), FCatalog(catalog), FResults(results), FBlockList(blocks) {}
+                             BlockList* blocks, TBoxType type)
+    : CalculationPass(catalog, results, blocks), BD(data), FType(type) {}
 
 long double CalculationI4::Cost(int32_t id) const {
     return FCatalog.GetCostByDID(static_cast<uint16_t>(id));
@@ -103,7 +102,7 @@ long double CalculationI4::Run() {
     WriteTimberTotal();
     WriteConsumables();
     WriteWeight();
-    return WriteCostBreakdown(FResults, FCatalog, FMaterials, BD.BoxCnt, CostCaption::I2I4,
+    return WriteCostBreakdown(FResults, FCatalog, Materials, BD.BoxCnt, CostCaption::I2I4,
                               BD.LastCost, BD.Calculated);
 }
 
@@ -111,20 +110,16 @@ long double CalculationI4::Run() {
 // Structure
 
 void CalculationI4::Prepare() {
-    FResults.Clear();
+    StartPass();
     BD.Calculated = false;
-    FTimberVolume = FRunningMetres = FSheetVolume = FMaterials = 0;
     BD.Nail_Cnt = 0;
     BD.Weight = 0.0L;
     ClrDOB(BD);
-    FBlockList.CLRElements();
-    FBlocks = 0;
 
     FBase = BD.AddColor ? GetColorByIndex(BD.IDColor) : 0xFFFFFFu;
     FShade = MixColorPercent(FBase, 0, 200);
 
-    FBlockList.Trans(TPosition(-BD.BoxL / 2, -BD.BoxW / 2, -BD.BoxH / 2));
-    FBlockList.LevelCamera();
+    CentreModel(BD.BoxL, BD.BoxW, BD.BoxH);
     BD.BoxV = 2 * (BD.BoxH * BD.BoxW + BD.BoxW * BD.BoxL + BD.BoxH * BD.BoxL);
     BD.M3in1Cost = Cost(BD.BoardTypeID);
     BD.CoverCost = Cost(BD.CoverTypeID);
@@ -166,53 +161,33 @@ void CalculationI4::DeriveSizes() {
     X0 = -(BD.TimberInsideW + BD.FaceD);
 }
 
-void CalculationI4::Reserve(long double count) {
-    CheckModelSize(FBlocks, count);
-}
-
-void CalculationI4::Push(long double x, long double y, long double z, long double l, long double w,
-                         long double h, uint32_t clr, TMaterial mat) {
-    Reserve(1);
-    FBlocks += 1;
-    FBlockList.PushElement(TPosition(x, y, z), TProfile(l, w, h), clr, mat);
-}
-
-void CalculationI4::PushTurned(long double x, long double y, long double z, long double l,
-                               long double w, long double h, long double ax, long double ay,
-                               long double az) {
-    Reserve(1);
-    FBlocks += 1;
-    FBlockList.PushElement(TPosition(x, y, z), TProfile(l, w, h), TPosition(ax, ay, az), FBase,
-                           tmWood);
-}
-
 void CalculationI4::EmitFloor() {
-    Reserve(BoardRunCount(BD.BoxL, BD.BoardW, 0));
+    ReserveBlocks(BoardRunCount(BD.BoxL, BD.BoardW, 0));
     for (const RunBoard& b : BoardRun(0, BD.BoxL, BD.BoardW, 0))
-        Push(b.Pos, 0, -BD.BoardL, b.Width, BD.BoxW, BD.BoardL, FBase, tmWood);
+        PushBlock(b.Pos, 0, -BD.BoardL, b.Width, BD.BoxW, BD.BoardL, FBase, tmWood);
 }
 
 void CalculationI4::EmitFramedLid() {
     const long double d = BD.BoardTopFrameD;
     const long double w = BD.BoardW;
     const long double TIW = BD.TimberInsideW;
-    Reserve(BoardRunCount(Lx, w, 0) + 4);
+    ReserveBlocks(BoardRunCount(Lx, w, 0) + 4);
     for (const RunBoard& b : BoardRun(X0, Lx, w, 0))
-        Push(b.Pos, -BD.FaceD, BD.BoxH + d, b.Width, Wx, BD.BoardL, FBase, tmWood);
+        PushBlock(b.Pos, -BD.FaceD, BD.BoxH + d, b.Width, Wx, BD.BoardL, FBase, tmWood);
     const long double Z = BD.BoxH;
-    Push(-TIW, 0, Z, 2 * TIW + BD.BoxL, w, d, FBase, tmWood);
-    Push(-TIW, BD.BoxW - w, Z, 2 * TIW + BD.BoxL, w, d, FBase, tmWood);
-    Push(-TIW, w, Z, w, BD.BoxW - 2 * w, d, FBase, tmWood);
-    Push(BD.BoxL + TIW - w, w, Z, w, BD.BoxW - 2 * w, d, FBase, tmWood);
+    PushBlock(-TIW, 0, Z, 2 * TIW + BD.BoxL, w, d, FBase, tmWood);
+    PushBlock(-TIW, BD.BoxW - w, Z, 2 * TIW + BD.BoxL, w, d, FBase, tmWood);
+    PushBlock(-TIW, w, Z, w, BD.BoxW - 2 * w, d, FBase, tmWood);
+    PushBlock(BD.BoxL + TIW - w, w, Z, w, BD.BoxW - 2 * w, d, FBase, tmWood);
 }
 
 void CalculationI4::EmitNailedLid() {
     const long double d = BD.BoardTopFrameD;
     const long double w = BD.BoardW;
     const long double TIW = BD.TimberInsideW;
-    Push(BD.BoxL + TIW - w, 0, BD.BoxH, w, BD.BoxW, BD.BoardL, FBase, tmWood);
-    Push(-TIW, 0, BD.BoxH, w, BD.BoxW, BD.BoardL, FBase, tmWood);
-    Push(X0, -BD.FaceD, BD.BoxH + BD.BoardL, Lx, Wx, BD.CoverDepth, FShade, tmDVP);
+    PushBlock(BD.BoxL + TIW - w, 0, BD.BoxH, w, BD.BoxW, BD.BoardL, FBase, tmWood);
+    PushBlock(-TIW, 0, BD.BoxH, w, BD.BoxW, BD.BoardL, FBase, tmWood);
+    PushBlock(X0, -BD.FaceD, BD.BoxH + BD.BoardL, Lx, Wx, BD.CoverDepth, FShade, tmDVP);
 
     // Two lengthwise members the full length, crosswise pieces in the bay between them.
     const long double NA = VertT() + 2;
@@ -220,20 +195,20 @@ void CalculationI4::EmitNailedLid() {
     const FrameGrid g = GridSteps(Lx, Wx, w, NA, NC);
     const long double Z = BD.BoxH + BD.BoardL + BD.CoverDepth;
     const long double Y0 = -BD.FaceD;
-    Reserve(NC + NA);
+    ReserveBlocks(NC + NA);
     for (int j = 0; j < NC; ++j) {
-        Push(X0, Y0 + j * g.sC, Z, Lx, w, d, FBase, tmWood);
+        PushBlock(X0, Y0 + j * g.sC, Z, Lx, w, d, FBase, tmWood);
         if (j == 0)
             continue;
         for (int i = 0; i < NA; ++i)
-            Push(X0 + i * g.sA, Y0 + (j - 1) * g.sC + w, Z, w, g.sC - w, d, FBase, tmWood);
+            PushBlock(X0 + i * g.sA, Y0 + (j - 1) * g.sC + w, Z, w, g.sC - w, d, FBase, tmWood);
     }
 }
 
 void CalculationI4::EmitCrossBars() {
     const long double TIW = BD.TimberInsideW;
-    Push(BD.BoxL, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
-    Push(-TIW, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
+    PushBlock(BD.BoxL, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
+    PushBlock(-TIW, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
 }
 
 void CalculationI4::EmitRunners() {
@@ -245,15 +220,15 @@ void CalculationI4::EmitRunners() {
     const long double g = (BD.TimberOutL - C * BL) / (C + 1);
     const long double boardZ = -(BD.BoardL + BD.TimberOutH + BH);
     const long double runners = 2 + static_cast<long double>(BD.TimberInCnt);
-    Reserve(runners * (C + 1));
+    ReserveBlocks(runners * (C + 1));
 
     auto underBoards = [&](long double Y) {
         for (int i = 0; i < BD.BoardBottomC; ++i)
-            Push(-d - TIW + g + i * (BL + g), Y, boardZ, BL, BD.TimberOutW, BH, FBase, tmWood);
+            PushBlock(-d - TIW + g + i * (BL + g), Y, boardZ, BL, BD.TimberOutW, BH, FBase, tmWood);
     };
     for (long double Y : {-d, BD.BoxW - (BD.TimberOutW - d)}) {
-        Push(-d - TIW, Y, -(BD.BoardL + BD.TimberOutH), BD.TimberOutL, BD.TimberOutW, BD.TimberOutH,
-             FShade, tmDVP);
+        PushBlock(-d - TIW, Y, -(BD.BoardL + BD.TimberOutH), BD.TimberOutL, BD.TimberOutW,
+                  BD.TimberOutH, FShade, tmDVP);
         underBoards(Y);
     }
 
@@ -263,8 +238,8 @@ void CalculationI4::EmitRunners() {
     const long double q = (2 * d + BD.BoxW - 2 * BD.TimberOutW - n * BD.TimberInW) / (n + 1);
     for (int r = 1; r <= BD.TimberInCnt; ++r) {
         const long double Y = (r - 1) * BD.TimberInW + r * q + (BD.TimberOutW - d);
-        Push(-d - TIW, Y, -(BD.BoardL + BD.TimberInH), BD.TimberInL, BD.TimberInW, BD.TimberInH,
-             FShade, tmDVP);
+        PushBlock(-d - TIW, Y, -(BD.BoardL + BD.TimberInH), BD.TimberInL, BD.TimberInW,
+                  BD.TimberInH, FShade, tmDVP);
         underBoards(Y);
     }
 }
@@ -280,34 +255,35 @@ void CalculationI4::EmitSheetSidePanels() {
 
     // Inner frame: vertical members the full height, column by column, on both panels.
     if (k == 1) {
-        Reserve(2 * (NA + (NA - 1) * NC));
+        ReserveBlocks(2 * (NA + (NA - 1) * NC));
         for (int i = 0; i < NA; ++i) {
             for (long double Y : {BD.BoxW.get(), -d})
-                Push(X0 + i * g.sA, Y, Z0, w, d, H, FBase, tmWood);
+                PushBlock(X0 + i * g.sA, Y, Z0, w, d, H, FBase, tmWood);
             if (i == 0)
                 continue;
             for (int j = 0; j < NC; ++j)
                 for (long double Y : {BD.BoxW.get(), -d})
-                    Push(X0 + (i - 1) * g.sA + w, Y, Z0 + j * g.sC, g.sA - w, d, w, FBase, tmWood);
+                    PushBlock(X0 + (i - 1) * g.sA + w, Y, Z0 + j * g.sC, g.sA - w, d, w, FBase,
+                              tmWood);
         }
     }
 
-    Push(X0, BD.BoxW + k * d, Z0, Lx, cd, H, FShade, tmDVP);
-    Push(X0, -(cd + k * d), Z0, Lx, cd, H, FShade, tmDVP);
+    PushBlock(X0, BD.BoxW + k * d, Z0, Lx, cd, H, FShade, tmDVP);
+    PushBlock(X0, -(cd + k * d), Z0, Lx, cd, H, FShade, tmDVP);
 
     // Outer frame: horizontal members the full length, level by level, each level with
     // its corner strips.
     const long double Yin = BD.BoxW + cd + k * d;
     const long double Yout = -BD.BoardL - cd - k * d;
-    Reserve(2 * (NC + (NC - 1) * NA) + 8 * NC);
+    ReserveBlocks(2 * (NC + (NC - 1) * NA) + 8 * NC);
     for (int j = 0; j < NC; ++j) {
         for (long double Y : {Yin, Yout})
-            Push(X0, Y, Z0 + j * g.sC, Lx, BD.BoardL, w, FBase, tmWood);
+            PushBlock(X0, Y, Z0 + j * g.sC, Lx, BD.BoardL, w, FBase, tmWood);
         if (j > 0) {
             for (int i = 0; i < NA; ++i)
                 for (long double Y : {Yin, Yout})
-                    Push(X0 + i * g.sA, Y, Z0 + (j - 1) * g.sC + w, w, BD.BoardL, g.sC - w, FBase,
-                         tmWood);
+                    PushBlock(X0 + i * g.sA, Y, Z0 + (j - 1) * g.sC + w, w, BD.BoardL, g.sC - w,
+                              FBase, tmWood);
         }
         EmitCornerStrips(j * g.sC - BD.BoardL + w / 2 - 0.025L);
     }
@@ -326,32 +302,33 @@ void CalculationI4::EmitSheetEndPanels() {
     if (k == 1) {
         const long double Xa = -(TIW + d);
         const long double Xb = BD.BoxL + TIW;
-        Reserve(2 * (NA + (NA - 1) * NC));
+        ReserveBlocks(2 * (NA + (NA - 1) * NC));
         for (int i = 0; i < NA; ++i) {
             for (long double X : {Xa, Xb})
-                Push(X, i * g.sA, Z0, d, w, H, FBase, tmWood);
+                PushBlock(X, i * g.sA, Z0, d, w, H, FBase, tmWood);
             if (i == 0)
                 continue;
             for (int j = 0; j < NC; ++j)
                 for (long double X : {Xa, Xb})
-                    Push(X, (i - 1) * g.sA + w, Z0 + j * g.sC, d, g.sA - w, w, FBase, tmWood);
+                    PushBlock(X, (i - 1) * g.sA + w, Z0 + j * g.sC, d, g.sA - w, w, FBase, tmWood);
         }
     }
 
-    Push(-(TIW + k * d + cd), 0, Z0, cd, BD.BoxW, H, FShade, tmDVP);
-    Push(k * d + BD.BoxL + TIW, 0, Z0, cd, BD.BoxW, H, FShade, tmDVP);
+    PushBlock(-(TIW + k * d + cd), 0, Z0, cd, BD.BoxW, H, FShade, tmDVP);
+    PushBlock(k * d + BD.BoxL + TIW, 0, Z0, cd, BD.BoxW, H, FShade, tmDVP);
 
     const long double Xa = -(TIW + k * d + cd + BD.BoardL);
     const long double Xb = k * d + BD.BoxL + TIW + cd;
-    Reserve(2 * (NC + (NC - 1) * NA));
+    ReserveBlocks(2 * (NC + (NC - 1) * NA));
     for (int j = 0; j < NC; ++j) {
         for (long double X : {Xa, Xb})
-            Push(X, 0, Z0 + j * g.sC, BD.BoardL, BD.BoxW, w, FBase, tmWood);
+            PushBlock(X, 0, Z0 + j * g.sC, BD.BoardL, BD.BoxW, w, FBase, tmWood);
         if (j == 0)
             continue;
         for (int i = 0; i < NA; ++i)
             for (long double X : {Xa, Xb})
-                Push(X, i * g.sA, Z0 + (j - 1) * g.sC + w, BD.BoardL, w, g.sC - w, FBase, tmWood);
+                PushBlock(X, i * g.sA, Z0 + (j - 1) * g.sC + w, BD.BoardL, w, g.sC - w, FBase,
+                          tmWood);
     }
 }
 
@@ -365,24 +342,24 @@ void CalculationI4::EmitBoardSidePanels() {
     const Brace b = BayBrace(g.sA, g.sC, w);
     const long double Yin = BD.BoxW;
 
-    Reserve(2 * (2 + NA) + 2 * braces * (NA - 1));
+    ReserveBlocks(2 * (2 + NA) + 2 * braces * (NA - 1));
     for (int j = 0; j < 2; ++j) {
         for (long double Y : {Yin, -d})
-            Push(X0, Y, Z0 + j * g.sC, Lx, d, w, FBase, tmWood);
+            PushBlock(X0, Y, Z0 + j * g.sC, Lx, d, w, FBase, tmWood);
         if (j == 0)
             continue;
         for (int i = 0; i < NA; ++i) {
             for (long double Y : {Yin, -d})
-                Push(X0 + i * g.sA, Y, Z0 + w, w, d, g.sC - w, FBase, tmWood);
+                PushBlock(X0 + i * g.sA, Y, Z0 + w, w, d, g.sC - w, FBase, tmWood);
             if (i == 0 || braces == 0)
                 continue;
             const long double X = X0 + (i - 1) * g.sA + w;
             for (long double Yp : {BD.BoxW + d, -0.005L}) {
                 if (braces == 2)
-                    PushTurned(X, Yp, (j - 1) * g.sC - BD.BoardL, w, d - 0.005L, b.Length, 180,
-                               90 - b.Theta, 0);
-                PushTurned(X, Yp - (d - 0.005L), BD.BoxH + d, w, d - 0.005L, b.Length, 180,
-                           90 + b.Theta, 180);
+                    PushTurnedBlock(X, Yp, (j - 1) * g.sC - BD.BoardL, w, d - 0.005L, b.Length, 180,
+                                    90 - b.Theta, 0, FBase, tmWood);
+                PushTurnedBlock(X, Yp - (d - 0.005L), BD.BoxH + d, w, d - 0.005L, b.Length, 180,
+                                90 + b.Theta, 180, FBase, tmWood);
             }
         }
     }
@@ -390,10 +367,10 @@ void CalculationI4::EmitBoardSidePanels() {
     const long double cd = BD.CoverDepth;
     const long double Ya = BD.BoxW + cd + k * d;
     const long double Yb = -(cd + BD.BoardL + k * d);
-    Reserve(2 * BoardRunCount(Lx, w, BD.SpanSize));
+    ReserveBlocks(2 * BoardRunCount(Lx, w, BD.SpanSize));
     for (const RunBoard& r : BoardRun(X0, Lx, w, BD.SpanSize))
         for (long double Y : {Ya, Yb})
-            Push(r.Pos, Y, Z0, r.Width, BD.BoardL, H, FBase, tmWood);
+            PushBlock(r.Pos, Y, Z0, r.Width, BD.BoardL, H, FBase, tmWood);
 }
 
 void CalculationI4::EmitBoardEndPanels() {
@@ -408,23 +385,24 @@ void CalculationI4::EmitBoardEndPanels() {
     const long double Xa = -(TIW + d);
     const long double Xb = BD.BoxL + TIW;
 
-    Reserve(2 * (2 + NA) + 2 * braces * (NA - 1));
+    ReserveBlocks(2 * (2 + NA) + 2 * braces * (NA - 1));
     for (int j = 0; j < 2; ++j) {
         for (long double X : {Xa, Xb})
-            Push(X, 0, Z0 + j * g.sC, d, BD.BoxW, w, FBase, tmWood);
+            PushBlock(X, 0, Z0 + j * g.sC, d, BD.BoxW, w, FBase, tmWood);
         if (j == 0)
             continue;
         for (int i = 0; i < NA; ++i) {
             for (long double X : {Xa, Xb})
-                Push(X, i * g.sA, Z0 + w, d, w, g.sC - w, FBase, tmWood);
+                PushBlock(X, i * g.sA, Z0 + w, d, w, g.sC - w, FBase, tmWood);
             if (i == 0 || braces == 0)
                 continue;
             const long double Y = (i - 1) * g.sA + w + BD.BoardL / 2;
             for (long double Xp : {BD.BoxL + TIW + d, -TIW}) {
                 if (braces == 2)
-                    PushTurned(Xp, Y, (j - 1) * g.sC - BD.BoardL, d, w, b.Length, 90 - b.Theta, 180,
-                               0);
-                PushTurned(Xp - d, Y, BD.BoxH + d, d, w, b.Length, 90 + b.Theta, 180, 180);
+                    PushTurnedBlock(Xp, Y, (j - 1) * g.sC - BD.BoardL, d, w, b.Length, 90 - b.Theta,
+                                    180, 0, FBase, tmWood);
+                PushTurnedBlock(Xp - d, Y, BD.BoxH + d, d, w, b.Length, 90 + b.Theta, 180, 180,
+                                FBase, tmWood);
             }
         }
     }
@@ -432,10 +410,10 @@ void CalculationI4::EmitBoardEndPanels() {
     const long double cd = BD.CoverDepth;
     const long double XaB = -(cd + TIW + d + BD.BoardL);
     const long double XbB = BD.BoxL + TIW + cd + d;
-    Reserve(2 * BoardRunCount(BD.BoxW, w, BD.SpanSize) + 16);
+    ReserveBlocks(2 * BoardRunCount(BD.BoxW, w, BD.SpanSize) + 16);
     for (const RunBoard& r : BoardRun(0, BD.BoxW, w, BD.SpanSize))
         for (long double X : {XaB, XbB})
-            Push(X, r.Pos, Z0, BD.BoardL, r.Width, H, FBase, tmWood);
+            PushBlock(X, r.Pos, Z0, BD.BoardL, r.Width, H, FBase, tmWood);
 
     EmitCornerStrips(BD.BoxH + d - w / 2 - 0.025L);
     EmitCornerStrips(-BD.BoardL + w / 2 - 0.025L);
@@ -457,9 +435,9 @@ void CalculationI4::EmitCornerStrips(long double Zs) {
         {Xa - c, Yb, ls, c},     {Xb, Yb - ls, c, ls},         {Xb - ls + c, Yb, ls, c},
         {Xb, Ya, c, ls},         {Xb - ls + c, Ya - c, ls, c},
     };
-    Reserve(8);
+    ReserveBlocks(8);
     for (const Leg& leg : legs)
-        Push(leg.x, leg.y, Zs, leg.l, leg.w, h, StripColor, tmMetal);
+        PushBlock(leg.x, leg.y, Zs, leg.l, leg.w, h, StripColor, tmMetal);
 }
 
 void CalculationI4::EmitGlassine() {
@@ -467,42 +445,30 @@ void CalculationI4::EmitGlassine() {
     const long double d = BD.BoardTopFrameD;
     const long double TIW = BD.TimberInsideW;
     if (BD.AddGlassineBottom)
-        Push(0, 0, 0, BD.BoxL, BD.BoxW, t, GlassineColor, tmPergamin);
+        PushBlock(0, 0, 0, BD.BoxL, BD.BoxW, t, GlassineColor, tmPergamin);
     if (BD.AddGlassineTop)
-        Push(-TIW, 0, BD.BoxH + d - t, 2 * TIW + BD.BoxL, BD.BoxW, t, GlassineColor, tmPergamin);
+        PushBlock(-TIW, 0, BD.BoxH + d - t, 2 * TIW + BD.BoxL, BD.BoxW, t, GlassineColor,
+                  tmPergamin);
     if (BD.AddGlassineFace) {
-        Push(-TIW - d, 0, -BD.BoardL, t, BD.BoxW, H, GlassineColor, tmPergamin);
-        Push(BD.BoxL + TIW + d - t, 0, -BD.BoardL, t, BD.BoxW, H, GlassineColor, tmPergamin);
+        PushBlock(-TIW - d, 0, -BD.BoardL, t, BD.BoxW, H, GlassineColor, tmPergamin);
+        PushBlock(BD.BoxL + TIW + d - t, 0, -BD.BoardL, t, BD.BoxW, H, GlassineColor, tmPergamin);
     }
     if (BD.AddGlassineSide) {
-        Push(-TIW - BD.FaceD, -d, -BD.BoardL, BD.TimberOutL, t, H, GlassineColor, tmPergamin);
-        Push(-TIW - BD.FaceD, BD.BoxW + d - t, -BD.BoardL, BD.TimberOutL, t, H, GlassineColor,
-             tmPergamin);
+        PushBlock(-TIW - BD.FaceD, -d, -BD.BoardL, BD.TimberOutL, t, H, GlassineColor, tmPergamin);
+        PushBlock(-TIW - BD.FaceD, BD.BoxW + d - t, -BD.BoardL, BD.TimberOutL, t, H, GlassineColor,
+                  tmPergamin);
     }
 }
 
 // ---------------------------------------------------------------------------------------
 // Parts list
 
-void CalculationI4::AddRow(const QStringList& cells) {
-    FResults.AddRow(cells);
+void CalculationI4::WoodRow(const QString& caption, int group, long double t, long double b,
+                            long double l, long double n) {
+    WritePrintRow(BD, group, TimberRow(caption, t, b, l, n, BD.M3in1Cost), n);
 }
 
-void CalculationI4::TimberRow(const QString& caption, int group, long double t, long double b,
-                              long double l, long double n) {
-    const long double vp = t * b * l * TimberAllowance;
-    const long double cost = vp * n * BD.M3in1Cost;
-    const QStringList cells{
-        caption,           Str5(t),         Str5(b),      Str5(l),
-        Str5(vp),          FloatToShort(n), Str5(vp * n), FloatToMoney(BD.M3in1Cost),
-        FloatToMoney(cost)};
-    AddRow(cells);
-    FTimberVolume += vp * n;
-    FRunningMetres += l * n;
-    FMaterials += cost;
-    WritePrintRow(BD, group, cells, n);
-}
-
+// A sheet row shows the area of one sheet and is priced (price x width) x length x count.
 void CalculationI4::SheetRow(const QString& caption, int group, long double t, long double b,
                              long double l, long double n) {
     const long double area = b * l;
@@ -511,49 +477,47 @@ void CalculationI4::SheetRow(const QString& caption, int group, long double t, l
         caption,           Str5(t),         Str5(b),        Str5(l),
         Str5(area),        FloatToShort(n), Str5(area * n), FloatToMoney(BD.CoverCost),
         FloatToMoney(cost)};
-    AddRow(cells);
-    FSheetVolume += t * b * l * n;
-    FMaterials += cost;
+    MaterialRow(cells, cost);
+    SheetVolume += t * b * l * n;
     WritePrintRow(BD, group, cells, n);
 }
 
 void CalculationI4::WriteBottomRows() {
     const long double runner = TimberOutLength(BD, FType, &FCatalog);
-    TimberRow(QStringLiteral("Полозья (внешний брус)"), 1, BD.TimberOutH, BD.TimberOutW, runner,
-              BD.TimberOutCnt);
-    TimberRow(QStringLiteral("Полозья (внутренний брус)"), 1, BD.TimberInH, BD.TimberInW,
-              TimberOutLength(BD, FType, &FCatalog), BD.TimberInCnt);
-    TimberRow(QStringLiteral("Поперечины (внутренний брус)"), 1, BD.TimberInsideH, BD.TimberInsideW,
-              BD.BoxW, BD.TimberInsideCnt);
-    TimberRow(QStringLiteral("Доски (Настил)"), 1, BD.BoardL, BD.BoardW, BD.BoxW,
-              BD.BoardBottomCount);
+    WoodRow(QStringLiteral("Полозья (внешний брус)"), 1, BD.TimberOutH, BD.TimberOutW, runner,
+            BD.TimberOutCnt);
+    WoodRow(QStringLiteral("Полозья (внутренний брус)"), 1, BD.TimberInH, BD.TimberInW,
+            TimberOutLength(BD, FType, &FCatalog), BD.TimberInCnt);
+    WoodRow(QStringLiteral("Поперечины (внутренний брус)"), 1, BD.TimberInsideH, BD.TimberInsideW,
+            BD.BoxW, BD.TimberInsideCnt);
+    WoodRow(QStringLiteral("Доски (Настил)"), 1, BD.BoardL, BD.BoardW, BD.BoxW,
+            BD.BoardBottomCount);
     const long double C = BD.BoardBottomC;
-    TimberRow(QStringLiteral("Доски (Подполозные, крайние)"), 1, BD.BoardBottomH, BD.TimberOutW,
-              BD.BoardBottomL, C * BD.TimberOutCnt);
-    TimberRow(QStringLiteral("Доски (Подполозные, внутренние)"), 1, BD.BoardBottomH, BD.TimberInW,
-              BD.BoardBottomL, C * BD.TimberInCnt);
+    WoodRow(QStringLiteral("Доски (Подполозные, крайние)"), 1, BD.BoardBottomH, BD.TimberOutW,
+            BD.BoardBottomL, C * BD.TimberOutCnt);
+    WoodRow(QStringLiteral("Доски (Подполозные, внутренние)"), 1, BD.BoardBottomH, BD.TimberInW,
+            BD.BoardBottomL, C * BD.TimberInCnt);
 }
 
 void CalculationI4::WriteLidRows() {
     const long double w = BD.BoardW;
     const long double d = BD.BoardTopFrameD;
     if (FType == TBoxType::btVII1) {
-        TimberRow(QStringLiteral("Доски (Крышка, изнутри)"), 2, BD.BoardL, w, BD.BoxW, 2);
+        WoodRow(QStringLiteral("Доски (Крышка, изнутри)"), 2, BD.BoardL, w, BD.BoxW, 2);
         BD.TopVL = BD.BoxW - 2 * w;
-        TimberRow(QStringLiteral("Доски (Крышка, рамка, поперечн.)"), 2, d, w, BD.TopVL,
-                  VertT() + 2);
-        TimberRow(QStringLiteral("Доски (Крышка, рамка, продольн.)"), 2, d, w, BD.BoxExL, 2);
+        WoodRow(QStringLiteral("Доски (Крышка, рамка, поперечн.)"), 2, d, w, BD.TopVL, VertT() + 2);
+        WoodRow(QStringLiteral("Доски (Крышка, рамка, продольн.)"), 2, d, w, BD.BoxExL, 2);
         BD.TopHL = BD.BoxExL.get();
         SheetRow(QStringLiteral("Лист крышки"), 2, BD.CoverDepth, BD.BoxExW, BD.BoxExL, 1);
         return;
     }
     // The lid boards run across the whole outer width, over both end panels.
-    TimberRow(QStringLiteral("Доски (Крышка)"), 2, BD.BoardL, w, BD.BoxW + 2 * BD.FaceD,
-              BD.BoardTopCount);
-    TimberRow(QStringLiteral("Доски (Крышка, рамка, поперечн.)"), 2, d, w, BD.BoxW - 2 * w, 2);
+    WoodRow(QStringLiteral("Доски (Крышка)"), 2, BD.BoardL, w, BD.BoxW + 2 * BD.FaceD,
+            BD.BoardTopCount);
+    WoodRow(QStringLiteral("Доски (Крышка, рамка, поперечн.)"), 2, d, w, BD.BoxW - 2 * w, 2);
     BD.TopVL = 2 * w + (BD.BoxW - 2 * w);
-    TimberRow(QStringLiteral("Доски (Крышка, рамка, продольн.)"), 2, d, w,
-              2 * BD.TimberInsideW + BD.BoxL, 2);
+    WoodRow(QStringLiteral("Доски (Крышка, рамка, продольн.)"), 2, d, w,
+            2 * BD.TimberInsideW + BD.BoxL, 2);
     BD.TopHL = 2 * BD.TimberInsideW + BD.BoxL;
 }
 
@@ -565,24 +529,24 @@ void CalculationI4::WriteBoardPanelRows() {
     const long double SC = BD.BeltsSC;
     const int braces = BracesPerBay();
 
-    TimberRow(QStringLiteral("Доски (Торц. рамка, внешн.)"), 4, BD.BoardL, w, F,
-              2.0L * BD.BoardFaceCnt);
-    TimberRow(QStringLiteral("Доски (Торц. рамка, внутр.)"), 4, d, w, BD.BoxW, 4);
-    TimberRow(QStringLiteral("Доски (Торц. рамка, пояса)"), 4, d, w, F - 2 * w, 2 * (FC + 2));
+    WoodRow(QStringLiteral("Доски (Торц. рамка, внешн.)"), 4, BD.BoardL, w, F,
+            2.0L * BD.BoardFaceCnt);
+    WoodRow(QStringLiteral("Доски (Торц. рамка, внутр.)"), 4, d, w, BD.BoxW, 4);
+    WoodRow(QStringLiteral("Доски (Торц. рамка, пояса)"), 4, d, w, F - 2 * w, 2 * (FC + 2));
     if (braces > 0) {
         // The braces the model fits: one or two in every bay of both panels.
         const FrameGrid g = GridSteps(BD.BoxW, H, w, FC + 2, 2);
-        TimberRow(QStringLiteral("Доски (Торц. рамка, укрепл.)"), 4, d, w,
-                  BayBrace(g.sA, g.sC, w).Length, 2 * (FC + 1) * braces);
+        WoodRow(QStringLiteral("Доски (Торц. рамка, укрепл.)"), 4, d, w,
+                BayBrace(g.sA, g.sC, w).Length, 2 * (FC + 1) * braces);
     }
-    TimberRow(QStringLiteral("Доски (Боков. рамка, внешн.)"), 3, BD.BoardL, w, F,
-              2.0L * BD.BoardSideCnt);
-    TimberRow(QStringLiteral("Доски (Боков. рамка, внутр.)"), 3, d, w, BD.TimberOutL, 4);
-    TimberRow(QStringLiteral("Доски (Боков. рамка, пояса)"), 3, d, w, F - 2 * w, 2 * (SC + 2));
+    WoodRow(QStringLiteral("Доски (Боков. рамка, внешн.)"), 3, BD.BoardL, w, F,
+            2.0L * BD.BoardSideCnt);
+    WoodRow(QStringLiteral("Доски (Боков. рамка, внутр.)"), 3, d, w, BD.TimberOutL, 4);
+    WoodRow(QStringLiteral("Доски (Боков. рамка, пояса)"), 3, d, w, F - 2 * w, 2 * (SC + 2));
     if (braces > 0) {
         const FrameGrid g = GridSteps(Lx, H, w, SC + 2, 2);
-        TimberRow(QStringLiteral("Доски (Боков. рамка, укрепл.)"), 3, d, w,
-                  BayBrace(g.sA, g.sC, w).Length, 2 * (SC + 1) * braces);
+        WoodRow(QStringLiteral("Доски (Боков. рамка, укрепл.)"), 3, d, w,
+                BayBrace(g.sA, g.sC, w).Length, 2 * (SC + 1) * braces);
     }
 }
 
@@ -601,24 +565,24 @@ void CalculationI4::WriteSheetPanelRows() {
     const QString sideOuter = QStringLiteral("Доски (Боковая рамка, внешн.)");
 
     if (inner) {
-        TimberRow(endInner, 4, d, w, F, 2 * NVf);
-        TimberRow(endInner, 4, d, w, (BD.BoxW - NVf * w) / (NVf - 1), 2 * NHf * (NVf - 1));
+        WoodRow(endInner, 4, d, w, F, 2 * NVf);
+        WoodRow(endInner, 4, d, w, (BD.BoxW - NVf * w) / (NVf - 1), 2 * NHf * (NVf - 1));
     }
-    TimberRow(endOuter, 4, BD.BoardL, w, BD.BoxW, 2 * NHf);
-    TimberRow(endOuter, 4, BD.BoardL, w, (F - NHf * w) / (NHf - 1), 2 * NVf * (NHf - 1));
+    WoodRow(endOuter, 4, BD.BoardL, w, BD.BoxW, 2 * NHf);
+    WoodRow(endOuter, 4, BD.BoardL, w, (F - NHf * w) / (NHf - 1), 2 * NVf * (NHf - 1));
     SheetRow(QStringLiteral("Листы торцевых щитов"), 4, BD.CoverDepth, BD.BoxW, BD.FaceH, 2);
     if (inner) {
-        TimberRow(sideInner, 3, d, w, F, 2 * NVs);
-        TimberRow(sideInner, 3, d, w, (BD.TimberOutL - NVs * w) / (NVs - 1), 2 * NHs * (NVs - 1));
+        WoodRow(sideInner, 3, d, w, F, 2 * NVs);
+        WoodRow(sideInner, 3, d, w, (BD.TimberOutL - NVs * w) / (NVs - 1), 2 * NHs * (NVs - 1));
     }
-    TimberRow(sideOuter, 3, BD.BoardL, w, BD.TimberOutL, 2 * NHs);
-    TimberRow(sideOuter, 3, BD.BoardL, w, (F - NHs * w) / (NHs - 1), 2 * NVs * (NHs - 1));
+    WoodRow(sideOuter, 3, BD.BoardL, w, BD.TimberOutL, 2 * NHs);
+    WoodRow(sideOuter, 3, BD.BoardL, w, (F - NHs * w) / (NHs - 1), 2 * NVs * (NHs - 1));
     SheetRow(QStringLiteral("Листы боковых щитов"), 3, BD.CoverDepth, BD.TimberOutL, BD.SideH, 2);
 }
 
 void CalculationI4::WriteTimberTotal() {
-    BD.M3 = FTimberVolume;
-    AddRow({QStringLiteral("-"), {}, {}, {}, {}, {}, Str5(BD.M3)});
+    BD.M3 = TimberVolume;
+    SummaryRow(Str5(BD.M3), 7);
 }
 
 void CalculationI4::WriteConsumables() {
@@ -631,17 +595,7 @@ void CalculationI4::WriteConsumables() {
         const long double nut = Cost(CatalogRowId::Nut);
         const long double pin = Cost(BD.PinTypeID);
         const long double price = 2 * washer + 2 * nut + ls * pin;
-        const long double cost = n * price;
-        AddRow({QStringLiteral("Шпилька"),
-                {},
-                {},
-                {},
-                {},
-                FloatToShort(n),
-                {},
-                FloatToMoney(price),
-                FloatToMoney(cost)});
-        FMaterials += cost;
+        ItemRow(QStringLiteral("Шпилька"), FloatToShort(n), price, n * price);
         const long double nutMass = Data(CatalogRowId::Nut);
         const long double pinMass = Data(BD.PinTypeID);
         const long double washerMass = Data(CatalogRowId::Washer);
@@ -652,25 +606,13 @@ void CalculationI4::WriteConsumables() {
         const long double horz = std::max(HorzF(), HorzS());
         const long double n = (BD.AddHorzBeltsF || BD.AddHorzBeltsS) ? 4 * horz + 8 : 8;
         const long double price = Cost(BD.TypeIDBand);
-        const long double cost = n * price;
-        AddRow({QStringLiteral("Полоска"),
-                {},
-                {},
-                {},
-                {},
-                FloatToShort(n),
-                {},
-                FloatToMoney(price),
-                FloatToMoney(cost)});
-        FMaterials += cost;
+        ItemRow(QStringLiteral("Полоска"), FloatToShort(n), price, n * price);
         BD.Nail_Cnt = ToCount32(BD.Nail_Cnt + std::ceil(4 * n));
     }
 
     const long double F = BD.FaceH;
     auto areaRow = [&](const QString& caption, long double area, long double price) {
-        const long double cost = area * price;
-        AddRow({caption, {}, {}, {}, {}, Str5(area), {}, FloatToMoney(price), FloatToMoney(cost)});
-        FMaterials += cost;
+        ItemRow(caption, Str5(area), price, area * price);
     };
     if (BD.AddGlassineBottom) {
         BD.GlassineBottomSize = BD.BoxW * BD.BoxL;
@@ -696,33 +638,14 @@ void CalculationI4::WriteConsumables() {
     if (BD.AddColor)
         areaRow(QStringLiteral("Покраска"), BD.ColorV, Cost(CatalogRowId::Paint));
     if (BD.AddLogements) {
-        AddRow({QStringLiteral("Ложементы"),
-                {},
-                {},
-                {},
-                {},
-                {},
-                {},
-                {},
-                FloatToMoney(BD.DataLogements)});
-        FMaterials += BD.DataLogements;
+        LumpSumRow(QStringLiteral("Ложементы"), BD.DataLogements);
     }
     if (BD.BoardW > 0.02L) {
         // One nail per 100 mm of timber, plus those counted for studs and strips.
-        const long double n = FRunningMetres * 1000 / 100 + BD.Nail_Cnt;
+        const long double n = RunningMetres * 1000 / 100 + BD.Nail_Cnt;
         const long double price = Cost(BD.NailsTypeID);
         const long double mass = Data(BD.NailsTypeID);
-        const long double cost = n * price * mass;
-        AddRow({QStringLiteral("Гвозди"),
-                {},
-                {},
-                {},
-                {},
-                FloatToShort(n),
-                Str5(mass),
-                FloatToMoney(price),
-                FloatToMoney(cost)});
-        FMaterials += cost;
+        NailsRow(n, mass, price);
         BD.Nail_Cnt = ToCount32(std::ceil(n));
     }
 }
@@ -731,6 +654,6 @@ void CalculationI4::WriteWeight() {
     BD.Weight = Data(CatalogRowId::WoodDensity) * BD.M3 + BD.Weight;
     BD.Weight = Data(BD.NailsTypeID) * BD.Nail_Cnt + BD.Weight;
     const uint32_t densityRow = FCatalog.GetWIDByDID(static_cast<uint16_t>(BD.CoverTypeID));
-    BD.Weight = Data(static_cast<int32_t>(densityRow)) * FSheetVolume + BD.Weight;
-    AddRow({QStringLiteral("-"), {}, {}, {}, {}, {}, FloatToShort(BD.Weight)});
+    BD.Weight = Data(static_cast<int32_t>(densityRow)) * SheetVolume + BD.Weight;
+    SummaryRow(FloatToShort(BD.Weight), 7);
 }

@@ -5,19 +5,17 @@
 
 #include "BoxRecordI4.h"
 
+#include "model/CalculationPass.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-class Catalog;
-class BlockList;
-class TResultsList;
-enum TMaterial : uint8_t;
-
-class CalculationI4 {
+class CalculationI4 : public CalculationPass {
 public:
+    // blocks may be null: the model is then not built.
     CalculationI4(I4::TMinBoxData& BD, const Catalog& catalog, TResultsList& results,
-                  BlockList& blocks, I4::TBoxType type);
+                  BlockList* blocks, I4::TBoxType type);
 
     // Runs the whole calculation; returns the price of all boxes. Raises CalcError.
     long double Run();
@@ -38,13 +36,6 @@ private:
     void EmitCornerStrips(long double Zs);
     void EmitGlassine();
 
-    // Refuses a model that would grow beyond MaxModelBlocks with `count` more blocks.
-    void Reserve(long double count);
-    void Push(long double x, long double y, long double z, long double l, long double w,
-              long double h, uint32_t clr, TMaterial mat);
-    void PushTurned(long double x, long double y, long double z, long double l, long double w,
-                    long double h, long double ax, long double ay, long double az);
-
     // --- parts list ---
     void WriteBottomRows();
     void WriteLidRows();
@@ -54,11 +45,11 @@ private:
     void WriteConsumables();
     void WriteWeight();
 
-    void TimberRow(const QString& caption, int group, long double t, long double b, long double l,
-                   long double n);
+    // A timber or sheet row, also written into print table `group`.
+    void WoodRow(const QString& caption, int group, long double t, long double b, long double l,
+                 long double n);
     void SheetRow(const QString& caption, int group, long double t, long double b, long double l,
                   long double n);
-    void AddRow(const QStringList& cells);
 
     // Catalog lookups by the low 16 bits of an id.
     long double Cost(int32_t id) const;
@@ -75,11 +66,7 @@ private:
 
     I4::TMinBoxData& BD;
     const I4::TBoxType FType;
-    const Catalog& FCatalog;
-    TResultsList& FResults;
-    BlockList& FBlockList;
 
-    long double FBlocks = 0;
     uint32_t FBase = 0xFFFFFF;
     uint32_t FShade = 0xFFFFFF;
     long double k = 1;  // 0 when the panels have no inner frame
@@ -87,9 +74,4 @@ private:
     long double Wx = 0; // outer width
     long double H = 0;  // panel height
     long double X0 = 0; // outer start along X
-
-    long double FTimberVolume = 0;
-    long double FRunningMetres = 0;
-    long double FSheetVolume = 0;
-    long double FMaterials = 0;
 };

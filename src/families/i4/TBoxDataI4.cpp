@@ -3,7 +3,6 @@
 #include "CBDRulesI4.h"
 #include "CalculationI4.h"
 
-#include "model/BlockList.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
 #include "model/IniFile.h"
@@ -324,9 +323,7 @@ long double TBoxDataI4::GetTimberOutL(bool DoCBD) {
 }
 
 long double TBoxDataI4::Calculation() {
-    BlockList scratch; // a calculation without a 3D view still builds its model
-    BlockList& blocks = Ctx.blocks ? *Ctx.blocks : scratch;
-    CalculationI4 calc(BoxData, RequireCatalog(), RequireResults(), blocks, FBoxType);
+    CalculationI4 calc(BoxData, RequireCatalog(), RequireResults(), Ctx.blocks, FBoxType);
     return calc.Run();
 }
 
