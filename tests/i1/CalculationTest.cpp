@@ -42,7 +42,7 @@ int CountRotated(const BlockList& m) {
 
 TEST(I1Calculation, DefaultsOfTypeI1) {
     I1Bench bench(TBoxType::btI1);
-    ASSERT_EQ(bench.PrepareAndCalc(), 0) << qPrintable(bench.box->LastError());
+    ASSERT_EQ(bench.Calculate(), 0) << qPrintable(bench.box->LastError());
     const I1::TMinBoxData& d = bench.D();
     EXPECT_TRUE(d.Calculated);
     EXPECT_TRUE(bench.box->Calculated());
@@ -124,14 +124,14 @@ TEST(I1Calculation, RecommendedBeltsGrowWithTheLength) {
     for (const auto& [length, belts] : cases) {
         I1Bench bench(TBoxType::btI1);
         bench.D().BoxL = length;
-        ASSERT_EQ(bench.PrepareAndCalc(), 0);
+        ASSERT_EQ(bench.Calculate(), 0);
         EXPECT_EQ(+bench.D().BeltsCntEx, belts) << double(length);
     }
 }
 
 TEST(I1Calculation, BlocksOfTheDefaultI1InTheirOrder) {
     I1Bench bench(TBoxType::btI1);
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     const std::vector<TBoxObject>& b = bench.blocks.List();
     ASSERT_EQ(b.size(), 86u);
     EXPECT_NEAR(bench.blocks.TRS.X, -5.5f, Eps);
@@ -191,7 +191,7 @@ TEST(I1Calculation, WallFillOfWholeAndShortHeights) {
         I1Bench bench(TBoxType::btI1);
         bench.D().BoardW = c.boardW;
         bench.D().BoxH = c.height;
-        ASSERT_EQ(bench.PrepareAndCalc(), 0);
+        ASSERT_EQ(bench.Calculate(), 0);
         const std::vector<TBoxObject>& b = bench.blocks.List();
         EXPECT_NEAR(b[0].XYZ.Z, 10 * c.fullZ + 0.01, Eps);
         EXPECT_NEAR(b[2].LWH.H, 10 * c.rippedH - 0.01, Eps);  // pushed even at width 0
@@ -202,7 +202,7 @@ TEST(I1Calculation, WallFillOfWholeAndShortHeights) {
 
 TEST(I1Calculation, SlattedWallsShareTheGapEvenly) {
     I1Bench bench(TBoxType::btI2);
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     const std::vector<TBoxObject>& b = bench.blocks.List();
     // (0.05 + 0.56) / 0.15 gives four boards; the gap (0.56 − 0.4) / 3.
     const long double g = (0.56L - 0.4L) / 3;
@@ -214,7 +214,7 @@ TEST(I1Calculation, SlattedWallsShareTheGapEvenly) {
     // A span of one board puts it at the start instead of dividing by zero.
     I1Bench one(TBoxType::btI2);
     one.D().BoxH = 0.12L;
-    ASSERT_EQ(one.PrepareAndCalc(), 0);
+    ASSERT_EQ(one.Calculate(), 0);
     EXPECT_NEAR(one.blocks.List()[0].XYZ.Z, 0.01, Eps);
     EXPECT_NEAR(one.blocks.List()[2].XYZ.Y, 6.01, Eps);
 }
@@ -236,7 +236,7 @@ TEST(I1Calculation, RunnerTypesHaveNoBottomBoardsNorLowBeltPartsNorForkLift) {
     for (TBoxType type : {TBoxType::btI3, TBoxType::btI4}) {
         SCOPED_TRACE(static_cast<int>(type));
         I1Bench bench(type);
-        ASSERT_EQ(bench.PrepareAndCalc(), 0) << qPrintable(bench.box->LastError());
+        ASSERT_EQ(bench.Calculate(), 0) << qPrintable(bench.box->LastError());
         const QStringList names = bench.Names();
         EXPECT_FALSE(names.contains("Доски дна"));
         EXPECT_FALSE(names.contains("Доска под погрузчик"));
@@ -254,7 +254,7 @@ TEST(I1Calculation, RunnerTypesHaveNoBottomBoardsNorLowBeltPartsNorForkLift) {
         EXPECT_EQ(deck, 11);
     }
     I1Bench bench(TBoxType::btI3);
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     EXPECT_EQ(bench.blocks.Count(), 101);
     EXPECT_EQ(+bench.D().Board_Side_Cnt, 2 * 6); // (0.56 + 0.025) / 0.1
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Доски (Настил)"), 5), "11");
@@ -265,7 +265,7 @@ TEST(I1Calculation, RunnerTypesHaveNoBottomBoardsNorLowBeltPartsNorForkLift) {
 TEST(I1Calculation, NoInnerRunnersMeansNoBoardsUnderThem) {
     I1Bench bench(TBoxType::btI3);
     bench.D().TimberInCnt = 0;
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     EXPECT_EQ(CountBlocks(bench.blocks, 0xFDFDFD, tmDVP), 4);
     int underRunner = 0;
     for (const TBoxObject& b : bench.blocks.List())
@@ -278,7 +278,7 @@ TEST(I1Calculation, NoInnerRunnersMeansNoBoardsUnderThem) {
 TEST(I1Calculation, BeltsOffDropBracingForkLiftAndStrips) {
     I1Bench bench(TBoxType::btI1);
     bench.D().AddBelts = false;
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     const QStringList names = bench.Names();
     for (const char* gone : {"Пояс. Доски бокового щита", "Укосины/Кресты бокового щита",
                              "Укосины/Кресты торцевого щита", "Доска под погрузчик", "Полоска"})
@@ -292,7 +292,7 @@ TEST(I1Calculation, CrossesDoubleTheBracing) {
     I1Bench bench(TBoxType::btI1);
     bench.D().SSideType = 1;
     bench.D().SFaceType = 1;
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Укосины/Кресты бокового щита"), 5), "4");
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Укосины/Кресты торцевого щита"), 5), "4");
     EXPECT_EQ(CountRotated(bench.blocks), 8);
@@ -350,7 +350,7 @@ TEST(I1Calculation, WoodenAndBoughtHandles) {
         SCOPED_TRACE(c.row);
         I1Bench bench(TBoxType::btI1);
         bench.D().BrdHandls = c.wooden;
-        ASSERT_EQ(bench.PrepareAndCalc(), 0) << qPrintable(bench.box->LastError());
+        ASSERT_EQ(bench.Calculate(), 0) << qPrintable(bench.box->LastError());
         const int r = bench.RowOf(QString::fromUtf8(c.row));
         ASSERT_GE(r, 0);
         EXPECT_EQ(bench.results.Cell(r, 5), "2");
@@ -374,7 +374,7 @@ TEST(I1Calculation, OptionalItemsAndTheirNails) {
     d.AddBox = true;
     d.AddLogements = true;
     d.DataLogements = 1234.5L;
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Пергамин"), 5), FloatToStr5(d.BoxV));
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Покраска"), 5), FloatToStr5(d.ColorV));
     EXPECT_EQ(bench.results.Cell(bench.RowOf("Замок"), 8), FloatToMoney(3 * 100));
@@ -399,7 +399,7 @@ TEST(I1Calculation, MissingCatalogRowEndsThePassWhereItIsRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.did);
-        I1Bench bench(TBoxType::btI1, RowsWithout(c.did));
+        I1Bench bench(TBoxType::btI1, CatalogWithout(c.did));
         bench.D().LastCost = 99;
         ASSERT_TRUE(bench.box->PrepareForCalculation());
         EXPECT_EQ(bench.box->Calc(), -1);
@@ -541,7 +541,7 @@ TEST(I1Calculation, BeltsEvenlySpacedOrHeldFromTheEnds) {
         SCOPED_TRACE(double(c.length));
         I1Bench bench(TBoxType::btI1);
         bench.D().BoxL = c.length;
-        ASSERT_EQ(bench.PrepareAndCalc(), 0);
+        ASSERT_EQ(bench.Calculate(), 0);
         const std::vector<TBoxObject>& b = bench.blocks.List();
         EXPECT_NEAR(b[39].XYZ.X, 10 * c.first + 0.01, Eps);
         EXPECT_NEAR(b[54].XYZ.X, 10 * c.second + 0.01, Eps);
@@ -552,7 +552,7 @@ TEST(I1Calculation, CornerStripsOfTheFirstBelt) {
     // Legs of 200 mm over the belt's four outer corners: the lid and bottom legs first, then
     // the upright legs below, then above.
     I1Bench bench(TBoxType::btI1);
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     const std::vector<TBoxObject>& b = bench.blocks.List();
     ASSERT_EQ(b.size(), 86u);
     const long double a = 0.02L, s = 0.0019L, G = 0.2L, x = 0.29L;
@@ -583,7 +583,7 @@ TEST(I1Calculation, TapeLoopsAroundBothEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         I1Bench bench(c.type);
-        ASSERT_EQ(bench.PrepareAndCalc(), 0);
+        ASSERT_EQ(bench.Calculate(), 0);
         const std::vector<TBoxObject>& b = bench.blocks.List();
         ASSERT_GE(b.size(), 8u);
         const size_t first = b.size() - 8;
@@ -610,7 +610,7 @@ TEST(I1Calculation, OuterHeightOfRunnerTypesAddsTheSkidPartsInTurn) {
     d.BoxH = 0.1L;
     d.TimberOutH = 0.05L;
     d.BoardBottomH = 0.035L;
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     const long double BL = 0.025L, H0 = 0.1L, TOH = 0.05L, BBH = 0.035L;
     const long double exH = BL + BL + H0 + TOH + BBH;
     const long double exW = 2 * BL + 0.6L, exL = 2 * BL + 2 * BL + (1.1L + 2 * 0.1L);
@@ -622,7 +622,7 @@ TEST(I1Calculation, OuterHeightOfRunnerTypesAddsTheSkidPartsInTurn) {
 
 TEST(I1Calculation, CrossBarsRunnersAndTheirBoards) {
     I1Bench bench(TBoxType::btI3);
-    ASSERT_EQ(bench.PrepareAndCalc(), 0);
+    ASSERT_EQ(bench.Calculate(), 0);
     const std::vector<TBoxObject>& b = bench.blocks.List();
     const long double TOL = 1.1L + 0.2L + 0.05L + 2 * (long double)0.025f;
     const long double w = (TOL - 4 * 0.3L) / 5; // gap between under-runner boards

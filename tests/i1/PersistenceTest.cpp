@@ -14,29 +14,6 @@
 
 namespace {
 
-class BlobRow : public ArchiveRow {
-public:
-    explicit BlobRow(QByteArray data, bool fails = false) : FData(std::move(data)), FFails(fails) {}
-    QByteArray ReadData() const override {
-        if (FFails)
-            throw std::runtime_error("broken blob");
-        return FData;
-    }
-
-private:
-    QByteArray FData;
-    bool FFails;
-};
-
-// Collects the messages shown while it lives.
-struct MessageCatcher {
-    MessageCatcher()
-        : previous(MessageSink::SetHandler([this](const Message& m) { texts << m.text; })) {}
-    ~MessageCatcher() { MessageSink::SetHandler(previous); }
-    QStringList texts;
-    MessageSink::Handler previous;
-};
-
 // A record with every kind of field set to something a default would not give.
 void FillUnusual(I1::TMinBoxData& d) {
     d.UID = 4711;
@@ -102,7 +79,7 @@ TEST(I1Archive, RecordOfAnotherSizeOrUnreadableIsRefused) {
     for (const Case& c : cases) {
         I1Bench bench(I1::TBoxType::btI1);
         const QByteArray before = bench.box->FGetData();
-        MessageCatcher messages;
+        MessageCapture messages;
         EXPECT_FALSE(bench.box->InsertDataFromArch(BlobRow(c.blob, c.fails), false));
         EXPECT_EQ(messages.texts, QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(bench.box->FGetData(), before);

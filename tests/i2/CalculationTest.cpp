@@ -348,7 +348,7 @@ TEST(I2CalculationTest, PartsTableTakesElevenWoodAndSheetRows) {
 }
 
 TEST(I2CalculationTest, MissingCatalogRowStopsTheCalculationKeepingTheRowsSoFar) {
-    BoxRig rig("II-1", i2test::CatalogWithout(44));
+    BoxRig rig("II-1", CatalogWithout(44));
     rig.Bare();
     rig.Sized();
     rig.D().AddHandls = true;
@@ -362,7 +362,7 @@ TEST(I2CalculationTest, MissingCatalogRowStopsTheCalculationKeepingTheRowsSoFar)
     EXPECT_EQ(rig.blocks.Count(), 18);
     EXPECT_EQ(static_cast<long double>(rig.D().LastCost), 123.0L);
 
-    BoxRig noRate("II-1", i2test::CatalogWithout(37));
+    BoxRig noRate("II-1", CatalogWithout(37));
     noRate.Bare();
     noRate.Sized();
     EXPECT_EQ(noRate.Calculate(), -1);

@@ -16,33 +16,6 @@ namespace {
 
 using i2test::BoxRig;
 
-// Collects the messages shown while it lives.
-class MessageCapture {
-public:
-    MessageCapture() {
-        FPrevious = MessageSink::SetHandler([this](const Message& m) { texts << m.text; });
-    }
-    ~MessageCapture() { MessageSink::SetHandler(FPrevious); }
-    QStringList texts;
-
-private:
-    MessageSink::Handler FPrevious;
-};
-
-class BlobRow : public ArchiveRow {
-public:
-    explicit BlobRow(QByteArray data, bool fails = false) : FData(std::move(data)), FFails(fails) {}
-    QByteArray ReadData() const override {
-        if (FFails)
-            throw std::runtime_error("unreadable");
-        return FData;
-    }
-
-private:
-    QByteArray FData;
-    bool FFails;
-};
-
 TEST(I2PersistenceTest, InitRegistersEachTypeWithItsCleatCounts) {
     struct Case {
         const char* bid;
@@ -152,9 +125,7 @@ TEST(I2PersistenceTest, PropertiesRoundTripExceptColourNameAndBeltDirection) {
     rig.box->InfoMask = QStringLiteral("Ящик %ТИП");
     rig.box->SaveProp();
 
-    BoxContext ctx = rig.ctx;
-    auto again = i2test::CreateI2("III", ctx);
-    again->Init();
+    auto again = rig.Make(I2::TBoxType::btIII);
     const auto& E = again->Data();
     EXPECT_EQ(E.BoardW, 0.05L);
     EXPECT_EQ(E.BoxL, 1.0L / 3.0L);
@@ -208,9 +179,7 @@ TEST(I2PersistenceTest, PropertiesCutWholeNumbersToSixteenBits) {
     QDir().mkpath(first.ctx.AppPath + "Data");
     ASSERT_TRUE(ini.Save());
 
-    BoxContext ctx = first.ctx;
-    auto box = i2test::CreateI2("IV", ctx);
-    box->Init();
+    auto box = first.Make(I2::TBoxType::btIV);
     EXPECT_EQ(+box->Data().BoxCnt, 70000 - 65536);
     EXPECT_EQ(+box->Data().BeltsCnt, 65535);
     EXPECT_EQ(+box->Data().Lock_Cnt, 3);

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(I4Calculation, SheetPanelDefaultsBuildTheWholeModel) {
     auto box = Make(TBoxType::btVIII1);
-    ASSERT_TRUE(Calculate(*box)) << qPrintable(box->LastError());
+    ASSERT_EQ(Calculate(*box), 0) << qPrintable(box->LastError());
     // Floor 22, lid 25 boards and 4 frame members, 2 cross bars, 4 runners with 4 boards
     // each, per side and end: inner frame 18, two sheets, outer grid 18 (sides also
     // 3 levels of 8 strip legs), bottom glassine.
@@ -102,7 +102,7 @@ TEST_F(I4Calculation, SheetPanelDefaultsListEveryPart) {
     auto box = Make(TBoxType::btVIII1);
     box->BoxData.AddGlassineTop = box->BoxData.AddGlassineFace = true;
     box->BoxData.AddGlassineSide = true;
-    ASSERT_TRUE(Calculate(*box)) << qPrintable(box->LastError());
+    ASSERT_EQ(Calculate(*box), 0) << qPrintable(box->LastError());
     struct Row {
         const char* caption;
         const char *t, *b, *l, *v, *n;
@@ -205,7 +205,7 @@ TEST_F(I4Calculation, SheetPanelDefaultsListEveryPart) {
 TEST_F(I4Calculation, ExcludingTheInnerFrameDropsItsPartsAndThinsThePanels) {
     auto box = Make(TBoxType::btVIII1);
     box->BoxData.ExcludeInFrame = true;
-    ASSERT_TRUE(Calculate(*box));
+    ASSERT_EQ(Calculate(*box), 0);
     EXPECT_NEAR(static_cast<double>(box->BoxData.FaceD), 0.025 + 0.004, 1e-15);
     EXPECT_EQ(blocks.Count(), 174 - 2 * 18);
     EXPECT_EQ(RowOf(QStringLiteral("Доски (Торц. рамка, внутр.)")), -1);
@@ -222,7 +222,7 @@ TEST_F(I4Calculation, PanelsWithoutBeltsAreFramedTwoByTwo) {
     auto box = Make(TBoxType::btVIII1);
     auto& BD = box->BoxData;
     BD.AddHorzBeltsF = BD.AddHorzBeltsS = BD.AddVertBeltsF = BD.AddVertBeltsS = false;
-    ASSERT_TRUE(Calculate(*box));
+    ASSERT_EQ(Calculate(*box), 0);
     // Each grid has 2 members and one bay of 2 pieces on both panels: 8 blocks; the side
     // grid has 2 levels of strips.
     EXPECT_EQ(blocks.Count(), 22 + 29 + 2 + 20 + (8 + 2 + 8 + 16) + (8 + 2 + 8) + 1);
@@ -240,7 +240,7 @@ TEST_F(I4Calculation, HorizontalBeltsAddStripsPerBelt) {
     auto box = Make(TBoxType::btVIII1);
     box->BoxData.HorzBeltsFCnt = 3;
     box->BoxData.HorzBeltsSCnt = 2;
-    ASSERT_TRUE(Calculate(*box));
+    ASSERT_EQ(Calculate(*box), 0);
     EXPECT_EQ(results.Cell(RowOf(QStringLiteral("Полоска")), 5), QStringLiteral("20"));
 }
 
@@ -248,7 +248,7 @@ TEST_F(I4Calculation, BoardPanelsSpreadTheGapAndKeepNoSheet) {
     auto box = Make(TBoxType::btVIII2);
     box->BoxData.SpanSize = 0.01L;
     box->BoxData.CoverTypeID = 58; // a 20 mm sheet chosen on another type
-    ASSERT_TRUE(Calculate(*box));
+    ASSERT_EQ(Calculate(*box), 0);
     const auto& BD = box->BoxData;
     EXPECT_EQ(BD.CoverDepth, 0.0L);
     EXPECT_NEAR(static_cast<double>(BD.FaceD), 0.05, 1e-15);
@@ -279,7 +279,7 @@ TEST_F(I4Calculation, BoardPanelsSpreadTheGapAndKeepNoSheet) {
 TEST_F(I4Calculation, BoardPanelDefaultsListEveryPanelPart) {
     auto box = Make(TBoxType::btVIII2);
     box->BoxData.StrengType = 2;
-    ASSERT_TRUE(Calculate(*box)) << qPrintable(box->LastError());
+    ASSERT_EQ(Calculate(*box), 0) << qPrintable(box->LastError());
     struct Row {
         const char *caption, *l, *n, *printed;
     };
@@ -327,7 +327,7 @@ TEST_F(I4Calculation, BracingFollowsTheKindChosen) {
         SCOPED_TRACE(c.StrengType);
         auto box = Make(TBoxType::btVIII2);
         box->BoxData.StrengType = c.StrengType;
-        ASSERT_TRUE(Calculate(*box));
+        ASSERT_EQ(Calculate(*box), 0);
         const int endRow = RowOf(QStringLiteral("Доски (Торц. рамка, укрепл.)"));
         const int sideRow = RowOf(QStringLiteral("Доски (Боков. рамка, укрепл.)"));
         // End panels: 1 belt, 2 bays; side panels: 2 belts, 3 bays; both panels of each.
@@ -346,7 +346,7 @@ TEST_F(I4Calculation, BracingFollowsTheKindChosen) {
     // The first brace: side panel at Y BoxW + d, bay 1, rising; its length and angle.
     auto box = Make(TBoxType::btVIII2);
     box->BoxData.StrengType = 2;
-    ASSERT_TRUE(Calculate(*box));
+    ASSERT_EQ(Calculate(*box), 0);
     const double w = 0.1, Lx = 2.45, H = 2.35;
     const double sA = (Lx - 4 * w) / 3 + w, sC = H - w;
     const double dx = sA - w, dy = sC + w, d = std::hypot(dx, dy);
@@ -374,7 +374,7 @@ TEST_F(I4Calculation, BracingFollowsTheKindChosen) {
 TEST_F(I4Calculation, BoardPanelFrameEmitsBracesAfterEachBay) {
     auto box = Make(TBoxType::btVIII2);
     box->BoxData.StrengType = 2;
-    ASSERT_TRUE(Calculate(*box));
+    ASSERT_EQ(Calculate(*box), 0);
     int first = -1;
     for (int i = 0; i < blocks.Count() && first < 0; ++i) {
         const Block b = BlockAt(i);
@@ -415,7 +415,7 @@ TEST_F(I4Calculation, NailsNeedBoardsWiderThanTwoCentimetres) {
         SCOPED_TRACE(static_cast<double>(width));
         auto box = Make(TBoxType::btVII1);
         box->BoxData.BoardW = width;
-        ASSERT_TRUE(Calculate(*box));
+        ASSERT_EQ(Calculate(*box), 0);
         const auto& BD = box->BoxData;
         const int nails = RowOf(QStringLiteral("Гвозди"));
         if (width <= 0.02L) {
@@ -438,7 +438,7 @@ TEST_F(I4Calculation, NailsNeedBoardsWiderThanTwoCentimetres) {
 
 TEST_F(I4Calculation, NailedBoxLidIsASheetOnAGrid) {
     auto box = Make(TBoxType::btVII1);
-    ASSERT_TRUE(Calculate(*box));
+    ASSERT_EQ(Calculate(*box), 0);
     const auto& BD = box->BoxData;
     const int floor = static_cast<int>(I4::BoardRunCount(BD.BoxL, BD.BoardW, 0));
     const Block board = BlockAt(floor);
@@ -494,7 +494,7 @@ TEST_F(I4Calculation, PaintedBoxIsColouredAndPriced) {
     box->BoxData.IDColor = 2;
     box->BoxData.AddLogements = true;
     box->BoxData.DataLogements = 250;
-    ASSERT_TRUE(Calculate(*box));
+    ASSERT_EQ(Calculate(*box), 0);
     EXPECT_EQ(BlockAt(0).clr, 0xFF9900u);
     const int paint = RowOf(QStringLiteral("Покраска"));
     ASSERT_GE(paint, 0);

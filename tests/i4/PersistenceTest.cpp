@@ -19,20 +19,6 @@ const QString kVersionMessage = QStringLiteral(
     "Данные ящика не соответствуют текущей версии программы. Видимо он был рассчитан в "
     "предвдущей версии.");
 
-class BlobRow : public ArchiveRow {
-public:
-    explicit BlobRow(QByteArray data) : FData(std::move(data)) {}
-    QByteArray ReadData() const override { return FData; }
-
-private:
-    QByteArray FData;
-};
-
-class BrokenRow : public ArchiveRow {
-public:
-    QByteArray ReadData() const override { throw std::runtime_error("no blob"); }
-};
-
 class I4Persistence : public I4Fixture {
 protected:
     void WriteProperties(const QString& text) {
@@ -190,7 +176,7 @@ TEST_F(I4Persistence, BlobOfAnotherLengthIsRefusedAndChangesNothing) {
         EXPECT_EQ(box->FGetData(), before);
     }
     messages.clear();
-    EXPECT_FALSE(box->InsertDataFromArch(BrokenRow(), false));
+    EXPECT_FALSE(box->InsertDataFromArch(BlobRow(QByteArray(), true), false));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.first().text,
               QStringLiteral("Не смог прочитать данные о ящике из выбранной записи архива"));
