@@ -183,9 +183,15 @@ struct BigDataBase {
     }
 };
 
-BigDataBase& Big() {
-    static BigDataBase big;
+std::unique_ptr<BigDataBase>& BigHolder() {
+    static std::unique_ptr<BigDataBase> big;
     return big;
+}
+
+BigDataBase& Big() {
+    if (!BigHolder())
+        BigHolder() = std::make_unique<BigDataBase>();
+    return *BigHolder();
 }
 
 void BM_OpenArchivePage(benchmark::State& state) {
@@ -275,5 +281,6 @@ int main(int argc, char** argv) {
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
+    BigHolder().reset(); // the window goes before the application
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "model/ProgramPaths.h"
 
 #include <QFileInfo>
+#include <QSqlQuery>
 
 namespace {
 
@@ -39,6 +40,12 @@ void DataBase::CloseViews() {
 
 int DataBase::OpenViews() {
     const QSqlDatabase db = FConnection.Database();
+    // Made once per database (a read-only file simply goes without).
+    for (const TableSchema* table : AllTableSchemas()) {
+        const QString index = GridIndexStatement(*table);
+        if (!index.isEmpty())
+            QSqlQuery(db).exec(index);
+    }
     FCatalogLookup = std::make_unique<TableView>(db, DataTableSchema());
     FCatalogEdit = std::make_unique<TableView>(db, DataTableSchema());
     FArchive = std::make_unique<TableView>(db, ArchiveTableSchema());

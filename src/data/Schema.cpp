@@ -97,6 +97,22 @@ const TableSchema& CostumersTableSchema() {
     return t;
 }
 
+QString GridIndexStatement(const TableSchema& table) {
+    QStringList columns;
+    bool records = false;
+    for (const ColumnSchema& c : table.columns) {
+        if (c.type == ColumnType::Blob)
+            records = true;
+        else
+            columns << QuoteIdentifier(c.name);
+    }
+    if (!records)
+        return QString();
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(QuoteIdentifier(table.name + QStringLiteral("_grid")), QuoteIdentifier(table.name),
+             columns.join(QStringLiteral(", ")));
+}
+
 const std::vector<const TableSchema*>& AllTableSchemas() {
     static const std::vector<const TableSchema*> all{&DataTableSchema(), &ArchiveTableSchema(),
                                                      &WorkTableSchema(), &CostumersTableSchema()};

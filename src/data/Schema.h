@@ -29,6 +29,11 @@ const TableSchema& ArchiveTableSchema();
 const TableSchema& WorkTableSchema();
 const TableSchema& CostumersTableSchema();
 
+// For a table holding stored design records: the index that holds every other column, so
+// that a grid reads its rows from the index without touching the long records (SQLite
+// keeps part of a long value in the row's own page); empty for the other tables.
+QString GridIndexStatement(const TableSchema& table);
+
 // The four tables, in the order they are created.
 const std::vector<const TableSchema*>& AllTableSchemas();
 // The schema of a table by name (letter case ignored), nullptr for an unknown table.
