@@ -115,7 +115,8 @@ TEST(I1CBDRules, RunnerLengthHoldsThePlankThicknessAsSingle) {
     d.OwnerFaceBoardL = 0.041L;
     EXPECT_EQ(bench.box->GetTimberOutL(false),
               1.1L + 2 * 0.1L + 2 * 0.025L + 2 * (long double)0.041f);
-    EXPECT_EQ(bench.box->GetTimberOutL(true), -1);
+    // Without a page there is nothing to read first.
+    EXPECT_EQ(bench.box->GetTimberOutL(true), bench.box->GetTimberOutL(false));
 }
 
 } // namespace

@@ -23,7 +23,11 @@ void PageFixture::SetUp() {
         return request.defaultButton == QMessageBox::NoButton ? QMessageBox::Ok
                                                               : request.defaultButton;
     });
-    FPreviousSink = MessageSink::SetHandler([this](const Message& m) { messages.append(m); });
+    FPreviousSink = MessageSink::SetHandler([this](const Message& m) {
+        // The offscreen platform has no OpenGL: the window says so once and goes on.
+        if (m.text != QStringLiteral("Ошибка при инициализации 3D"))
+            messages.append(m);
+    });
 }
 
 void PageFixture::TearDown() {

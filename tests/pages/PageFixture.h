@@ -1,7 +1,8 @@
 // The main window over a scratch program folder and the shipped catalog, for the tests of
 // the family input pages: controls found by objectName, typing into fields by key events,
 // "Расчет" pressed on the ribbon, and the same design calculated by drevar-calc for
-// comparison. Every message box and every core message is recorded, never shown.
+// comparison. Every message box and every core message is recorded, never shown (the
+// offscreen platform's note that it has no OpenGL is left out).
 #pragma once
 
 #include "model/Catalog.h"

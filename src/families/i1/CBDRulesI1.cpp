@@ -41,12 +41,19 @@ long double TimberOutLength(const TMinBoxData& BD) {
     return BD.BoxL + 2 * BD.TimberInsideW + 2 * BD.BoardL + 2 * static_cast<long double>(faceT);
 }
 
+bool BoardSizesPositive(const TMinBoxData& BD) {
+    return Positive(BD.BoardW) && Positive(BD.BoardL) && Positive(BD.BeltsW) && Positive(BD.BeltsL);
+}
+
+bool BoxSizesPositive(const TMinBoxData& BD) {
+    return Positive(BD.BoxH) && Positive(BD.BoxW) && Positive(BD.BoxL);
+}
+
 CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog) {
     const TBoxType type = BD.BoxType();
-    if (!Positive(BD.BoardW) || !Positive(BD.BoardL) || !Positive(BD.BeltsW) ||
-        !Positive(BD.BeltsL))
+    if (!BoardSizesPositive(BD))
         return CBDBadBoard;
-    if (!Positive(BD.BoxH) || !Positive(BD.BoxW) || !Positive(BD.BoxL))
+    if (!BoxSizesPositive(BD))
         return CBDBadSize;
     if (TightType(type))
         BD.SpanSize = 0;

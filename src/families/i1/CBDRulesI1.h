@@ -20,6 +20,11 @@ QString CBDFailureText();
 // plank thickness, the thickness held as a 32-bit float.
 long double TimberOutLength(const TMinBoxData& BD);
 
+// The first two checks of the page's reading: the board and belt sizes, then the inner box
+// sizes, all greater than 0.
+bool BoardSizesPositive(const TMinBoxData& BD);
+bool BoxSizesPositive(const TMinBoxData& BD);
+
 // Applies the page's reading rules to BD for its type. A DID not in its group becomes the
 // group's first item, a choice position outside its list the first position. Returns the
 // page's refusal (and leaves the fields after the failing step as they were): a non-positive

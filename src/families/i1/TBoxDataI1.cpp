@@ -381,9 +381,9 @@ CBDResult TBoxDataI1::ApplyCBDRules() {
     }
 }
 
-long double TBoxDataI1::GetTimberOutL(bool DoCBD) const {
-    if (DoCBD)
-        return -1; // there is no page to read here
+long double TBoxDataI1::GetTimberOutL(bool DoCBD) {
+    if (DoCBD && !CBD())
+        return -1;
     return I1::TimberOutLength(FData);
 }
 

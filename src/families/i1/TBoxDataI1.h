@@ -25,8 +25,8 @@ public:
     void ReloadData() override;
 
     // The runner length: BoxL + 2 x cross bar width + 2 x board + 2 x end-frame plank, as a
-    // 32-bit float. DoCBD would first read the page, which this object has not; it is then -1.
-    long double GetTimberOutL(bool DoCBD) const;
+    // 32-bit float. DoCBD first reads the page into the record (CBD): -1 when that fails.
+    long double GetTimberOutL(bool DoCBD);
 
     // The whole pass: parts rows, blocks, cost breakdown; returns the price of all boxes.
     // Throws CalcError on a missing catalog row (what was written so far stays).

@@ -23,6 +23,7 @@ void BoardTypePair::Attach(QComboBox* combo, QListWidget* list) {
         if (box->indexOf(view) < 0)
             box->addWidget(view);
     }
+    box->setAlignment(combo, Qt::AlignTop); // the drop-down alone stays on the first line
     list->setMinimumHeight(0);
     list->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     connect(combo, &QComboBox::currentIndexChanged, this, &BoardTypePair::ComboChanged);

@@ -1,5 +1,6 @@
 #include "FieldReading.h"
 
+#include "NumberField.h"
 #include "model/NumberText.h"
 
 #include <QLineEdit>
@@ -13,6 +14,15 @@ int32_t EditInt(QLineEdit* field) {
     if (area && area->isVisible())
         field->setFocus(Qt::OtherFocusReason);
     return fallback;
+}
+
+int32_t EditCount(NumberField* field) {
+    const int32_t value = EditInt(field);
+    return field->HasRange() ? qBound(field->minimum(), value, field->maximum()) : value;
+}
+
+uint16_t EditWord(QLineEdit* field) {
+    return static_cast<uint16_t>(qBound(0, EditInt(field), 65535));
 }
 
 long double EditMetres(QLineEdit* field) {

@@ -6,14 +6,21 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+// QLineEdit::initStyleOption is protected; a frame option of the style's defaults serves.
+int NumberFieldWidth(const QLineEdit& edit) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QFontMetrics metrics = edit.fontMetrics();
+    const int textWidth = metrics.horizontalAdvance(QStringLiteral("10 000")) + 6;
+    const QSize size = edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                      QSize(textWidth, metrics.height()), &edit);
+    return size.width() + edit.textMargins().left() + edit.textMargins().right();
+}
+
 NumberField::NumberField(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const int textWidth = fontMetrics().horizontalAdvance(QStringLiteral("10 000")) + 6;
-    const QSize size = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
-                                                 QSize(textWidth, fontMetrics().height()), this);
-    setFixedWidth(size.width() + textMargins().left() + textMargins().right());
+    setFixedWidth(NumberFieldWidth(*this));
 }
 
 void NumberField::setRange(int minimum, int maximum) {

@@ -6,6 +6,9 @@
 
 #include <QLineEdit>
 
+// The width of a number field in edit's font: "10 000" and the frame.
+int NumberFieldWidth(const QLineEdit& edit);
+
 class NumberField : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)

@@ -7,6 +7,14 @@
 
 class ResultField : public QLineEdit {
     Q_OBJECT
+    // Set: the fixed width of the number fields, for a result shown among them.
+    Q_PROPERTY(bool numberWidth READ numberWidth WRITE setNumberWidth)
 public:
     explicit ResultField(QWidget* parent = nullptr);
+
+    bool numberWidth() const { return FNumberWidth; }
+    void setNumberWidth(bool on);
+
+private:
+    bool FNumberWidth = false;
 };
