@@ -98,7 +98,10 @@ TBoxData& DataPagesFixture::OpenBox(const QString& bid, const QString& costumer)
     TBoxData* box = c.GetCurrentBox();
     EXPECT_NE(box, nullptr);
     SetCostumer(*box, bid, costumer);
+    // A design opened anew shows no boxes on its page until a count is typed: one box, and
+    // "Расчет" as the user would press it then.
     SetPageCount(1);
+    c.ActionCalcExecute();
     return *box;
 }
 
