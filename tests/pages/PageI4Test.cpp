@@ -19,6 +19,7 @@
 #include "ui/pages/common/NumberField.h"
 #include "ui/pages/i4/TFormAdvSets.h"
 #include "ui/pages/i4/TPageI4.h"
+#include "ui/pages/timber/TFormTimber.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -215,6 +216,18 @@ void VaryDesign(TBoxDataI4& box) {
     BD.HorzBeltsFCnt = 2;
     BD.VertBeltsSCnt = 3;
     BD.VertBeltsTCnt = 4;
+    BD.BoardBottomC = 5;
+    BD.BoardBottomH = 30 / 1000.0L;
+    BD.BoardBottomL = 350 / 1000.0L;
+    BD.TimberInsideW = 90 / 1000.0L;
+    BD.TimberInsideH = 80 / 1000.0L;
+    BD.TimberInsideCnt = 3;
+    BD.TimberOutW = 120 / 1000.0L;
+    BD.TimberOutH = 110 / 1000.0L;
+    BD.TimberOutCnt = 2;
+    BD.TimberInW = 100 / 1000.0L;
+    BD.TimberInH = 95 / 1000.0L;
+    BD.TimberInCnt = 1;
     BD.CommentsB = QStringLiteral("дно: по чертежу");
     BD.CommentsS = QStringLiteral("боковины");
     BD.Costumer = QStringLiteral("ООО Ромашка");
@@ -647,6 +660,33 @@ TEST_F(PageI4Test, TimberSettingsRefusedForAnotherFamily) {
     Controller().PrepareBox("I-2", false, false);
     QTest::mouseClick(Child<QPushButton>("ButtonTimberSet"), Qt::LeftButton);
     EXPECT_EQ(PromptTexts(), QStringList{"Вы ещё не выбрали ящик."});
+}
+
+// The timber window shows the design with what was typed on the page, its runner and cross
+// bar lengths derived; what is changed in it is read back when it closes.
+TEST_F(PageI4Test, TimberWindowShowsAndReadsTheSkidParts) {
+    TBoxDataI4& box = Open("VIII-1");
+    Edit("EditPI4L")->setText("1 600");
+    QTest::mouseClick(Child<QPushButton>("ButtonTimberSet"), Qt::LeftButton);
+    TFormTimber* timber = page->Timber();
+    ASSERT_TRUE(timber->isVisible());
+    EXPECT_EQ(box.Data().BoxL, 1.6L);
+    // 1600 + 2·100 cross bars + 2·(25 frame + 25 board + 4 sheet)
+    EXPECT_EQ(timber->Field("EditLInL")->text(), "1 908");
+    EXPECT_EQ(timber->Field("EditLOutL")->text(), "1 908");
+    EXPECT_EQ(timber->Field("EditWOutL")->text(), "1 400");
+    EXPECT_EQ(timber->Field("EditBoardBottomL")->text(), "300");
+    timber->Field("EditLOutW")->setText("120");
+    EXPECT_EQ(timber->Field("EditBoardBottomW")->text(), "120 и 100");
+    timber->Field("EditWOutC")->setText("3");
+    timber->Field("EditBoardBottomC")->setText("6");
+    timber->accept();
+    const TMinBoxData& BD = box.Data();
+    EXPECT_EQ(BD.TimberOutW, 0.12L);
+    EXPECT_EQ(BD.TimberInsideCnt, 3);
+    EXPECT_EQ(BD.BoardBottomC, 6);
+    EXPECT_EQ(BD.TimberOutL, box.GetTimberOutL(false));
+    EXPECT_EQ(BD.TimberInL, BD.TimberOutL);
 }
 
 // --- a design typed in by keyboard ---

@@ -1,6 +1,7 @@
 #include "TPageI4.h"
 
 #include "TFormAdvSets.h"
+#include "TimberI4.h"
 #include "ui_TPageI4.h"
 
 #include "families/i4/CBDRulesI4.h"
@@ -12,6 +13,7 @@
 #include "ui/mainwindow/TMainForm.h"
 #include "ui/pages/common/ColorCombo.h"
 #include "ui/pages/common/FieldReading.h"
+#include "ui/pages/timber/TFormTimber.h"
 
 #include <QAction>
 #include <QEvent>
@@ -22,11 +24,6 @@
 using namespace I4;
 
 namespace {
-
-// A count field of the record (16 bits): the number read, held inside the field's range.
-uint16_t EditCount(QLineEdit* field) {
-    return SaturatingInt<uint16_t>(EditInt(field));
-}
 
 QString AreaText(long double squareMetres) {
     return FloatToStr2(squareMetres) + QStringLiteral(" м²");
@@ -55,6 +52,7 @@ TPageI4::TPageI4(QWidget* parent) : QWidget(parent), FUi(new Ui::TPageI4) {
     FUi->setupUi(this);
     setObjectName(QStringLiteral("TabSheetPackI4"));
     FAdvSets = new TFormAdvSets(this);
+    FTimber = new TFormTimber(this);
     FAdvSets->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     FillColorCombo(FUi->ComboBoxPI4TypeColor);
     for (QComboBox* combo :
@@ -106,8 +104,8 @@ int TPageI4::ReadPageSteps(TBoxDataI4& box) {
     BD.NameBand = ui.ComboBoxPI4TypeBand->currentText();
     BD.StrengType = ChosenRadio(
         {ui.RadioButtonPI4CrossNone, ui.RadioButtonPI4CrossBraces, ui.RadioButtonPI4CrossCrosses});
-    BD.BeltsFC = EditCount(ui.EditPI4CntFBelts);
-    BD.BeltsSC = EditCount(ui.EditPI4CntSBelts);
+    BD.BeltsFC = EditWord(ui.EditPI4CntFBelts);
+    BD.BeltsSC = EditWord(ui.EditPI4CntSBelts);
     BD.NameColor = ui.ComboBoxPI4TypeColor->currentText();
     BD.IDColor = ui.ComboBoxPI4TypeColor->currentIndex();
 
@@ -133,6 +131,8 @@ int TPageI4::ReadPageSteps(TBoxDataI4& box) {
     ReadBelts(box);
 
     BD.DataLogements = EditInt(ui.EditPI4InCostLogem);
+
+    ReadTimber(*FTimber, box);
 
     ReadNotes(box);
     return CBDOk;
@@ -174,6 +174,7 @@ bool TPageI4::ShowPage(const TBoxData& box) {
     ShowTypeParts(*own);
     ShowBelts(*own);
     ShowSizes(*own);
+    ShowTimber(*FTimber, *own);
     ShowChoices(*own);
     return true;
 }
@@ -383,8 +384,14 @@ void TPageI4::OpenTimberWindow() {
         controller->ShowProblem(1);
         return;
     }
-    box->SBD();
-    box->CBD();
+    // Read the page first, so that what was typed on it since the last calculation stays.
+    const long double runner = box->GetTimberOutL(true);
+    ShowTimber(*FTimber, *box);
+    if (runner >= 0)
+        ShowTimberLengths(*FTimber, runner, box->Data().BoxW);
+    disconnect(FTimber, &QDialog::finished, nullptr, nullptr);
+    connect(FTimber, &QDialog::finished, this, [box] { box->CBD(); });
+    FTimber->open();
 }
 
 void TPageI4::Calculate() {

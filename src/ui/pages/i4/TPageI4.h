@@ -12,6 +12,7 @@
 class TBoxController;
 class TBoxDataI4;
 class TFormAdvSets;
+class TFormTimber;
 
 namespace Ui {
 class TPageI4;
@@ -32,6 +33,8 @@ public:
     int LastReadCode() const { return FLastReadCode; }
     // The window of additional parameters (created with the page).
     TFormAdvSets* AdvSets() const { return FAdvSets; }
+    // The page's timber window (created with the page).
+    TFormTimber* Timber() const { return FTimber; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,5 +66,6 @@ private:
     std::unique_ptr<Ui::TPageI4> FUi;
     PageSelectors FSelectors;
     TFormAdvSets* FAdvSets = nullptr;
+    TFormTimber* FTimber = nullptr;
     int FLastReadCode = 0;
 };
