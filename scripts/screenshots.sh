@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates the README's pictures from the program itself: the gallery and a calculated
-# box on "Экономическая часть", each at the window's minimum size. Runs without a display.
+# Regenerates the README's pictures from the program itself: the gallery, a calculated box on
+# "Экономическая часть" and two input pages, each at the window's minimum size. Runs without a display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -16,4 +16,6 @@ export QT_QPA_PLATFORM=offscreen
 "$work/app/drevar" --screenshot "$work/first.png" >/dev/null 2>&1 || true
 "$work/app/drevar" --screenshot docs/gallery.png
 "$work/app/drevar" --screenshot docs/calculation.png --type I-1
-echo "docs/gallery.png docs/calculation.png"
+"$work/app/drevar" --screenshot docs/page-i1.png --type I-1 --page TabSheetPackI1
+"$work/app/drevar" --screenshot docs/page-viii1.png --type VIII-1 --page TabSheetPackI4
+echo "docs/gallery.png docs/calculation.png docs/page-i1.png docs/page-viii1.png"
