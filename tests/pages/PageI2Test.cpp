@@ -225,7 +225,7 @@ TEST_F(PageI2Test, ShowingThenReadingACalculatedDesignKeepsEveryInput) {
     PressCalc();
     ASSERT_TRUE(box.FCalculated) << window->Controller().LastProblem().toStdString();
     const QByteArray calculated = Bytes(box);
-    EXPECT_EQ(D.BoxCnt, 7);
+    EXPECT_EQ(int(D.BoxCnt), 7);
     EXPECT_EQ(D.BoxL, 1.234L);
     EXPECT_EQ(D.BeltsL, 0.019L);
     EXPECT_EQ(D.Costumer.toQString(), "ООО «Тара»");

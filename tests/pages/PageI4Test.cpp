@@ -584,9 +584,9 @@ TEST_F(PageI4Test, BeltsReadAsTheTypeHasThem) {
     ASSERT_TRUE(box.CBD());
     const TMinBoxData& BD = box.Data();
     EXPECT_FALSE(BD.AddHorzBeltsF);
-    EXPECT_EQ(BD.HorzBeltsFCnt, 0);
+    EXPECT_EQ(int(BD.HorzBeltsFCnt), 0);
     EXPECT_FALSE(BD.AddVertBeltsS);
-    EXPECT_EQ(BD.VertBeltsSCnt, 0);
+    EXPECT_EQ(int(BD.VertBeltsSCnt), 0);
     EXPECT_TRUE(BD.AddHorzBeltsS);
     EXPECT_EQ(BD.HorzBeltsSCnt, 2);
     EXPECT_FALSE(BD.AddVertBeltsT);
