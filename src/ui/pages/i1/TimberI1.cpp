@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "ui/pages/common/FieldReading.h"
 #include "ui/pages/timber/TFormTimber.h"
+#include "ui/pages/timber/TimberFields.h"
 
 #include <QLineEdit>
 
@@ -15,10 +16,6 @@ QLineEdit* F(const TFormTimber& form, const char* name) {
     return form.Field(QString::fromLatin1(name));
 }
 
-void ShowCount(const TFormTimber& form, const char* name, long long count) {
-    F(form, name)->setText(GroupDigits(QString::number(count)));
-}
-
 QString TwoDecimalMillimetres(long double metres) {
     return GroupDigits(FloatToStr2(metres * 1000));
 }
@@ -26,22 +23,7 @@ QString TwoDecimalMillimetres(long double metres) {
 } // namespace
 
 void ShowTimber(TFormTimber& form, const TMinBoxData& d) {
-    F(form, "EditLInL")->setText(MillimetreText(d.TimberInL));
-    F(form, "EditLInW")->setText(MillimetreText(d.TimberInW));
-    F(form, "EditLInH")->setText(MillimetreText(d.TimberInH));
-    ShowCount(form, "EditLInC", d.TimberInCnt);
-    F(form, "EditLOutL")->setText(MillimetreText(d.TimberOutL));
-    F(form, "EditLOutW")->setText(MillimetreText(d.TimberOutW));
-    F(form, "EditLOutH")->setText(MillimetreText(d.TimberOutH));
-    ShowCount(form, "EditLOutC", d.TimberOutCnt);
-    F(form, "EditWOutL")->setText(MillimetreText(d.TimberInsideL));
-    F(form, "EditWOutW")->setText(MillimetreText(d.TimberInsideW));
-    F(form, "EditWOutH")->setText(MillimetreText(d.TimberInsideH));
-    ShowCount(form, "EditWOutC", d.TimberInsideCnt);
-    form.UpdateBoardBottomWidth();
-    ShowCount(form, "EditBoardBottomC", d.BoardBottomC);
-    F(form, "EditBoardBottomH")->setText(MillimetreText(d.BoardBottomH));
-    F(form, "EditBoardBottomL")->setText(MillimetreText(d.BoardBottomL));
+    ShowTimberFields(form, d);
 }
 
 void ShowTimberLengths(TFormTimber& form, long double runner, long double boxWidth) {
