@@ -127,6 +127,8 @@ void TBoxData::ShowArchBox(TReport*) {}
 
 void TBoxData::ShowBoxData(const QByteArray&, TReport*) {}
 
+void TBoxData::CreatePreview() {}
+
 bool TBoxData::InsertDataFromArch(const ArchiveRow& Table, bool Jump) {
     QByteArray scratch;
     if (!GetArchData(Table, scratch))

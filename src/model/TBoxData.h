@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,9 @@ public:
     virtual void ShowArchBox(TReport* Report);
     virtual void ShowBoxData(const QByteArray& Data, TReport* Report);
     virtual bool InsertDataFromArch(const ArchiveRow& Table, bool Jump);
+    // Redraws the page's two-view drawing (PreviewImage) from the record; run after each
+    // calculation. A family without a drawing leaves it empty.
+    virtual void CreatePreview();
     virtual void ReloadData() = 0;
 
     // --- the family's record as bytes ---
@@ -130,6 +134,10 @@ public:
     QString DefaultMask;
     QStringList ListOfVar;
     QStringList ListOfDesc;
+    // The two-view drawing of the page (366 x 732) and the files composed into its upper and
+    // lower view, base bitmap first.
+    QImage PreviewImage;
+    QList<QStringList> PreviewFiles;
 
 protected:
     // The two texts shown when a stored record cannot be reopened.

@@ -1,0 +1,67 @@
+// The print sheet: a template's pages with the texts and pictures a box family filled in.
+// Templates are the program's own XML files (see doc/report-templates.md); the sheet is
+// rendered with QPainter to the preview, a printer, JPEG pictures and PDF.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QPainter;
+class QRectF;
+struct ReportDocument;
+
+class TReport {
+public:
+    TReport();
+    ~TReport();
+    TReport(const TReport&) = delete;
+    TReport& operator=(const TReport&) = delete;
+
+    // Removes the template, its pages and everything filled in.
+    void Clear();
+    // Loads AppPath + "/" + templateName ("Report/I1.fr3"), replacing the content; false with a
+    // reason when the file cannot be read or is not a template.
+    bool Load(const QString& appPath, const QString& templateName, QString* error = nullptr);
+    bool LoadFromData(const QByteArray& xml, const QString& templateName, QString* error = nullptr);
+    bool IsLoaded() const;
+    // The template as named when loaded, relative to the program folder, "/" as separator.
+    QString TemplateName() const;
+
+    // Objects by name.
+    bool HasMemo(const QString& name) const;
+    bool HasPicture(const QString& name) const;
+    // False (and nothing recorded) when the template holds no such object.
+    bool SetMemoText(const QString& name, const QString& text);
+    bool SetPicture(const QString& name, const QImage& picture, const QStringList& files);
+    QString MemoText(const QString& name) const;
+    QImage Picture(const QString& name) const;
+
+    // What was filled in, in the order of filling (memo texts; picture files, base first).
+    const QList<QPair<QString, QString>>& FilledMemos() const;
+    const QList<QPair<QString, QStringList>>& FilledPictures() const;
+
+    // Pages of the sheet, in millimetres.
+    int PageCount() const;
+    QSizeF PageSizeMm(int page) const;
+    // Draws page `page` (0-based) scaled into `target` (device units of the painter).
+    void RenderPage(int page, QPainter& painter, const QRectF& target) const;
+    // The page as a picture at `dpi` dots per inch, white background.
+    QImage RenderPageImage(int page, double dpi) const;
+
+    // A vector PDF of all pages (text stays text).
+    bool ExportPdf(const QString& fileName, QString* error = nullptr) const;
+    // JPEG pictures of all pages (quality 100): page 1 under fileName, page N as the name with
+    // "-N" before ".jpg".
+    bool ExportJpeg(const QString& fileName, double dpi, QString* error = nullptr) const;
+
+private:
+    std::unique_ptr<ReportDocument> FDoc;
+    QString FTemplateName;
+    QList<QPair<QString, QString>> FFilledMemos;
+    QList<QPair<QString, QStringList>> FFilledPictures;
+};
