@@ -2,11 +2,15 @@
 
 #include "CBDRulesI2.h"
 #include "CalculationI2.h"
+#include "DrawingI2.h"
+#include "PreviewI2.h"
+#include "PrintSheetI2.h"
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
 #include "model/IniFile.h"
+#include "model/MessageSink.h"
 #include "model/NumberText.h"
 #include "model/SelectorChoice.h"
 #include "model/TBoxPage.h"
@@ -83,11 +87,11 @@ bool TBoxDataI2::ReplaceTemplate(int TMP, QString& STR) const {
         break;
     case 5:
         if (FData.AddHandls)
-            value =
-                FData.BrdHandls ? QStringLiteral("ручки дер.") : QStringLiteral("ручки металл.");
+            value = I2::WoodenHandles(FData) ? QStringLiteral("ручки дер.")
+                                             : QStringLiteral("ручки металл.");
         break;
     case 6:
-        if (FData.AddLoader)
+        if (I2::WithRunners(FData))
             value = QStringLiteral("ножки");
         break;
     case 7:
@@ -111,7 +115,33 @@ bool TBoxDataI2::ReplaceTemplate(int TMP, QString& STR) const {
 }
 
 int TBoxDataI2::Calc() {
-    return RunCalc([this] { Calculation(); });
+    return RunCalc([this] {
+        Calculation();
+        CreatePreview();
+    });
+}
+
+void TBoxDataI2::CreatePreview() {
+    PreviewI2 preview(Ctx.AppPath);
+    preview.Draw(FData);
+    PreviewImage = preview.Image();
+    PreviewFiles = preview.Files();
+}
+
+bool TBoxDataI2::ConstructPrint(TReport* Report, const QByteArray& Data) {
+    I2::TMinBoxData BD = FData;
+    if (!Data.isEmpty()) {
+        if (Data.size() != static_cast<qsizetype>(sizeof(BD))) {
+            MessageSink::Show(QStringLiteral("Древар"),
+                              QStringLiteral("Ящик рассчитан не верно или его запись повреждена"),
+                              MessageIcon::Warning);
+            return false;
+        }
+        std::memcpy(static_cast<void*>(&BD), Data.constData(), sizeof(BD));
+    }
+    if (!BD.Calculated || !Report)
+        return false;
+    return PrintSheetI2(BD, Ctx.catalog, DBLinks, Ctx.AppPath).Build(*Report);
 }
 
 long double TBoxDataI2::Calculation() {

@@ -16,6 +16,9 @@ public:
 
     bool ReplaceTemplate(int TMP, QString& STR) const override;
     int Calc() override;
+    // The print sheet of Data (a stored record), or of the own record when Data is empty.
+    bool ConstructPrint(TReport* Report, const QByteArray& Data) override;
+    void CreatePreview() override;
     TFrameRegisterRecord Init() override;
     void LoadProp() override;
     void SaveProp() override;
