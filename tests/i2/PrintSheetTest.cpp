@@ -373,8 +373,8 @@ TEST(I2PrintSheetTest, NoSheetForAnUncalculatedRecordOrAMissingTemplate) {
         EXPECT_FALSE(rig.Print(report));
         ASSERT_EQ(shown.messages.size(), 1);
         EXPECT_EQ(shown.messages[0].title, "Ошибка");
-        EXPECT_TRUE(shown.messages[0].text.startsWith("Не смог прочитать файл шаблона печати \"" +
-                                                      rig.TemplatePath() + "\": "));
+        EXPECT_TRUE(shown.messages[0].text.startsWith("Не смог загрузить шаблон печати \"" +
+                                                      rig.TemplatePath() + "\"\n"));
     }
     {
         SCOPED_TRACE("a record of another size");

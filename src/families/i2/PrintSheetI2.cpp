@@ -64,8 +64,8 @@ bool PrintSheetI2::LoadTemplate(TReport& report) const {
     QString reason;
     if (!report.Load(FAppPath, TemplateName(), &reason)) {
         MessageSink::Show(ErrorTitle,
-                          QStringLiteral("Не смог прочитать файл шаблона печати \"") + path +
-                              QStringLiteral("\": ") + reason,
+                          QStringLiteral("Не смог загрузить шаблон печати \"") + path +
+                              QStringLiteral("\"\n") + reason,
                           MessageIcon::Warning);
         return false;
     }

@@ -29,11 +29,10 @@ public:
     // composed is reported but leaves the sheet valid.
     bool Build(TReport& report) const;
 
-    // Fills a report that holds the template already; as Build without the loading.
-    bool Fill(TReport& report) const;
-
 private:
     bool LoadTemplate(TReport& report) const;
+    // Fills the loaded template: the texts, then the two drawings.
+    bool Fill(TReport& report) const;
     void FillTitleMemos(TReport& report) const;
     void FillSizeMemos(TReport& report) const;
     void FillPartsTable(TReport& report) const;
