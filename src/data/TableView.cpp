@@ -1,10 +1,13 @@
 #include "TableView.h"
 
 #include "Currency.h"
+#include "SqliteRows.h"
 
+#include <QByteArrayView>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QStringView>
 #include <algorithm>
 #include <limits>
 
@@ -23,7 +26,92 @@ qint64 ClampedInteger(const QVariant& v, qint64 lo, qint64 hi) {
     return ok ? std::clamp(x, lo, hi) : 0;
 }
 
+// UTF-16 units in the order of their code points (the order of SQLite's binary UTF-8
+// comparison): surrogates, which stand for code points above U+FFFF, go after U+E000…U+FFFF.
+int CodePointOrder(char16_t c) {
+    if (c >= 0xE000)
+        return c - 0x800;
+    if (c >= 0xD800)
+        return c + 0x2000;
+    return c;
+}
+
+int CompareTexts(QStringView a, QStringView b) {
+    const auto [pa, pb] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (pa == a.end())
+        return pb == b.end() ? 0 : -1;
+    if (pb == b.end())
+        return 1;
+    return CodePointOrder(pa->unicode()) < CodePointOrder(pb->unicode()) ? -1 : 1;
+}
+
+template <typename T> int Compare3(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
 } // namespace
+
+// The value of the sorted column of one held row, ordered as SQLite orders stored values:
+// empty first, then numbers by value, then texts by code point, then binary values.
+struct TableView::SortKey {
+    enum Class { Empty, Number, Text, Binary };
+    Class cls = Empty;
+    bool isInteger = true;
+    qint64 integer = 0;
+    double real = 0;
+    QStringView text;
+    QByteArrayView bytes;
+    qint64 key = 0; // the row's primary key, which orders equal values
+    int row = 0;    // where the row is held
+
+    static SortKey Of(const QVariant& v, qint64 key, int row) {
+        SortKey k;
+        k.key = key;
+        k.row = row;
+        if (v.isNull())
+            return k;
+        switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            k.cls = Number;
+            k.isInteger = false;
+            k.real = v.toDouble();
+            break;
+        case QMetaType::QString:
+            k.cls = Text;
+            k.text = *static_cast<const QString*>(v.constData());
+            break;
+        case QMetaType::QByteArray:
+            k.cls = Binary;
+            k.bytes = *static_cast<const QByteArray*>(v.constData());
+            break;
+        default:
+            k.cls = Number;
+            k.integer = v.toLongLong();
+            break;
+        }
+        return k;
+    }
+
+    static int Compare(const SortKey& a, const SortKey& b) {
+        if (a.cls != b.cls)
+            return a.cls < b.cls ? -1 : 1;
+        switch (a.cls) {
+        case Empty:
+            return 0;
+        case Number:
+            if (a.isInteger && b.isInteger)
+                return Compare3(a.integer, b.integer);
+            return Compare3(a.isInteger ? static_cast<long double>(a.integer) : a.real,
+                            b.isInteger ? static_cast<long double>(b.integer) : b.real);
+        case Text:
+            return CompareTexts(a.text, b.text);
+        case Binary:
+            return Compare3(a.bytes.compare(b.bytes), 0);
+        }
+        return 0;
+    }
+};
 
 TableView::TableView(const QSqlDatabase& db, const TableSchema& schema) : FDb(db), FSchema(schema) {
     for (const ColumnSchema& c : FSchema.columns)
@@ -86,35 +174,59 @@ bool TableView::Select() {
                       .arg(quoted.join(QStringLiteral(", ")), QuoteIdentifier(FSchema.name));
     if (FFiltered && !FFilter.IsEmpty())
         sql += QStringLiteral(" WHERE ") + FFilter.Sql();
-    if (!FSortColumn.isEmpty())
+    // Without a sort the rows come in the order of their keys (the table's own order).
+    if (FSortColumn.isEmpty())
+        sql += QStringLiteral(" ORDER BY %1").arg(QuoteIdentifier(FSchema.PrimaryKey()));
+    else
         sql += QStringLiteral(" ORDER BY %1 %2, %3")
                    .arg(QuoteIdentifier(FSortColumn),
                         FSortOrder == Qt::DescendingOrder ? QStringLiteral("DESC")
                                                           : QStringLiteral("ASC"),
                         QuoteIdentifier(FSchema.PrimaryKey()));
-    QSqlQuery q(FDb);
-    q.setForwardOnly(true);
-    if (!q.exec(sql))
-        return Fail(EngineMessage(q.lastError()));
-    const int width = static_cast<int>(FHeld.size());
     QList<QVariant> cells;
     int rows = 0;
-    while (q.next()) {
-        for (int i = 0; i < width; ++i)
-            cells.append(q.value(i));
-        ++rows;
-    }
+    QString error;
+    if (!ReadSqliteRows(FDb, sql, cells, rows, error))
+        return Fail(error);
     FCells = std::move(cells);
     FRowCount = rows;
+    return true;
+}
+
+void TableView::NotifyRowsChanged() {
     if (FRowsChanged)
         FRowsChanged();
-    return true;
 }
 
 bool TableView::Refresh() {
     const bool ok = Select();
     First();
+    NotifyRowsChanged();
     return ok;
+}
+
+void TableView::SortHeldRows() {
+    const int width = static_cast<int>(FHeld.size());
+    const int sortColumn = ColumnIndex(FSortColumn.isEmpty() ? FSchema.PrimaryKey() : FSortColumn);
+    const int keyColumn = ColumnIndex(FSchema.PrimaryKey());
+    std::vector<SortKey> keys;
+    keys.reserve(FRowCount);
+    for (int row = 0; row < FRowCount; ++row)
+        keys.push_back(SortKey::Of(FCells.at(row * width + sortColumn),
+                                   FCells.at(row * width + keyColumn).toLongLong(), row));
+    const bool descending = !FSortColumn.isEmpty() && FSortOrder == Qt::DescendingOrder;
+    std::sort(keys.begin(), keys.end(), [descending](const SortKey& a, const SortKey& b) {
+        int c = SortKey::Compare(a, b);
+        if (descending)
+            c = -c;
+        return c != 0 ? c < 0 : a.key < b.key;
+    });
+    QList<QVariant> sorted;
+    sorted.reserve(FCells.size());
+    for (const SortKey& k : keys)
+        for (int i = 0; i < width; ++i)
+            sorted.append(std::move(FCells[k.row * width + i]));
+    FCells = std::move(sorted);
 }
 
 bool TableView::CheckBrowseMode() {
@@ -405,6 +517,7 @@ bool TableView::Post() {
     if (!Select())
         return false;
     MoveToKey(FPostedKey, row);
+    NotifyRowsChanged();
     return true;
 }
 
@@ -447,6 +560,7 @@ bool TableView::Delete() {
     if (!Select())
         return false;
     MoveToKey(QVariant(), row);
+    NotifyRowsChanged();
     return true;
 }
 
@@ -535,5 +649,9 @@ bool TableView::SetSort(const QString& sortText) {
         return true;
     if (!CheckBrowseMode())
         return false;
-    return Refresh();
+    // The rows held are those the filter lets through: a new order needs no new query.
+    SortHeldRows();
+    First();
+    NotifyRowsChanged();
+    return true;
 }

@@ -97,8 +97,14 @@ public:
     const QString& Sort() const { return FSortText; }
 
 private:
+    struct SortKey;
+
     bool Select();
     bool Refresh(); // reselect, then the first row
+    // Puts the rows held in the order of the current sort, as the query would give them.
+    void SortHeldRows();
+    // Tells the handler that the rows were read or reordered (after the current row is set).
+    void NotifyRowsChanged();
     bool CheckBrowseMode();
     QSqlRecord EmptyRecord() const;
     QVariant ReadBlobByKey(const QString& column, const QVariant& key) const;

@@ -1,8 +1,12 @@
 #include "UnicodeSql.h"
 
+#include "SqliteRows.h"
+
 #include <QSqlDriver>
 #include <QVariant>
 #include <sqlite3.h>
+
+#include <memory>
 
 namespace {
 
@@ -35,27 +39,80 @@ void UpperFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     ResultText(ctx, ArgumentText(argv[0]).toUpper());
 }
 
-// like(pattern, text [, escape]) is what "text LIKE pattern [ESCAPE escape]" calls.
+QByteArray ArgumentBytes(sqlite3_value* v) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QByteArray(text, sqlite3_value_bytes(v));
+}
+
+// A LIKE pattern read once per statement: its escape character and, for a pattern of the
+// form '%' literal '%' (what a "contains" filter builds), the case-folded literal, which
+// a row's folded text then only has to contain.
+struct CompiledLike {
+    QByteArray escapeBytes; // the ESCAPE argument as given, to see it is still the same
+    QString pattern;
+    QChar escape;
+    bool contains = false;
+    QString literal;
+
+    CompiledLike(const QString& p, QChar e, QByteArray eBytes)
+        : escapeBytes(std::move(eBytes)), pattern(p), escape(e) {
+        const QList<uint> folded = p.toCaseFolded().toUcs4();
+        const bool hasEscape = !e.isNull();
+        const uint esc = hasEscape ? QString(e).toCaseFolded().toUcs4().value(0) : 0;
+        if (folded.size() < 2 || folded.front() != '%' || folded.back() != '%' ||
+            (hasEscape && (esc == '%' || esc == '_')))
+            return;
+        QList<uint> body;
+        for (qsizetype i = 1; i + 1 < folded.size(); ++i) {
+            const uint c = folded[i];
+            if (hasEscape && c == esc) {
+                if (i + 2 >= folded.size())
+                    return; // the escape would take the closing '%'
+                body << folded[++i];
+            } else if (c == '%' || c == '_') {
+                return;
+            } else {
+                body << c;
+            }
+        }
+        literal =
+            QString::fromUcs4(reinterpret_cast<const char32_t*>(body.constData()), body.size());
+        contains = true;
+    }
+
+    bool Matches(const QString& text) const {
+        if (contains)
+            return text.toCaseFolded().contains(literal);
+        return UnicodeLike(pattern, text, escape);
+    }
+};
+
+void DeleteCompiledLike(void* p) {
+    delete static_cast<CompiledLike*>(p);
+}
+
+// like(pattern, text [, escape]) is what "text LIKE pattern [ESCAPE escape]" calls. The
+// pattern is compiled once and kept with the statement while it stays the same.
 void LikeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (AnyNull(argc, argv))
         return sqlite3_result_null(ctx);
+    const QByteArray escapeBytes = argc == 3 ? ArgumentBytes(argv[2]) : QByteArray();
+    auto* kept = static_cast<CompiledLike*>(sqlite3_get_auxdata(ctx, 0));
+    if (kept && kept->escapeBytes == escapeBytes) {
+        sqlite3_result_int(ctx, kept->Matches(ArgumentText(argv[1])));
+        return;
+    }
     QChar escape;
     if (argc == 3) {
-        const QString e = ArgumentText(argv[2]);
+        const QString e = QString::fromUtf8(escapeBytes);
         if (e.size() != 1)
             return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
         escape = e[0];
     }
-    sqlite3_result_int(ctx, UnicodeLike(ArgumentText(argv[0]), ArgumentText(argv[1]), escape));
-}
-
-sqlite3* SqliteHandle(const QSqlDatabase& db) {
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
+    auto compiled = std::make_unique<CompiledLike>(ArgumentText(argv[0]), escape, escapeBytes);
+    sqlite3_result_int(ctx, compiled->Matches(ArgumentText(argv[1])));
+    // SQLite may free it at once: it is not used after this.
+    sqlite3_set_auxdata(ctx, 0, compiled.release(), DeleteCompiledLike);
 }
 
 } // namespace

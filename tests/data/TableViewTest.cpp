@@ -180,6 +180,63 @@ TEST_F(TableViewTest, SortTakesOnlyAColumnAndADirection) {
     EXPECT_EQ(v.RecordCount(), 3);
 }
 
+// A new sort orders the rows already held instead of asking the database again: the order
+// must be the one the query gives, for empty values, equal values (by key), numbers stored
+// as integers and as reals, a text in a number column, letter case, Cyrillic and a letter
+// beyond U+FFFF against one just below it.
+TEST_F(TableViewTest, SortingTheHeldRowsGivesTheOrderOfTheQuery) {
+    const QVariant none;
+    const QString astral = QString::fromUcs4(U"\U0001D538"); // beyond U+FFFF
+    const QString fullWidthA(QChar(0xFF21));
+    const QVariant rows[][3] = {
+        // Costumer, Cost, CreateDate
+        {"Ромашка", 300, "2025-01-02 10:00:00.000"},
+        {none, none, none},
+        {"", -5, "2025-01-01 00:00:00.000"},
+        {"ромашка", 2.5, "2025-01-01 00:00:00.000"},
+        {"Ромашка", 300, "2024-12-31 23:59:59.999"},
+        {"a", "x", "2025-01-02 10:00:00.000"},
+        {"A", 0, "2025-01-03 00:00:00.000"},
+        {"ё", 300, none},
+        {"е", std::numeric_limits<qlonglong>::max(), "2025-01-01 00:00:00.000"},
+        {astral, std::numeric_limits<qlonglong>::min(), "2025-01-01 00:00:00.000"},
+        {fullWidthA, 2, "2025-01-01 00:00:00.000"},
+        {"Ромашка", none, "2025-01-02 10:00:00.000"},
+    };
+    QSqlQuery insert(connection.Database());
+    ASSERT_TRUE(insert.prepare(
+        "INSERT INTO archive (Costumer, Cost, CreateDate, BoxType) VALUES (?, ?, ?, 'I-1')"));
+    for (const auto& r : rows) {
+        for (const QVariant& v : r)
+            insert.addBindValue(v);
+        ASSERT_TRUE(insert.exec());
+    }
+    auto keys = [](const TableView& v) {
+        QList<qint64> k;
+        for (int i = 0; i < v.RecordCount(); ++i)
+            k << v.Cell(i, "BUID").toLongLong();
+        return k;
+    };
+    TableView held(connection.Database(), ArchiveTableSchema());
+    ASSERT_TRUE(held.Open());
+    for (const bool filtered : {false, true}) {
+        ASSERT_TRUE(held.SetFilter(ViewFilter::Contains("Costumer", "ромаш")));
+        ASSERT_TRUE(held.SetFiltered(filtered));
+        for (const char* sort : {"Costumer ASC", "Costumer DESC", "Cost ASC", "Cost DESC",
+                                 "CreateDate ASC", "CreateDate DESC", "BUID DESC", ""}) {
+            ASSERT_TRUE(held.SetSort(sort));
+            TableView queried(connection.Database(), ArchiveTableSchema());
+            ASSERT_TRUE(queried.SetSort(sort));
+            ASSERT_TRUE(queried.SetFilter(held.Filter()));
+            ASSERT_TRUE(queried.SetFiltered(filtered));
+            ASSERT_TRUE(queried.Open());
+            EXPECT_EQ(keys(held), keys(queried)) << sort << (filtered ? " filtered" : "");
+            EXPECT_EQ(held.RecordCount(), filtered ? 4 : 12);
+            EXPECT_EQ(held.RecNo(), 0);
+        }
+    }
+}
+
 TEST_F(TableViewTest, PostingARowTheFilterHidesStillGivesItsKey) {
     TableView v(connection.Database(), DataTableSchema());
     ASSERT_TRUE(v.Open());
@@ -206,6 +263,33 @@ TEST(GridSortRuleTest, ClicksAlternateAndAnotherColumnStartsAscending) {
     };
     for (const auto& k : cases)
         EXPECT_EQ(NextSortText(k.current, k.field), QString::fromUtf8(k.next)) << k.current;
+}
+
+// LIKE in SQL reads its pattern once per statement and takes a short way for "%text%":
+// over many rows it must answer as the pattern match does for every row.
+TEST_F(TableViewTest, LikeInSqlAnswersAsThePatternMatchOnEveryRow) {
+    const QStringList texts = {"Иванов", "ИВАНОВА", "иван",  "",  "50%_x", "a\\b",
+                               "Ёлка",   "O'Brien", "xx%yy", "%", "ab",    "AB_"};
+    QSqlQuery q(connection.Database());
+    ASSERT_TRUE(q.exec("CREATE TEMP TABLE t (n INTEGER, s TEXT)"));
+    ASSERT_TRUE(q.prepare("INSERT INTO t VALUES (?, ?)"));
+    for (int i = 0; i < texts.size(); ++i) {
+        q.addBindValue(i);
+        q.addBindValue(texts[i]);
+        ASSERT_TRUE(q.exec());
+    }
+    for (const char* pattern : {"%иван%", "%ИВАН%", "%%", "%\\%%", "%\\_%", "%a\\\\b%", "%ёл%",
+                                "%'%", "ив%", "%ов", "%a_%", "%\\%", "%x%y%", "%b_"}) {
+        const QString p = QString::fromUtf8(pattern);
+        ASSERT_TRUE(q.prepare("SELECT s LIKE ? ESCAPE '\\' FROM t ORDER BY n"));
+        q.addBindValue(p);
+        ASSERT_TRUE(q.exec());
+        for (int i = 0; i < texts.size(); ++i) {
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toBool(), UnicodeLike(p, texts[i], '\\'))
+                << pattern << " ~ " << texts[i].toStdString();
+        }
+    }
 }
 
 TEST(UnicodeLikeTest, MatchesLikeSqlWithFoldedLetterCase) {

@@ -3,6 +3,7 @@
 #include "data/TableView.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QSignalBlocker>
 
 void FillComboFromTable(TableView& view, QComboBox* combo, const QString& column) {
@@ -10,14 +11,19 @@ void FillComboFromTable(TableView& view, QComboBox* combo, const QString& column
         combo->isEditable() || combo->currentIndex() >= 0 ? combo->currentText() : QString();
     const QSignalBlocker blocker(combo);
     combo->clear();
+    view.First(); // posts a pending change, so the rows read are the stored ones
     if (view.IsOpen() && view.RecordCount() > 0) {
+        // Each text once, at its first row; a set keeps the check linear in the rows.
         QStringList items;
-        for (view.First(); !view.Eof(); view.Next()) {
-            const QString value = view.AsString(column);
-            if (!items.contains(value))
-                items.append(value);
+        QSet<QString> seen;
+        const int rows = view.RecordCount();
+        for (int row = 0; row < rows; ++row) {
+            QString value = view.Cell(row, column).toString();
+            if (!seen.contains(value)) {
+                seen.insert(value);
+                items.append(std::move(value));
+            }
         }
-        view.First();
         combo->addItems(items);
     }
     combo->setCurrentIndex(combo->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive));
