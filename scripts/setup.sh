@@ -6,7 +6,7 @@ PKGS=(
   build-essential cmake pkg-config git
   qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
   libgl-dev libegl-dev libgl1-mesa-dri libglu1-mesa-dev
-  libsimpleini-dev libicu-dev libsqlite3-dev
+  libsimpleini-dev libicu-dev libsqlite3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   xvfb xauth fonts-dejavu-core sqlite3 python3

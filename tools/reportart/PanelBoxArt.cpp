@@ -1,0 +1,315 @@
+// Framed panel boxes and the nailed box: the preview's side and end views of the whole box on
+// its skids, and the print sheets' drawings of the bottom, the lid and the end and side panels
+// seen from outside and inside, with belts, board cover, bracing and their dimensions.
+#include "Folders.h"
+
+namespace art {
+
+namespace {
+
+// ---- The preview: the whole box, side and end, standing on its skids.
+
+constexpr qreal BoxTop = 130, BoxBottom = 860; // the panels
+constexpr qreal LidH = 30;
+constexpr qreal InnerRunner = 45, Deck = 12, OuterRunner = 45;
+const QRectF SidePanel(150, BoxTop, 800, BoxBottom - BoxTop);
+const QRectF EndPanel(330, BoxTop, 440, BoxBottom - BoxTop);
+constexpr qreal BandW = 30;       // the edging bars round a panel
+constexpr qreal BeltW = 34;       // belts of the framed panels
+constexpr qreal StrapW = 20;      // steel straps of the nailed box
+constexpr qreal BeltLevel = 0.45; // height of the horizontal belt over the panel's height
+
+qreal BeltY(const QRectF& panel) {
+    return panel.bottom() - BeltLevel * panel.height();
+}
+
+void Skids(ArtCanvas& c, qreal left, qreal right, bool sideView) {
+    const qreal t = BoxBottom;
+    if (sideView) {
+        c.Part(QRectF(left, t, right - left, InnerRunner), ink::Timber);
+        const qreal w = 120, step = (right - left - w) / 3;
+        for (int i = 0; i < 4; ++i)
+            c.Part(QRectF(left + i * step, t + InnerRunner, w, Deck), ink::Wood);
+        c.Part(QRectF(left, t + InnerRunner + Deck, right - left, OuterRunner), ink::Timber);
+        return;
+    }
+    c.Part(QRectF(left, t + InnerRunner, right - left, Deck), ink::Wood);
+    for (qreal x : {left + 20, right - 80}) {
+        c.Part(QRectF(x, t, 60, InnerRunner), ink::Timber);
+        c.Part(QRectF(x, t + InnerRunner + Deck, 60, OuterRunner), ink::Timber);
+    }
+}
+
+void WholeBox(ArtCanvas& c, const QRectF& panel, bool sideView, bool boards) {
+    c.SetStroke(PreviewThick);
+    Skids(c, panel.left() - 20, panel.right() + 20, sideView);
+    c.Part(QRectF(panel.left() - 10, panel.top() - LidH, panel.width() + 20, LidH), ink::Cleat);
+    c.Part(panel, boards ? ink::Wood : ink::Sheet);
+    if (boards)
+        c.HorizontalJoints(panel, 7);
+}
+
+void VerticalBelts(ArtCanvas& c, const QRectF& panel, int count, qreal width, const QColor& ink,
+                   qreal top, qreal bottom) {
+    for (int i = 1; i <= count; ++i) {
+        const qreal x = panel.left() + panel.width() * i / (count + 1);
+        c.Part(QRectF(x - width / 2, top, width, bottom - top), ink);
+    }
+}
+
+void HorizontalBelt(ArtCanvas& c, const QRectF& panel) {
+    c.Part(QRectF(panel.left(), BeltY(panel) - BeltW / 2, panel.width(), BeltW), ink::Belt);
+}
+
+// The ends of the neighbouring panels' horizontal belts, seen at this view's edges.
+void BeltEnds(ArtCanvas& c, const QRectF& panel) {
+    const qreal y = BeltY(panel) - BeltW / 2;
+    c.Part(QRectF(panel.left() - 22, y, 22, BeltW), ink::Belt);
+    c.Part(QRectF(panel.right(), y, 22, BeltW), ink::Belt);
+}
+
+void BoardCover(ArtCanvas& c, const QRectF& panel) {
+    c.Part(panel, ink::Wood);
+    c.VerticalJoints(panel, 8);
+}
+
+void Band(ArtCanvas& c, const QRectF& r, qreal w) {
+    c.Part(QRectF(r.left(), r.top(), r.width(), w), ink::Cleat);
+    c.Part(QRectF(r.left(), r.bottom() - w, r.width(), w), ink::Cleat);
+    c.Part(QRectF(r.left(), r.top() + w, w, r.height() - 2 * w), ink::Cleat);
+    c.Part(QRectF(r.right() - w, r.top() + w, w, r.height() - 2 * w), ink::Cleat);
+}
+
+// ---- The print sheets' panels.
+
+struct PanelSheet {
+    QRectF panel;
+    QList<qreal> belts; // vertical belts, x of their middles
+    QString prefix;     // "Face" or "Side": labels of its dimensions
+    qreal heightX;      // the height's dimension line
+    qreal beltX;        // the belt height's dimension line
+    qreal widthY;       // the width's dimension line
+    QRectF section;     // the panel cut through, for its thickness
+};
+
+PanelSheet FaceSheet() {
+    const QRectF p(300, 140, 463, 760);
+    return {p, {p.center().x()}, QStringLiteral("Face"), 210, 110, 980, QRectF(860, 140, 30, 760)};
+}
+
+PanelSheet SideSheet() {
+    const QRectF p(290, 180, 640, 720);
+    return {p,
+            {p.left() + p.width() / 3, p.left() + p.width() * 2 / 3},
+            QStringLiteral("Side"),
+            200,
+            100,
+            980,
+            QRectF(1000, 180, 30, 720)};
+}
+
+constexpr qreal PanelFrame = 36, InnerFrame = 24;
+
+void OutsideDims(ArtCanvas& c, const PanelSheet& s) {
+    const QRectF& p = s.panel;
+    c.DimH(p.left(), p.right(), s.widthY, p.bottom(), p.bottom(), s.prefix + "Ow");
+    c.DimV(p.top(), p.bottom(), s.heightX, p.left(), p.left(), s.prefix + "Oh");
+}
+
+void InsideDims(ArtCanvas& c, const PanelSheet& s) {
+    const QRectF& p = s.panel;
+    c.DimH(p.left(), p.right(), s.widthY, p.bottom(), p.bottom(), s.prefix + "Iw");
+    c.DimV(p.top(), p.bottom(), s.heightX, p.left(), p.left(), s.prefix + "Ih");
+    // The panel cut through beside it: its thickness.
+    c.Part(s.section, ink::Timber);
+    c.Hatch(s.section);
+    c.DimH(s.section.left(), s.section.right(), s.section.top() - 40, s.section.top(),
+           s.section.top(), s.prefix + "D");
+}
+
+void PanelOutside(ArtCanvas& c, const PanelSheet& s) {
+    c.Part(s.panel, ink::Sheet);
+    c.HiddenRect(s.panel.adjusted(PanelFrame, PanelFrame, -PanelFrame, -PanelFrame));
+    OutsideDims(c, s);
+}
+
+void PanelInside(ArtCanvas& c, const PanelSheet& s, bool innerFrame) {
+    c.Part(s.panel, ink::Sheet);
+    Band(c, s.panel, PanelFrame);
+    if (innerFrame)
+        Band(c, s.panel.adjusted(PanelFrame, PanelFrame, -PanelFrame, -PanelFrame), InnerFrame);
+    InsideDims(c, s);
+}
+
+void BoardPanelInside(ArtCanvas& c, const PanelSheet& s) {
+    BoardCover(c, s.panel);
+    Band(c, s.panel, PanelFrame);
+    InsideDims(c, s);
+}
+
+void BeltHeightDim(ArtCanvas& c, const PanelSheet& s) {
+    const QRectF& p = s.panel;
+    c.DimV(BeltY(p), p.bottom(), s.beltX, p.left(), p.left(), s.prefix + "Belth");
+}
+
+void OutsideVerticalBelts(ArtCanvas& c, const PanelSheet& s) {
+    for (qreal x : s.belts)
+        c.Part(QRectF(x - 20, s.panel.top() - 10, 40, s.panel.height() + 20), ink::Belt);
+}
+
+void OutsideHorizontalBelt(ArtCanvas& c, const PanelSheet& s) {
+    const qreal y = BeltY(s.panel);
+    c.Part(QRectF(s.panel.left() - 10, y - 20, s.panel.width() + 20, 40), ink::Belt);
+}
+
+QRectF FrameBay(const PanelSheet& s) {
+    return s.panel.adjusted(PanelFrame, PanelFrame, -PanelFrame, -PanelFrame);
+}
+
+// Bars behind the belts, seen from inside.
+void InsideVerticalBars(ArtCanvas& c, const PanelSheet& s) {
+    const QRectF bay = FrameBay(s);
+    for (qreal x : s.belts)
+        c.Part(QRectF(x - 20, bay.top(), 40, bay.height()), ink::Cleat);
+}
+
+void InsideHorizontalBar(ArtCanvas& c, const PanelSheet& s) {
+    const QRectF bay = FrameBay(s);
+    c.Part(QRectF(bay.left(), BeltY(s.panel) - 20, bay.width(), 40), ink::Cleat);
+}
+
+void InsideBracing(ArtCanvas& c, const PanelSheet& s, bool crosses) {
+    const QRectF bay = FrameBay(s);
+    c.Brace(bay.bottomLeft(), bay.topRight(), 36, bay);
+    if (crosses)
+        c.Brace(bay.topLeft(), bay.bottomRight(), 36, bay);
+}
+
+void AddPanelSheets(ArtFolder& f, const PanelSheet& s) {
+    const QString& n = s.prefix;
+    f.Add(n + "OutSz.png", [s](ArtCanvas& c) { PanelOutside(c, s); });
+    f.Add(n + "BeltSz.png", [s](ArtCanvas& c) { BeltHeightDim(c, s); });
+    f.Add(n + "OutVertBelt.png", [s](ArtCanvas& c) { OutsideVerticalBelts(c, s); });
+    f.Add(n + "OutHorzBelt.png", [s](ArtCanvas& c) { OutsideHorizontalBelt(c, s); });
+    f.Add(n + "BCover.png", [s](ArtCanvas& c) { BoardCover(c, s.panel); });
+    f.Add(n + "Sz.png", [s](ArtCanvas& c) { PanelInside(c, s, true); });
+    f.Add(n + "SzEx.png", [s](ArtCanvas& c) { PanelInside(c, s, false); });
+    f.Add(n + "HorzBelt.png", [s](ArtCanvas& c) { InsideHorizontalBar(c, s); });
+    f.Add(n + "VertBelt.png", [s](ArtCanvas& c) { InsideVerticalBars(c, s); });
+    f.Add(n + "Sz1.png", [s](ArtCanvas& c) { BoardPanelInside(c, s); });
+    f.Add(n + "InStreng1.png", [s](ArtCanvas& c) { InsideBracing(c, s, false); });
+    f.Add(n + "InStreng2.png", [s](ArtCanvas& c) { InsideBracing(c, s, true); });
+    // The board side panel's middle bar, under a belt or between braces.
+    if (n == QLatin1String("Side"))
+        f.Add("SideInBelt.png", [s](ArtCanvas& c) { InsideHorizontalBar(c, s); });
+}
+
+// ---- The lid: plan and section, framed (VIII-1, VIII-2) or of boards on cleats (VII-1).
+
+const QRectF Lid(170, 300, 760, 465);
+constexpr qreal LidFrame = 40;
+const QRectF LidSection(170, 490, 760, 70);
+
+void LidDims(ArtCanvas& c) {
+    const QRectF in = Lid.adjusted(LidFrame, LidFrame, -LidFrame, -LidFrame);
+    c.DimH(Lid.left(), Lid.right(), 860, Lid.bottom(), Lid.bottom(), QStringLiteral("TlEx"));
+    c.DimV(Lid.top(), Lid.bottom(), 1010, Lid.right(), Lid.right(), QStringLiteral("TwEx"));
+    c.DimH(in.left(), in.right(), 220, in.top(), in.top(), QStringLiteral("TlIn"));
+    c.DimV(in.top(), in.bottom(), 100, in.left(), in.left(), QStringLiteral("TwIn"));
+}
+
+void FramedLid(ArtCanvas& c) {
+    c.Part(Lid, ink::Sheet);
+    Band(c, Lid, LidFrame);
+    c.Axis(QLineF(Lid.center().x(), Lid.top() - 30, Lid.center().x(), Lid.bottom() + 30));
+    LidDims(c);
+}
+
+void BoardLid(ArtCanvas& c) {
+    c.Part(Lid, ink::Wood);
+    c.HorizontalJoints(Lid, 5);
+    for (qreal x : {Lid.left() + 60, Lid.right() - 100})
+        c.Part(QRectF(x, Lid.top(), 40, Lid.height()), ink::Cleat);
+    c.HiddenRect(Lid.adjusted(LidFrame, LidFrame, -LidFrame, -LidFrame));
+    LidDims(c);
+}
+
+void LidThickness(ArtCanvas& c) {
+    c.DimV(LidSection.top(), LidSection.bottom(), 1000, LidSection.right(), LidSection.right(),
+           QStringLiteral("TopD"));
+}
+
+void FramedLidSection(ArtCanvas& c) {
+    const QRectF& s = LidSection;
+    c.Part(QRectF(s.left(), s.top(), s.width(), 12), ink::Sheet);
+    for (qreal x : {s.left(), s.right() - LidFrame}) {
+        const QRectF bar(x, s.top() + 12, LidFrame, s.height() - 12);
+        c.Part(bar, ink::Timber);
+        c.Hatch(bar, 12);
+    }
+    LidThickness(c);
+}
+
+void BoardLidSection(ArtCanvas& c) {
+    const QRectF& s = LidSection;
+    const int boards = 5;
+    for (int i = 0; i < boards; ++i) {
+        const QRectF b(s.left() + s.width() * i / boards, s.top(), s.width() / boards,
+                       s.height() / 2);
+        c.Part(b, ink::Wood);
+        c.Hatch(b, 12);
+    }
+    c.Part(QRectF(s.left() + 60, s.center().y(), s.width() - 120, s.height() / 2), ink::Cleat);
+    LidThickness(c);
+}
+
+} // namespace
+
+ArtFolder DrawPanelBoxFolder() {
+    ArtFolder f(QStringLiteral("VIII-1"));
+    f.AddBase();
+    const qreal boxTop = BoxTop - LidH, boxBottom = BoxBottom + InnerRunner + Deck;
+    for (const bool side : {true, false}) {
+        const QRectF panel = side ? SidePanel : EndPanel;
+        const QString view = side ? QStringLiteral("MSide") : QStringLiteral("MFace");
+        const int vertical = side ? 2 : 1;
+        f.Add(view + ".png", [=](ArtCanvas& c) { WholeBox(c, panel, side, false); });
+        f.Add(view + "_2.png", [=](ArtCanvas& c) { WholeBox(c, panel, side, true); });
+        f.Add(view + "VB.png", [=](ArtCanvas& c) {
+            c.SetStroke(PreviewThick);
+            VerticalBelts(c, panel, vertical, BeltW, ink::Belt, panel.top(), panel.bottom());
+        });
+        f.Add(view + "HB.png", [=](ArtCanvas& c) {
+            c.SetStroke(PreviewThick);
+            HorizontalBelt(c, panel);
+        });
+        f.Add(view + "BandB.png", [=](ArtCanvas& c) {
+            c.SetStroke(PreviewThick);
+            BeltEnds(c, panel);
+        });
+        f.Add(view + "BC.png", [=](ArtCanvas& c) {
+            c.SetStroke(PreviewThick);
+            BoardCover(c, panel);
+        });
+        f.Add(view + "Band.png", [=](ArtCanvas& c) {
+            c.SetStroke(PreviewThick);
+            Band(c, panel, BandW);
+        });
+    }
+    f.Add("MSideBelt2.png", [=](ArtCanvas& c) {
+        c.SetStroke(PreviewThick);
+        VerticalBelts(c, SidePanel, 2, StrapW, ink::Steel, boxTop, boxBottom);
+    });
+
+    f.Add("BottomSz1.png", DrawSkidSideSheet);
+    f.Add("BottomSz2.png", DrawSkidEndSheet);
+    f.Add("TopSz1.png", FramedLid);
+    f.Add("TopSz1_2.png", BoardLid);
+    f.Add("TopSz2.png", FramedLidSection);
+    f.Add("TopSz2_2.png", BoardLidSection);
+    AddPanelSheets(f, FaceSheet());
+    AddPanelSheets(f, SideSheet());
+    return f;
+}
+
+} // namespace art
