@@ -26,28 +26,25 @@ const QStringList BoxHeader = {"MemoName", "MemoSize", "MemoCount", "MemoM3"};
 const QStringList BoxDims = {"MemoLen",   "MemoInLen", "MemoBeltsLen", "MemoF_WEx",
                              "MemoF_HEx", "MemoF_WIn", "MemoF_HIn"};
 const QStringList BoxTable = Numbered({"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"});
-const QStringList SkidMemos = QStringList{"MemoNameB",      "MemoSizeB",     "MemoCountB",
-                                          "MemoM3B",        "MemoExL",       "MemoExW",
-                                          "MemoExH",        "MemoFaceFrameD", "MemoF_LInWithB",
-                                          "MemoP1Add"} +
-                              Numbered({"MemoNB", "MemoDB", "MemoWB", "MemoLB", "MemoCB"});
+const QStringList SkidMemos =
+    QStringList{"MemoNameB", "MemoSizeB", "MemoCountB",     "MemoM3B",        "MemoExL",
+                "MemoExW",   "MemoExH",   "MemoFaceFrameD", "MemoF_LInWithB", "MemoP1Add"} +
+    Numbered({"MemoNB", "MemoDB", "MemoWB", "MemoLB", "MemoCB"});
 
 QStringList PanelBoxMemos() {
     QStringList m = BoxHeader + BoxTable;
-    for (const QString& sheet : {"Face", "Top", "Side"})
-        for (const QString& what : {"Name", "Size", "Count", "M3"})
+    for (const QString& sheet : QStringList{"Face", "Top", "Side"})
+        for (const QString& what : QStringList{"Name", "Size", "Count", "M3"})
             m << "Memo" + sheet + what;
-    m << QStringList{"MemoExL",     "MemoExW",     "MemoExH",     "MemoFaceFrameD",
-                     "MemoF_LInWithB", "MemoTwEx", "MemoTlEx",    "MemoTwIn",
-                     "MemoTlIn",    "MemoTopD",    "MemoFIw",     "MemoFOw",
-                     "MemoFIh",     "MemoFOh",     "MemoFIBelth", "MemoFOBelth",
-                     "MemoFd",      "MemoSIw",     "MemoSOw",     "MemoSIh",
-                     "MemoSOh",     "MemoSIBelth", "MemoSOBelth", "MemoSd",
-                     "MemoP1Add",   "MemoP2Add",   "MemoP3Add",   "MemoP4Add"};
-    for (const QString& t : {"2", "3", "4"})
-        m << Numbered({"MemoP" + QString(t) + "P", "MemoP" + QString(t) + "D",
-                       "MemoP" + QString(t) + "W", "MemoP" + QString(t) + "L",
-                       "MemoP" + QString(t) + "C"});
+    m << QStringList{
+        "MemoExL",   "MemoExW",   "MemoExH",     "MemoFaceFrameD", "MemoF_LInWithB", "MemoTwEx",
+        "MemoTlEx",  "MemoTwIn",  "MemoTlIn",    "MemoTopD",       "MemoFIw",        "MemoFOw",
+        "MemoFIh",   "MemoFOh",   "MemoFIBelth", "MemoFOBelth",    "MemoFd",         "MemoSIw",
+        "MemoSOw",   "MemoSIh",   "MemoSOh",     "MemoSIBelth",    "MemoSOBelth",    "MemoSd",
+        "MemoP1Add", "MemoP2Add", "MemoP3Add",   "MemoP4Add"};
+    for (const QString& t : QStringList{"2", "3", "4"})
+        m << Numbered({"MemoP" + t + "P", "MemoP" + t + "D", "MemoP" + t + "W", "MemoP" + t + "L",
+                       "MemoP" + t + "C"});
     return m;
 }
 
@@ -110,7 +107,7 @@ QList<QList<Placed>> MemosByPage(const QString& path) {
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("page"))
-            pages.append({});
+            pages.append(QList<Placed>());
         if (xml.name() == QLatin1String("memo") && !pages.isEmpty()) {
             const auto a = xml.attributes();
             pages.last().append({a.value("name").toString(),
@@ -139,9 +136,7 @@ TEST_P(SheetTemplatesTest, MemosStayOnThePageAndApart) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SheetTemplatesTest, ::testing::ValuesIn(Sheets),
                          [](const ::testing::TestParamInfo<SheetNames>& info) {
-                             return QString::fromLatin1(info.param.file)
-                                 .mid(7, 2)
-                                 .toStdString();
+                             return QString::fromLatin1(info.param.file).mid(7, 2).toStdString();
                          });
 
 } // namespace
