@@ -182,12 +182,12 @@ void Header(PageWriter& w, const SheetSpec& sheet, const PageSpec& page) {
     value.size = 10;
     value.bold = true;
     value.wrap = false;
-    w.Text({FrameL + 2, 18, 30, 6.5}, QStringLiteral("Заказчик:"), label);
-    w.Memo(page.nameMemo, {FrameL + 32, 18, 100, 6.5}, value);
-    w.Text({FrameL + 2, 24.5, 30, 6.5}, QStringLiteral("Размеры внутр., мм:"), label);
+    w.Text({FrameL + 2, 18, 34, 6.5}, QStringLiteral("Заказчик:"), label);
+    w.Memo(page.nameMemo, {FrameL + 36, 18, 96, 6.5}, value);
+    w.Text({FrameL + 2, 24.5, 34, 6.5}, QStringLiteral("Размеры внутр., мм:"), label);
     Style size = value;
     size.bold = false;
-    w.Memo(page.sizeMemo, {FrameL + 32, 24.5, 100, 6.5}, size);
+    w.Memo(page.sizeMemo, {FrameL + 36, 24.5, 96, 6.5}, size);
     w.Text({154, 18, 16, 6.5}, QStringLiteral("Кол-во:"), label);
     w.Memo(page.countMemo, {170, 18, 34, 6.5}, value);
     w.Text({154, 24.5, 16, 6.5}, QStringLiteral("Объём:"), label);
