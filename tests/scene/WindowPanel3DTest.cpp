@@ -3,14 +3,20 @@
 #include "TestSupport.h"
 #include "data/DefaultCatalog.h"
 #include "model/Catalog.h"
+#include "ui/controls/NoticeBanner.h"
 #include "ui/controls/Prompt.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TMainForm.h"
+#include "ui/mainwindow/TSnapshots.h"
+#include "ui/view3d/T3DScene.h"
 #include "ui/view3d/T3DView.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -50,5 +56,61 @@ TEST(WindowPanel3DTest, ThreeDModeToggleShowsThePanelOnlyOnFamilyPages) {
         w.Controller().PrepareBox("VIII-1", true, false);
         EXPECT_TRUE(w.Panel3D()->isVisible()) << "back on a family page in 3D mode";
     }
+    Prompt::SetHandler(previous);
+}
+
+// In 3D mode a snapshot is the scene's capture: "Сделать снимок" of the tools column and
+// "Снимок" of the menu both write it into the snapshot folder, and the 3D settings switches
+// reach the scene.
+TEST(WindowPanel3DTest, SnapshotsTakeTheSceneAndTheSwitchesReachIt) {
+    const Prompt::Handler previous = Prompt::SetHandler([](const PromptRequest& request) {
+        return request.buttons == QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes;
+    });
+    const QString shots = testsupport::MakeScratchDir(QStringLiteral("shots3d")) + "Снимки";
+    const TSnapshots::Dialogs dialogs = TSnapshots::SetDialogs(
+        {{}, [&](QWidget*, const QString&, const QString&) { return shots; }});
+    Catalog catalog;
+    catalog.SetRows(DefaultCatalogRows());
+    TMainForm::Setup setup;
+    setup.appPath = testsupport::MakeScratchDir(QStringLiteral("panel3d"));
+    setup.catalog = &catalog;
+    setup.startWatchdog = false;
+    {
+        TMainForm w(setup);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(w.View3D()->Available()) << "run under xvfb-run";
+        w.findChild<QAction*>("ActionChooseSnapshotFolder")->trigger();
+        w.Controller().PrepareBox("I-1", true, true);
+        ASSERT_TRUE(w.Panel3D()->isVisible());
+        QTest::qWait(50);
+        T3DScene* scene = w.View3D()->Scene();
+
+        w.findChild<QAbstractButton*>("ButtonSnapshot3D")->click();
+        w.findChild<QAction*>("ActionSnapshot")->trigger();
+        const QStringList files = QDir(shots).entryList(QDir::Files, QDir::Name);
+        ASSERT_EQ(files.size(), 2);
+        EXPECT_EQ(w.Banner().text(), "СНИМОК СДЕЛАН");
+        QImageReader reader(shots + "/" + files[0]);
+        EXPECT_EQ(reader.format(), "jpeg");
+        EXPECT_EQ(reader.size(), scene->size() * scene->devicePixelRatio());
+        EXPECT_TRUE(w.Snapshots().Description().contains("ГОСТ 10198")) << "the caption";
+
+        const struct {
+            const char* name;
+            std::function<bool()> state;
+        } switches[] = {{"CheckBox3DDebug", [&] { return scene->ShowDebug(); }},
+                        {"CheckBox3DContour", [&] { return scene->Contour(); }},
+                        {"CheckBox3DEnvironment", [&] { return scene->ShowArea(); }}};
+        for (const auto& sw : switches) {
+            SCOPED_TRACE(sw.name);
+            auto* box = w.findChild<QCheckBox*>(sw.name);
+            const bool before = sw.state();
+            box->click();
+            EXPECT_EQ(sw.state(), !before);
+            EXPECT_EQ(sw.state(), box->isChecked());
+        }
+    }
+    TSnapshots::SetDialogs(dialogs);
     Prompt::SetHandler(previous);
 }

@@ -72,7 +72,9 @@ void TFilePopup::SetCommands(const QList<QAction*>& actions) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto sync = [button, action] {
             button->setIcon(action->icon());
-            button->setText(action->text());
+            // A command may go by a shorter name on the panel ("Последний").
+            const QString caption = action->property("fileCaption").toString();
+            button->setText(caption.isEmpty() ? action->text() : caption);
             button->setEnabled(action->isEnabled());
             button->setToolTip(action->isEnabled() ? QString() : action->toolTip());
         };

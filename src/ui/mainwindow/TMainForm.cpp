@@ -4,6 +4,7 @@
 #include "TBoxGallery.h"
 #include "TFilePopup.h"
 #include "TResultsDelegate.h"
+#include "TSnapshots.h"
 #include "app/AppPaths.h"
 #include "app/RestartApp.h"
 #include "app/SystemInfo.h"
@@ -12,6 +13,7 @@
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
 #include "ui/controls/CommandIcons.h"
+#include "ui/controls/FitImageView.h"
 #include "ui/controls/NoticeBanner.h"
 #include "ui/controls/Prompt.h"
 #include "ui/controls/RibbonGroup.h"
@@ -48,6 +50,7 @@
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
@@ -58,6 +61,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/view3d/T3DScene.h"
 #include "ui/view3d/T3DView.h"
 #include "view3d/TBoxManager.h"
 
@@ -66,6 +70,7 @@ namespace {
 const QString InDevelopment = QStringLiteral("в разработке");
 constexpr int kWatchdogMs = 5000;
 constexpr int kPanel3DWidth = 380;
+constexpr int kDrawingMinWidth = 200;
 
 QLabel* Heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -133,6 +138,8 @@ void TMainForm::FormCreate() {
         raise();
         activateWindow();
     });
+
+    CreateSnapshots();
 
     SetTitle(QStringLiteral("Древар"));
     SetDocument(QString());
@@ -207,6 +214,7 @@ void TMainForm::CreateActions() {
     MakeAction("ActionMain", "Главная", "home", page("TabSheetMain"));
     MakeAction("ActionLastBox", "Последний ящик", "last", [c] { c->CommandLast(); });
     FActions["ActionLastBox"]->setIconText(QStringLiteral("Последний\nящик"));
+    FActions["ActionLastBox"]->setProperty("fileCaption", QStringLiteral("Последний"));
     MakeAction("ActionCurrentBox", "Текущий", "box", [this, c] {
         c->CommandCurrent();
         raise();
@@ -260,8 +268,7 @@ void TMainForm::CreateActions() {
     MakeAction("ActionSnapshotFolder", "Открыть каталог", "folder-open");
     MakeAction("ActionSnapshotLast", "Открыть последний", "camera");
     MakeAction("ActionSnapshotCatalog", "Каталог снимков", "folder-pictures");
-    MakeAction("ActionChooseSnapshotFolder", "Выбрать каталог скриншотов", "folder",
-               [this] { ChooseSnapshotFolder(); });
+    MakeAction("ActionChooseSnapshotFolder", "Выбрать каталог скриншотов", "folder");
     FActions["ActionChooseSnapshotFolder"]->setIconText(
         QStringLiteral("Выбрать каталог\nскриншотов"));
     MakeAction("ActionPrint", "Печать", "print");
@@ -563,7 +570,39 @@ QWidget* TMainForm::BuildMainPages() {
     FView3D = new T3DView(FAppPath, FBoxManager.get(), FPanel3D);
     panelLayout->addWidget(FView3D);
     layout->addWidget(FPanel3D);
+    layout->addWidget(BuildDrawingPanel(area));
+    area->installEventFilter(this);
     return area;
+}
+
+QWidget* TMainForm::BuildDrawingPanel(QWidget* parent) {
+    FPanel2D = new QStackedWidget(parent);
+    FPanel2D->setObjectName(QStringLiteral("Panel2D"));
+    FPanel2D->setAttribute(Qt::WA_StyledBackground);
+    FPanel2D->setStyleSheet(QStringLiteral("#Panel2D { border-left: 1px solid #dcd8d2; }"));
+    const char* names[3] = {"ImagePrev", "ImagePI2Prev", "ImagePI4Prev"};
+    for (int i = 0; i < 3; ++i) {
+        FDrawings[i] = new FitImageView(QString::fromLatin1(names[i]), FPanel2D);
+        FDrawings[i]->setToolTip(QStringLiteral("Схема ящика: вид сбоку и с торца"));
+        FPanel2D->addWidget(FDrawings[i]);
+    }
+    FPanel2D->hide();
+    return FPanel2D;
+}
+
+void TMainForm::CreateSnapshots() {
+    FSnapshots = new TSnapshots(
+        {*this, *FController, FAppPath, FSettings.SaveScreen, [this] { return !ShowsDrawing(); },
+         [this] {
+             const int family = FamilyOfPage(CurrentPage());
+             return family >= 0 ? FDrawings[family]->Image() : QImage();
+         },
+         [this](const QString& path, const QString& description) {
+             return FView3D->Available() && FView3D->Scene()->SaveScreenShot(path, description);
+         }},
+        this);
+    FSnapshots->ConnectCommands(FActions);
+    connect(FView3D, &T3DView::SnapshotRequested, FSnapshots, &TSnapshots::Snapshot);
 }
 
 QWidget* TMainForm::BuildGalleryPage() {
@@ -660,14 +699,42 @@ QWidget* TMainForm::FamilyPage(int family) {
     return family >= 0 && family < 3 ? FFamilyPages[family] : nullptr;
 }
 
+int TMainForm::FamilyOfPage(const QWidget* page) const {
+    for (int i = 0; i < 3; ++i) {
+        if (page && page == FFamilyPages[i])
+            return i;
+    }
+    return -1;
+}
+
+FitImageView* TMainForm::Drawing(int family) const {
+    return family >= 0 && family < 3 ? FDrawings[family] : nullptr;
+}
+
+bool TMainForm::ShowsDrawing() const {
+    // Without OpenGL the family pages keep to the 2D scheme whatever the 3D mode says.
+    return !F3DMode || !FView3D->Available();
+}
+
 void TMainForm::GoToPage(QWidget* page) {
     if (!page)
         return;
     FPages->setCurrentWidget(page);
-    const bool family =
-        page == FFamilyPages[0] || page == FFamilyPages[1] || page == FFamilyPages[2];
-    // Without OpenGL the family pages keep to the 2D scheme whatever the 3D mode says.
-    FPanel3D->setVisible(F3DMode && family && FView3D->Available());
+    const int family = FamilyOfPage(page);
+    FPanel3D->setVisible(family >= 0 && !ShowsDrawing());
+    if (family >= 0)
+        FPanel2D->setCurrentWidget(FDrawings[family]);
+    FPanel2D->setVisible(family >= 0 && ShowsDrawing());
+    ShowCurrentDrawing();
+}
+
+void TMainForm::ShowCurrentDrawing() {
+    const TBoxData* box = FController->GetCurrentBox();
+    if (!box)
+        return;
+    const int family = FamilyOfPage(qobject_cast<const QWidget*>(box->RegInfo.TabSheet));
+    if (family >= 0)
+        FDrawings[family]->SetImage(box->PreviewImage);
 }
 
 void TMainForm::GoToMenu(QWidget* menuPage) {
@@ -751,6 +818,7 @@ void TMainForm::AddToFrameList(const TBoxData& box) {
 }
 
 void TMainForm::ResultsFilled() {
+    ShowCurrentDrawing();
     const int last = FResults->RowCount() - 1;
     FResults->SelectRow(last);
     if (last >= 0) {
@@ -871,13 +939,6 @@ void TMainForm::LoadLastItems() {
 void TMainForm::AddToLastList(const QString& ID) {
     FConfig.AddToLastList(ID, BoxLookup(), FLastItems);
     FFilePopup->SetLastItems(FLastItems);
-}
-
-void TMainForm::ChooseSnapshotFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Выбрать каталог скриншотов"), FSettings.SaveScreen);
-    if (!folder.isEmpty())
-        FSettings.SaveScreen = folder;
 }
 
 void TMainForm::ReloadCostumersDataCtrl() {
@@ -1025,7 +1086,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::Resize) {
-        if (watched == centralWidget()) {
+        if (FPanel2D && watched == FPanel2D->parentWidget()) {
+            // The drawing is twice as tall as it is wide: the panel takes the width that
+            // the available height gives it.
+            const int height = static_cast<QResizeEvent*>(event)->size().height();
+            FPanel2D->setFixedWidth(qBound(kDrawingMinWidth, height / 2 + 14, kPanel3DWidth));
+        } else if (watched == centralWidget()) {
             if (FBanner->isVisible())
                 FBanner->Reposition();
             if (FTip->isVisible())

@@ -36,6 +36,8 @@ class TBoxGallery;
 class TBoxManager;
 class T3DView;
 class TFilePopup;
+class TSnapshots;
+class FitImageView;
 class TResultsList;
 class TipPanel;
 
@@ -84,6 +86,13 @@ public:
     QWidget* Panel3D() const { return FPanel3D; }
     // The scene and its tools inside the 3D panel.
     T3DView* View3D() const { return FView3D; }
+    // The two-view drawing of a family page (ImagePrev, ImagePI2Prev, ImagePI4Prev), shown in
+    // place of the 3D panel while the 3D view is off or unavailable.
+    FitImageView* Drawing(int family) const;
+    // True while a family page shows its drawing rather than the 3D view.
+    bool ShowsDrawing() const;
+    // The snapshot commands.
+    TSnapshots& Snapshots() { return *FSnapshots; }
     NoticeBanner& Banner() { return *FBanner; }
     TipPanel& Tip() { return *FTip; }
     TBoxGallery& Gallery() { return *FGallery; }
@@ -155,7 +164,11 @@ private:
                             const QString& hint = {});
     void ApplyMode3D();
     void ShowPageAndRaise(const QString& objectName);
-    void ChooseSnapshotFolder();
+    QWidget* BuildDrawingPanel(QWidget* parent);
+    void CreateSnapshots();
+    // The current box's drawing into its family page's picture.
+    void ShowCurrentDrawing();
+    int FamilyOfPage(const QWidget* page) const;
     void ReloadCatalogValues();
     void UpdateCaption();
     TSettingsEnvironment SettingsEnvironment() const;
@@ -186,6 +199,9 @@ private:
     QStackedWidget* FPages = nullptr;
     QWidget* FPanel3D = nullptr;
     T3DView* FView3D = nullptr;
+    QStackedWidget* FPanel2D = nullptr;
+    FitImageView* FDrawings[3] = {nullptr, nullptr, nullptr};
+    TSnapshots* FSnapshots = nullptr;
     QWidget* FFamilyPages[3] = {nullptr, nullptr, nullptr};
     QListWidget* FSmallGallery = nullptr;
     TBoxGallery* FGallery = nullptr;

@@ -1,0 +1,184 @@
+#include "TSnapshots.h"
+
+#include "TBoxController.h"
+#include "TWorkflowView.h"
+#include "app/SnapshotFiles.h"
+#include "model/TBoxData.h"
+#include "ui/controls/Prompt.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUrl>
+
+namespace {
+
+const char* const kTempName = "~screenshot.jpg";
+
+TSnapshots::Dialogs& CurrentDialogs() {
+    static TSnapshots::Dialogs dialogs;
+    return dialogs;
+}
+
+QString AskSaveFile(QWidget* parent, const QString& caption, const QString& proposed) {
+    if (const auto& handler = CurrentDialogs().saveFile)
+        return handler(parent, caption, proposed);
+    return QFileDialog::getSaveFileName(parent, caption, proposed,
+                                        QStringLiteral("Снимки JPEG (*.jpg)"));
+}
+
+QString AskFolder(QWidget* parent, const QString& caption, const QString& start) {
+    if (const auto& handler = CurrentDialogs().chooseFolder)
+        return handler(parent, caption, start);
+    return QFileDialog::getExistingDirectory(parent, caption, start);
+}
+
+void OpenWithSystem(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+TSnapshots::TSnapshots(Host host, QObject* parent) : QObject(parent), FHost(std::move(host)) {}
+
+void TSnapshots::ConnectCommands(const QHash<QString, QAction*>& actions) {
+    const std::pair<const char*, void (TSnapshots::*)()> commands[] = {
+        {"ActionSnapshot", &TSnapshots::Snapshot},
+        {"ActionSnapshotTo", &TSnapshots::SnapshotTo},
+        {"ActionSnapshots", &TSnapshots::OpenFolder},
+        {"ActionSnapshotsStart", &TSnapshots::OpenFolder},
+        {"ActionSnapshotFolder", &TSnapshots::OpenFolder},
+        {"ActionSnapshotCatalog", &TSnapshots::OpenFolder},
+        {"ActionSnapshotLast", &TSnapshots::OpenLast},
+        {"ActionChooseSnapshotFolder", &TSnapshots::ChooseFolder},
+    };
+    for (const auto& [name, command] : commands) {
+        QAction* action = actions.value(QString::fromLatin1(name));
+        if (!action)
+            continue;
+        action->setEnabled(true);
+        action->setToolTip(action->text());
+        connect(action, &QAction::triggered, this, command);
+    }
+}
+
+QString TSnapshots::TempPath() const {
+    return FHost.appPath + QString::fromLatin1(kTempName);
+}
+
+QString TSnapshots::Description() const {
+    const TBoxData* box = FHost.controller.GetCurrentBox();
+    if (!box)
+        return QString();
+    const QDateTime now = Now();
+    const QLocale locale;
+    return QStringLiteral("Древар ") + locale.toString(now.date(), QLocale::ShortFormat) +
+           QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss")) +
+           QStringLiteral("\r\n") + box->RegInfo.GOST + QLatin1Char(' ') + box->RegInfo.Name +
+           QStringLiteral("\r\n") + box->FGetCostumer();
+}
+
+QString TSnapshots::TakeSnapshot() {
+    const QString path = TempPath();
+    if (!FHost.show3D()) {
+        // Without the 3D view the page's drawing is the picture; a page without one gives
+        // nothing to save.
+        const QImage drawing = FHost.drawing();
+        if (drawing.isNull() || !drawing.save(path, "JPEG", 100))
+            return QString();
+        FHost.view.ShowInfo(QStringLiteral("Снимок сделан"));
+        return path;
+    }
+    if (!FHost.controller.GetCurrentBox())
+        return QString();
+    if (!FHost.saveScreenShot(path, Description())) {
+        FHost.view.ShowInfo(QStringLiteral("Не удалось сделать снимок"));
+        return QString();
+    }
+    FHost.view.ShowInfo(QStringLiteral("Снимок сделан"));
+    return path;
+}
+
+void TSnapshots::Snapshot() {
+    const QString path = TakeSnapshot();
+    if (path.isEmpty()) {
+        FHost.view.ShowWarning(QStringLiteral("Не удалось сохранить"));
+        return;
+    }
+    const QString name =
+        SnapshotFiles::MoveIntoFolder(path, FHost.folder, SnapshotFiles::SnapshotName(Now()));
+    if (name.isEmpty()) {
+        FHost.view.ShowWarning(QStringLiteral("Не удалось сохранить"));
+        return;
+    }
+    FLastName = name;
+}
+
+void TSnapshots::SnapshotTo() {
+    const QString path = TakeSnapshot();
+    if (path.isEmpty()) {
+        FHost.view.ShowWarning(QStringLiteral("Не удалось сохранить"));
+        return;
+    }
+    const QString proposed = SnapshotFiles::JoinPath(
+        FHost.folder, SnapshotFiles::FreeName(FHost.folder, SnapshotFiles::SnapshotName(Now())));
+    const QString chosen =
+        AskSaveFile(Parent(), QStringLiteral("Сохранить снимок ящика"), proposed);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo target(chosen);
+    FHost.folder = target.absolutePath();
+    if (!SnapshotFiles::MoveReplacing(path, target.absoluteFilePath())) {
+        FHost.view.ShowWarning(QStringLiteral("Не удалось сохранить"));
+        return;
+    }
+    // "Открыть последний" then opens this file in the folder it went to.
+    FLastName = target.fileName();
+}
+
+void TSnapshots::OpenLast() {
+    const QString path = SnapshotFiles::JoinPath(FHost.folder, FLastName);
+    if (!FLastName.isEmpty() && QFileInfo(path).isFile()) {
+        OpenWithSystem(path);
+        return;
+    }
+    Prompt::Tell(Parent(), QStringLiteral("Ошибка"), QStringLiteral("Файл не существует ") + path,
+                 QMessageBox::Warning);
+}
+
+void TSnapshots::OpenFolder() {
+    if (!FHost.folder.isEmpty() && QFileInfo(FHost.folder).isDir()) {
+        OpenWithSystem(FHost.folder);
+        return;
+    }
+    Prompt::Tell(Parent(), QStringLiteral("Ошибка"),
+                 QStringLiteral("Каталог не существует ") + FHost.folder, QMessageBox::Warning);
+}
+
+void TSnapshots::ChooseFolder() {
+    const QString folder =
+        AskFolder(Parent(), QStringLiteral("Выберите каталог для скриншотов"), FHost.folder);
+    if (!folder.isEmpty())
+        FHost.folder = QDir::cleanPath(folder);
+}
+
+void TSnapshots::SetClock(std::function<QDateTime()> clock) {
+    FClock = std::move(clock);
+}
+
+TSnapshots::Dialogs TSnapshots::SetDialogs(Dialogs dialogs) {
+    Dialogs previous = CurrentDialogs();
+    CurrentDialogs() = std::move(dialogs);
+    return previous;
+}
+
+QDateTime TSnapshots::Now() const {
+    return FClock ? FClock() : QDateTime::currentDateTime();
+}
+
+QWidget* TSnapshots::Parent() const {
+    return FHost.view.DialogParent();
+}
