@@ -39,9 +39,9 @@ void UpperFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     ResultText(ctx, ArgumentText(argv[0]).toUpper());
 }
 
-QByteArray ArgumentBytes(sqlite3_value* v) {
+QByteArrayView ArgumentBytes(sqlite3_value* v) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    return QByteArray(text, sqlite3_value_bytes(v));
+    return QByteArrayView(text, sqlite3_value_bytes(v));
 }
 
 // A LIKE pattern read once per statement: its escape character and, for a pattern of the
@@ -80,9 +80,9 @@ struct CompiledLike {
         contains = true;
     }
 
-    bool Matches(const QString& text) const {
-        if (contains)
-            return text.toCaseFolded().contains(literal);
+    bool Matches(QString text) const {
+        if (contains) // folded in place: the text is a copy of its own
+            return std::move(text).toCaseFolded().contains(literal);
         return UnicodeLike(pattern, text, escape);
     }
 };
@@ -96,7 +96,7 @@ void DeleteCompiledLike(void* p) {
 void LikeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (AnyNull(argc, argv))
         return sqlite3_result_null(ctx);
-    const QByteArray escapeBytes = argc == 3 ? ArgumentBytes(argv[2]) : QByteArray();
+    const QByteArrayView escapeBytes = argc == 3 ? ArgumentBytes(argv[2]) : QByteArrayView();
     auto* kept = static_cast<CompiledLike*>(sqlite3_get_auxdata(ctx, 0));
     if (kept && kept->escapeBytes == escapeBytes) {
         sqlite3_result_int(ctx, kept->Matches(ArgumentText(argv[1])));
@@ -109,7 +109,8 @@ void LikeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
         escape = e[0];
     }
-    auto compiled = std::make_unique<CompiledLike>(ArgumentText(argv[0]), escape, escapeBytes);
+    auto compiled =
+        std::make_unique<CompiledLike>(ArgumentText(argv[0]), escape, escapeBytes.toByteArray());
     sqlite3_result_int(ctx, compiled->Matches(ArgumentText(argv[1])));
     // SQLite may free it at once: it is not used after this.
     sqlite3_set_auxdata(ctx, 0, compiled.release(), DeleteCompiledLike);

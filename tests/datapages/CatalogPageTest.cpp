@@ -10,7 +10,9 @@
 #include "ui/datapages/TWorkPage.h"
 #include "ui/mainwindow/TBoxController.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <climits>
 
 namespace {
@@ -104,6 +106,29 @@ TEST_F(CatalogPageTest, GroupFilterAndReloadReachTheBoxTypes) {
     EXPECT_EQ(BannerText(), "ДАННЫЕ ОБНОВЛЕНЫ");
     EXPECT_TRUE(box->DBLinks[5].DIDs.contains(did));
     EXPECT_EQ(db->GetCatalog().GetItemByDID(did), "Доска лиственница");
+}
+
+// In the narrowest window every catalog column is in view: the item names give way, and
+// the width kept for the next run is still the item column's own.
+TEST_F(CatalogPageTest, EveryColumnFitsTheNarrowWindowAndTheItemWidthIsKept) {
+    OpenWindow();
+    window->resize(976, 720);
+    window->GoToPage(window->Page("TabSheetDataBase"));
+    QApplication::processEvents();
+    TDataGrid* grid = Catalog().Grid();
+    int sum = 0;
+    for (int i = 0; i < grid->model()->columnCount(); ++i)
+        sum += grid->columnWidth(i);
+    EXPECT_LE(sum, grid->viewport()->width());
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LT(grid->columnWidth(1), 400);
+    EXPECT_GE(grid->columnWidth(1), 200);
+    EXPECT_EQ(grid->ColumnWidths()[1], 400);
+
+    // Room enough: the item column has its own width again.
+    window->resize(1600, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->columnWidth(1), 400);
 }
 
 TEST_F(CatalogPageTest, WidthsAndSortsAreKeptBetweenRuns) {

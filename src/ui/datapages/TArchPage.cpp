@@ -93,7 +93,9 @@ QWidget* TArchPage::BuildFilterBox() {
     FCostumer->setEditable(true);
     FCostumer->setInsertPolicy(QComboBox::NoInsert);
     FCostumer->lineEdit()->setPlaceholderText(QStringLiteral("Введите или выберите заказчика"));
-    FCostumer->setMinimumWidth(220);
+    // Wide enough for its hint.
+    FCostumer->setMinimumWidth(
+        FCostumer->fontMetrics().horizontalAdvance(FCostumer->lineEdit()->placeholderText()) + 48);
     auto* costumerLabel = new QLabel(QStringLiteral("Заказчик"), box);
     costumerLabel->setBuddy(FCostumer);
 

@@ -41,7 +41,9 @@ TCostumersPage::TCostumersPage(TDataPageHost host, QWidget* parent)
     AddCommand(QStringLiteral("ButtonCostumerClear"), QStringLiteral("Удалить всех заказчиков"),
                QStringLiteral("clear"), [this] { DeleteAllRows(); });
     FCommands->addStretch(1);
-    AddGrid(QStringLiteral("DBGridCostumers"), host.db.CostumersView(), CostumerColumns());
+    // The comments take the room the two columns leave.
+    AddGrid(QStringLiteral("DBGridCostumers"), host.db.CostumersView(), CostumerColumns())
+        ->SetFitColumn(1, 200, true);
 }
 
 bool TCostumersPage::AddActiveCostumer(bool ShowMessages) {

@@ -61,7 +61,9 @@ TDataBasePage::TDataBasePage(TDataPageHost host, QWidget* parent)
     FCommands->addWidget(FFilter);
     connect(FFilter, &QComboBox::currentTextChanged, this, &TDataBasePage::ApplyGroupFilter);
 
-    AddGrid(QStringLiteral("DBGridData"), host.db.CatalogEditView(), CatalogColumns());
+    // The long item names give way so that every column fits a narrow window.
+    AddGrid(QStringLiteral("DBGridData"), host.db.CatalogEditView(), CatalogColumns())
+        ->SetFitColumn(1, 200, false);
 }
 
 void TDataBasePage::ApplyGroupFilter(const QString& item) {

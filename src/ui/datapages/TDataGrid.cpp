@@ -5,6 +5,8 @@
 #include "data/TableView.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
 
 TDataGrid::TDataGrid(TDataGridModel* model, QWidget* parent) : QTableView(parent), FModel(model) {
     setModel(model);
@@ -24,6 +26,7 @@ TDataGrid::TDataGrid(TDataGridModel* model, QWidget* parent) : QTableView(parent
     for (int i = 0; i < columns.size(); ++i)
         setColumnWidth(i, columns[i].width);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TDataGrid::ClickTitle);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TDataGrid::ColumnResized);
     connect(model, &TDataGridModel::RowsReread, this, &TDataGrid::ShowCurrentRow);
     ShowSortIndicator();
     ShowCurrentRow();
@@ -60,7 +63,7 @@ void TDataGrid::ShowSortIndicator() {
 QList<int> TDataGrid::ColumnWidths() const {
     QList<int> widths;
     for (int i = 0; i < FModel->columnCount(); ++i)
-        widths << columnWidth(i);
+        widths << (i == FFitColumn ? FFitWidth : columnWidth(i));
     return widths;
 }
 
@@ -68,6 +71,46 @@ void TDataGrid::SetColumnWidths(const QList<int>& widths) {
     for (int i = 0; i < widths.size() && i < FModel->columnCount(); ++i)
         if (widths[i] > 0)
             setColumnWidth(i, widths[i]);
+    FitColumn();
+}
+
+void TDataGrid::SetFitColumn(int column, int minimum, bool grow) {
+    FFitColumn = column;
+    FFitMinimum = minimum;
+    FFitWidth = columnWidth(column);
+    FFitGrows = grow;
+    FitColumn();
+}
+
+void TDataGrid::ColumnResized(int column, int, int newWidth) {
+    if (FFitting)
+        return;
+    if (column == FFitColumn)
+        FFitWidth = newWidth; // set by the user or restored: the width to return to
+    else
+        FitColumn();
+}
+
+void TDataGrid::FitColumn() {
+    if (FFitColumn < 0 || FFitColumn >= FModel->columnCount())
+        return;
+    int others = 0;
+    for (int i = 0; i < FModel->columnCount(); ++i)
+        if (i != FFitColumn)
+            others += columnWidth(i);
+    // The room beside a vertical scroll bar, which comes and goes with the rows.
+    const int room = contentsRect().width() - verticalScrollBar()->sizeHint().width() - others;
+    int width = std::max(FFitMinimum, std::min(room, FFitWidth));
+    if (FFitGrows)
+        width = std::max(width, room);
+    FFitting = true;
+    setColumnWidth(FFitColumn, width);
+    FFitting = false;
+}
+
+void TDataGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    FitColumn();
 }
 
 void TDataGrid::ShowCurrentRow() {

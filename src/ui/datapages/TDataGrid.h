@@ -16,8 +16,12 @@ public:
     TDataGridModel* GridModel() const { return FModel; }
     // Sorts by the column as a click on its title does.
     void ClickTitle(int column);
+    // The widths to keep: a column fitted to the grid reports the width it was given.
     QList<int> ColumnWidths() const;
     void SetColumnWidths(const QList<int>& widths);
+    // Lets column give way when the columns do not fit the grid (down to minimum) and,
+    // with grow, take the room left over; its own width is what it returns to.
+    void SetFitColumn(int column, int minimum, bool grow);
     // Writes an open cell editor's text back (as leaving the cell does).
     void CommitEditor();
     // Shows the view's current row as the grid's.
@@ -29,10 +33,18 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowSortIndicator();
+    void FitColumn();
+    void ColumnResized(int column, int oldWidth, int newWidth);
 
     TDataGridModel* FModel;
     bool FFollowing = false;
+    int FFitColumn = -1;
+    int FFitMinimum = 0;
+    int FFitWidth = 0; // the width the fitted column was given (by the columns or the user)
+    bool FFitGrows = false;
+    bool FFitting = false;
 };

@@ -33,6 +33,10 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
         return CellText::Display(FView.Cell(index.row(), column.field), column.kind);
     case Qt::EditRole:
         return CellText::EditText(FView.Cell(index.row(), column.field), column.kind);
+    case Qt::ToolTipRole: // a text cut short by its column is read in full here
+        if (column.kind == TGridColumn::Kind::Text)
+            return CellText::Display(FView.Cell(index.row(), column.field), column.kind);
+        return {};
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(column.align);
     default:
