@@ -620,3 +620,47 @@ TEST(I2PrintSheetTest, MaskNamesHandlesAndRunnersAsTheSheetDoes) {
 }
 
 } // namespace
+
+// The program folder the build lays out holds the template and every picture the family names.
+TEST(I2PrintSheetTest, ShippedTemplateAndPicturesServeEveryOptionSet) {
+    const QString app = QStringLiteral(DREVAR_APP_DIR "/");
+    struct Options {
+        const char* what;
+        bool handles, wooden, belts;
+        uint8_t direction;
+        uint16_t count;
+        bool runners, tape;
+    };
+    const Options sets[] = {
+        {"defaults", true, true, true, 0, 1, true, true},
+        {"two vertical belts", true, true, true, 1, 2, true, true},
+        {"one vertical belt, bought handles, no runners", true, false, true, 1, 1, false, false},
+    };
+    for (const char* BID : {"II-1", "III", "IV", "VI"})
+        for (const Options& o : sets) {
+            SCOPED_TRACE(std::string(BID) + ", " + o.what);
+            BoxRig rig(BID);
+            rig.ctx.AppPath = app;
+            rig.Sized();
+            auto& D = rig.D();
+            D.AddHandls = o.handles;
+            D.BrdHandls = o.wooden;
+            D.AddBelts = o.belts;
+            D.AddBeltType = o.direction;
+            D.BeltsCnt = o.count;
+            D.AddLoader = o.runners;
+            D.AddTape = o.tape;
+            MessageCapture shown;
+            ASSERT_EQ(rig.Calculate(), 0);
+            TReport report;
+            ASSERT_TRUE(rig.box->ConstructPrint(&report, {}));
+            EXPECT_TRUE(shown.texts.isEmpty()) << shown.texts.join("; ").toStdString();
+            EXPECT_EQ(report.FilledMemos().size(), SheetMemoNames().size());
+            QStringList files = rig.box->PreviewFiles.value(0) + rig.box->PreviewFiles.value(1);
+            for (const auto& p : report.FilledPictures())
+                files << p.second;
+            EXPECT_EQ(report.FilledPictures().size(), 2);
+            for (const QString& f : files)
+                EXPECT_TRUE(QFile::exists(app + f)) << f.toStdString();
+        }
+}
