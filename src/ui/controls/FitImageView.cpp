@@ -20,6 +20,11 @@ void FitImageView::SetImage(const QImage& image) {
     update();
 }
 
+void FitImageView::SetPlaceholder(const QString& text) {
+    FPlaceholder = text;
+    update();
+}
+
 QRect FitImageView::ImageRect() const {
     if (FImage.isNull())
         return QRect();
@@ -46,8 +51,12 @@ void FitImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const QRect target = ImageRect();
-    if (target.isEmpty())
+    if (target.isEmpty()) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect().adjusted(kMargin, kMargin, -kMargin, -kMargin),
+                         Qt::AlignCenter | Qt::TextWordWrap, FPlaceholder);
         return;
+    }
     if (FScaled.size() != target.size())
         FScaled = QPixmap::fromImage(
             FImage.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

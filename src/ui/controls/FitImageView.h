@@ -12,6 +12,8 @@ public:
     explicit FitImageView(const QString& objectName, QWidget* parent = nullptr);
 
     void SetImage(const QImage& image);
+    // The text shown, small and grey, while there is no picture.
+    void SetPlaceholder(const QString& text);
     // The picture at its own size (what a snapshot saves).
     const QImage& Image() const { return FImage; }
     // Where the picture is drawn inside the widget (empty without a picture).
@@ -25,5 +27,6 @@ protected:
 
 private:
     QImage FImage;
+    QString FPlaceholder;
     QPixmap FScaled; // FImage at the size of ImageRect(), made when first painted
 };

@@ -584,6 +584,7 @@ QWidget* TMainForm::BuildDrawingPanel(QWidget* parent) {
     for (int i = 0; i < 3; ++i) {
         FDrawings[i] = new FitImageView(QString::fromLatin1(names[i]), FPanel2D);
         FDrawings[i]->setToolTip(QStringLiteral("Схема ящика: вид сбоку и с торца"));
+        FDrawings[i]->SetPlaceholder(QStringLiteral("Схема ящика появится после расчёта"));
         FPanel2D->addWidget(FDrawings[i]);
     }
     FPanel2D->hide();
