@@ -2,6 +2,7 @@
 // design against the shipped catalog snapshot.
 #include "BenchBoxes.h"
 #include "families/BoxRegistry.h"
+#include "model/MessageSink.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -33,6 +34,9 @@ void CalculateDefault(benchmark::State& state, const QString& bid) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The benchmark's folder holds no drawing pictures: the page drawing's complaint about
+    // them would be written on every round.
+    MessageSink::SetHandler([](const Message&) {});
     for (const QString& bid : AllBIDs()) {
         const std::string name = "CalculateDefault/" + bid.toStdString();
         benchmark::RegisterBenchmark(name.c_str(), CalculateDefault, bid);

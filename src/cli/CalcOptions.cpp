@@ -3,7 +3,7 @@
 QString CalcOptions::Usage() {
     return QStringLiteral(
         "usage: drevar-calc --type BID [--db PATH] [--set Field=Value]... [--json]\n"
-        "                   [--blob-in FILE] [--blob-out FILE]\n"
+        "                   [--blob-in FILE] [--blob-out FILE] [--pdf FILE] [--jpeg FILE]\n"
         "BID: I-1 I-2 I-3 I-4 II-1 III IV VI VIII-1 VIII-2 VII-1");
 }
 
@@ -33,6 +33,12 @@ bool CalcOptions::Parse(const QStringList& args, CalcOptions& out, QString& erro
         } else if (arg == QLatin1String("--blob-out")) {
             if (!takeValue(out.blobOut))
                 return false;
+        } else if (arg == QLatin1String("--pdf")) {
+            if (!takeValue(out.pdfFile))
+                return false;
+        } else if (arg == QLatin1String("--jpeg")) {
+            if (!takeValue(out.jpegFile))
+                return false;
         } else if (arg == QLatin1String("--set")) {
             QString pair;
             if (!takeValue(pair))
@@ -53,4 +59,18 @@ bool CalcOptions::Parse(const QStringList& args, CalcOptions& out, QString& erro
         return false;
     }
     return true;
+}
+
+bool CalcOptions::AsksForSheetFiles(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QLatin1String arg(argv[i]);
+        if (arg == QLatin1String("--pdf") || arg == QLatin1String("--jpeg"))
+            return true;
+        // The value of an option is never an option itself.
+        if (arg == QLatin1String("--type") || arg == QLatin1String("--db") ||
+            arg == QLatin1String("--set") || arg == QLatin1String("--blob-in") ||
+            arg == QLatin1String("--blob-out"))
+            ++i;
+    }
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "JsonWriter.h"
 #include "RecordFields.h"
 #include "ResultsTable.h"
+#include "SheetOutput.h"
 #include "data/DefaultCatalog.h"
 #include "families/BoxRegistry.h"
 #include "model/BlockList.h"
@@ -12,6 +13,7 @@
 #include "model/PartWarnings.h"
 #include "model/ProgramPaths.h"
 #include "model/TResultsList.h"
+#include "report/TReport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -161,6 +163,12 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
     if (!options.blobOut.isEmpty() && !WriteBlob(options.blobOut, record, err))
         return BadArguments;
 
+    const QString mask = box.GetInfo(box.InfoMask);
+    // The sheet only when something shows or writes it: the plain table stays quick.
+    TReport report;
+    const bool sheet =
+        (options.json || options.WritesSheetFiles()) && SheetOutput::Build(box, report);
+
     if (options.json) {
         JsonWriter json;
         json.BeginObject();
@@ -191,6 +199,13 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
         for (const QString& warning : warnings)
             json.String(warning);
         json.EndArray();
+        json.Key(QStringLiteral("sheet"));
+        if (sheet)
+            SheetOutput::WriteJson(json, report, box);
+        else
+            json.Null();
+        json.Key(QStringLiteral("mask"));
+        json.String(mask);
         json.EndObject();
         out = json.Text() + '\n';
     } else {
@@ -203,10 +218,21 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
         summary.count = box.FGetCount();
         summary.total = total;
         summary.warnings = warnings;
+        summary.mask = mask;
         out =
             FormatResultsTable(box.RegInfo.Name, results, ok ? nullptr : &error, summary).toUtf8();
     }
-    if (!ok)
+    if (!ok) {
         err = error;
-    return ok ? Ok : CalculationFailed;
+        return CalculationFailed;
+    }
+    if (options.WritesSheetFiles()) {
+        if (!sheet) {
+            err = QStringLiteral("the print sheet of this box cannot be built");
+            return SheetFailed;
+        }
+        if (!SheetOutput::Export(report, options.pdfFile, options.jpegFile, err))
+            return SheetFailed;
+    }
+    return Ok;
 }

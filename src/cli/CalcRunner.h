@@ -13,7 +13,9 @@ struct FieldDef;
 
 class CalcRunner {
 public:
-    enum ExitCode { Ok = 0, BadArguments = 1, CalculationFailed = 2 };
+    // SheetFailed: the calculation succeeded but the print sheet asked for with --pdf or
+    // --jpeg could not be built or written.
+    enum ExitCode { Ok = 0, BadArguments = 1, CalculationFailed = 2, SheetFailed = 3 };
 
     // appPath: the program folder (ending with '/'), for Data.db and Data/Properties.ini.
     explicit CalcRunner(QString appPath) : FAppPath(std::move(appPath)) {}

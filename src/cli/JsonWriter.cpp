@@ -94,6 +94,11 @@ void JsonWriter::Bool(bool value) {
     FOut.append(value ? "true" : "false");
 }
 
+void JsonWriter::Null() {
+    BeforeValue();
+    FOut.append("null");
+}
+
 void JsonWriter::Integer(long long value) {
     BeforeValue();
     FOut.append(QByteArray::number(value));

@@ -17,6 +17,7 @@ public:
 
     void String(const QString& value);
     void Bool(bool value);
+    void Null();
     void Integer(long long value);
     // Finite values as JSON numbers with enough digits to read back exactly;
     // non-finite ones as the strings "NAN", "INF", "-INF".

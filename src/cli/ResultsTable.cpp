@@ -41,7 +41,10 @@ QString FormatResultsTable(const QString& title, const TResultsList& results, co
         return padded.join(QStringLiteral("  ")).trimmed() + '\n';
     };
 
-    QString text = title + '\n' + line(header);
+    QString text = title + '\n';
+    if (!summary.mask.isEmpty())
+        text += QStringLiteral("Описание: ") + summary.mask + '\n';
+    text += line(header);
     for (int r = 0; r < results.RowCount(); ++r)
         text += line(results.Row(r));
     text += '\n';

@@ -15,6 +15,7 @@ struct ResultsSummary {
     int count = 0;
     long double total = 0;
     QStringList warnings; // parts that cannot be built
+    QString mask;         // the one-line description from the type's naming mask
 };
 
 // error: the failure text, or null when the calculation succeeded.

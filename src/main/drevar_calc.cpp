@@ -4,11 +4,28 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
+
+namespace {
+
+// Drawing a sheet to files needs fonts and painting, hence a GUI application; without a
+// display it draws offscreen. The plain calculation starts without one, as quickly as ever.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    if (!CalcOptions::AsksForSheetFiles(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::puts(qUtf8Printable(CalcOptions::Usage()));
         return 0;

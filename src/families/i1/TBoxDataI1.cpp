@@ -2,6 +2,8 @@
 
 #include "CBDRulesI1.h"
 #include "CalculationI1.h"
+#include "PreviewI1.h"
+#include "PrintSheetI1.h"
 
 #include "model/CalcError.h"
 #include "model/Catalog.h"
@@ -99,7 +101,8 @@ bool TBoxDataI1::ReplaceTemplate(int TMP, QString& STR) const {
             value = FData.BrdHandls ? S("ручки дер.") : S("ручки металл.");
         break;
     case 6:
-        if (FData.AddLoader)
+        // The boxes on runners never carry fork-lift elements (their page rules clear them).
+        if (FData.AddLoader && FBoxType != TBoxType::btI3 && FBoxType != TBoxType::btI4)
             value = S("ножки");
         break;
     case 7:
@@ -388,7 +391,32 @@ long double TBoxDataI1::GetTimberOutL(bool DoCBD) {
 }
 
 int TBoxDataI1::Calc() {
-    return RunCalc([this] { Calculation(RequireResults()); });
+    return RunCalc([this] {
+        Calculation(RequireResults());
+        CreatePreview();
+    });
+}
+
+bool TBoxDataI1::ConstructPrint(TReport* Report, const QByteArray& Data) {
+    if (!Report)
+        return false;
+    I1::TMinBoxData record = FData;
+    if (!Data.isEmpty()) {
+        if (Data.size() != RecordSize())
+            return false;
+        std::memcpy(static_cast<void*>(&record), Data.constData(), sizeof record);
+    }
+    if (!Ctx.catalog)
+        return false;
+    PrintSheetI1 sheet(Ctx.AppPath, *Ctx.catalog, DBLinks, record);
+    return sheet.Construct(*Report);
+}
+
+void TBoxDataI1::CreatePreview() {
+    PreviewI1 preview(Ctx.AppPath, FData);
+    preview.Draw();
+    PreviewImage = preview.Image();
+    PreviewFiles = preview.Files();
 }
 
 QString TBoxDataI1::ArchiveVersionMessage() const {

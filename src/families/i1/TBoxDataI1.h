@@ -18,6 +18,11 @@ public:
 
     bool ReplaceTemplate(int TMP, QString& STR) const override;
     int Calc() override;
+    // Fills the report with the print sheet of Data (a stored record of this family), or of
+    // the own record when Data is empty; the own record is never changed.
+    bool ConstructPrint(TReport* Report, const QByteArray& Data) override;
+    // Draws the page's two views of the own record into PreviewImage (run by Calc).
+    void CreatePreview() override;
     TFrameRegisterRecord Init() override;
     void LoadProp() override;
     void SaveProp() override;
