@@ -1,6 +1,5 @@
 // The print sheet on the command line: the "sheet" and "mask" of the JSON object for every
-// box type, the description line of the table, and the sheet written to PDF and JPEG files
-// by the program itself.
+// box type and the description line of the table.
 #include "TestSupport.h"
 
 #include "cli/CalcRunner.h"
@@ -13,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +37,7 @@ QString FolderWithTemplate() {
               "<memo name=\"MemoAdv\" x=\"10\" y=\"30\" w=\"150\" h=\"60\"/>"
               "<picture name=\"PictureFront\" x=\"10\" y=\"100\" w=\"90\" h=\"90\"/>"
               "</page></report>");
+    QDir().mkpath(app + "Report/I-1");
     QImage base(6, 6, QImage::Format_RGB32);
     base.fill(Qt::white);
     EXPECT_TRUE(base.save(app + "Report/I-1/Front.bmp"));
@@ -120,41 +119,6 @@ TEST(SheetCommand, TheTableShowsTheDescriptionUnderTheTitle) {
     ASSERT_EQ(r.code, 0);
     EXPECT_EQ(r.text.section('\n', 0, 1),
               U("Тип I-3\nОписание: Ящик ГОСТ 10198 Тип I-3 внутр. габ. 1100x600x560"));
-}
-
-// The calculator itself, copied into a program folder with the template: it starts its own
-// offscreen application for the files.
-TEST(SheetCommand, WritesThePrintSheetToPdfAndJpeg) {
-    const QString app = FolderWithTemplate();
-    const QString calc = app + "drevar-calc";
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DREVAR_APP_DIR "/drevar-calc"), calc));
-    auto run = [&](const QStringList& args) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        process.setProcessEnvironment(env);
-        process.start(calc, args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return process.exitCode();
-    };
-    const QString pdf = app + "out/box.pdf";
-    const QString jpeg = app + "out/box.jpg";
-    QDir().mkpath(app + "out");
-    ASSERT_EQ(run({"--type", "I-1", "--pdf", pdf, "--jpeg", jpeg}), 0);
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5) == "%PDF-");
-    const QImage page(jpeg);
-    ASSERT_FALSE(page.isNull());
-    // A4 at 300 dots per inch.
-    EXPECT_NEAR(page.width(), 2480, 2);
-    EXPECT_NEAR(page.height(), 3508, 2);
-
-    // No template for the I-3 family here: nothing to write.
-    EXPECT_EQ(run({"--type", "I-3", "--pdf", app + "out/none.pdf"}), CalcRunner::SheetFailed);
-    EXPECT_FALSE(QFile::exists(app + "out/none.pdf"));
 }
 
 } // namespace

@@ -133,7 +133,7 @@ TEST(I1PrintSheet, DefaultDesignsMemoTexts) {
         {"MemoW4", "100"},
         {"MemoS4", "1 200"},
         {"MemoC4", "12"},
-        {"MemoP11", ""},
+        {"MemoP11", U("Доска под погрузчик")},
         // The fork-lift line belongs to the belts; the empty line and the empty comment stay.
         {"MemoAdv", U("Тип доски: Доска транспортной влажности 22%\n"
                       "Гвозди 3х70, Кол-во: 446\n"
@@ -146,7 +146,8 @@ TEST(I1PrintSheet, DefaultDesignsMemoTexts) {
                       "\n")},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it)
-        EXPECT_EQ(m.value(it.key(), "<missing>"), it.value()) << it.key().toStdString();
+        EXPECT_EQ(m.value(it.key(), "<missing>").toStdString(), it.value().toStdString())
+            << it.key().toStdString();
     EXPECT_FALSE(m.contains("MemoNameB")) << "a box on a board bottom has no skid sheet";
 }
 
@@ -158,7 +159,6 @@ TEST(I1PrintSheet, OptionRichSlattedDesign) {
     d.BrdHandls = false;
     d.AddGlassine = true;
     d.AddColor = true;
-    d.NameColor = U("Зелёный");
     d.AddLock = true;
     d.LockTypeCID = 7;
     d.Lock_Cnt = 1200; // counts stay plain
@@ -178,15 +178,17 @@ TEST(I1PrintSheet, OptionRichSlattedDesign) {
     ASSERT_GE(lines.size(), 6);
     EXPECT_EQ(lines[1], U("Интервал между доской: 50,00 мм."));
     EXPECT_EQ(lines[3], "") << "without belts an empty line follows the nails";
-    EXPECT_EQ(lines.mid(4), QStringList({U("- Установить \"Металлические\" ручки"),
-                                         U("- Оббить металлической лентой \"0,5х20\", Длина: "
-                                           "2 520 мм."),
-                                         U("- Оббить изнутри пергамином, S = 3,22 м²"),
-                                         U("- Окрасить ящик в Зелёный цвет, S = 3,82 м²"),
-                                         U("- Установить \"Малый\" замок, 1200 шт."),
-                                         U("- Установить петли: 4 шт."),
-                                         U("- Установить жалюзи: 1 шт."), U("- Установить коробку"),
-                                         U("- Установить ложементы"), "", U("Срочно")}));
+    EXPECT_EQ(lines.mid(4).join('\n').toStdString(),
+              QStringList({U("- Установить \"Металлические\" ручки"),
+                           U("- Оббить металлической лентой \"0,5х20\", Длина: "
+                             "2 520 мм."),
+                           U("- Оббить изнутри пергамином, S = 3,22 м²"),
+                           U("- Окрасить ящик в Красный цвет, S = 3,82 м²"),
+                           U("- Установить \"Малый\" замок, 1200 шт."),
+                           U("- Установить петли: 4 шт."), U("- Установить жалюзи: 1 шт."),
+                           U("- Установить коробку"), U("- Установить ложементы"), "", U("Срочно")})
+                  .join('\n')
+                  .toStdString());
 }
 
 TEST(I1PrintSheet, SkidSheetOfABoxOnRunners) {

@@ -9,14 +9,33 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QToolButton>
 
+namespace {
+
+// Plain white base pictures in every report picture folder, so that the page drawings made
+// after each calculation compose without complaint (the overlays are not needed for that).
+void LayOutReportBases(const QString& appPath) {
+    QImage base(6, 6, QImage::Format_RGB32);
+    base.fill(Qt::white);
+    for (const char* folder : {"Report/I-1", "Report/I-34", "Report/I-2", "Report/VIII-1"}) {
+        const QString dir = appPath + QString::fromLatin1(folder);
+        QDir().mkpath(dir);
+        base.save(dir + QStringLiteral("/Front.bmp"));
+    }
+}
+
+} // namespace
+
 void PageFixture::SetUp() {
     appPath = testsupport::MakeScratchDir(QStringLiteral("pages"));
+    LayOutReportBases(appPath);
     catalog.SetRows(DefaultCatalogRows());
     FPreviousPrompt = Prompt::SetHandler([this](const PromptRequest& request) {
         prompts.append(request);
