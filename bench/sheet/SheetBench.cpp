@@ -44,7 +44,8 @@ public:
         return box.get();
     }
 
-    // The type of each family whose default design has the largest outer volume.
+    // The type of each family whose default design has the largest inner volume; of equal
+    // ones the last in the family's list (the box types on runners come last).
     QStringList LargestPerFamily() {
         const QStringList families[] = {{"I-1", "I-2", "I-3", "I-4"},
                                         {"II-1", "III", "IV", "VI"},
@@ -58,7 +59,7 @@ public:
                 if (!box)
                     continue;
                 const long double volume = box->FGetL() * box->FGetW() * box->FGetH();
-                if (volume > bestVolume) {
+                if (volume >= bestVolume) {
                     bestVolume = volume;
                     best = bid;
                 }
