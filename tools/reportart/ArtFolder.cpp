@@ -6,7 +6,21 @@
 
 namespace art {
 
-ArtFolder::ArtFolder(const QString& name) : FName(name) {}
+ArtFolder::ArtFolder(const QString& name, const QString& outputDir)
+    : FName(name), FOutputDir(outputDir) {
+    if (!FOutputDir.isEmpty() && !QDir().mkpath(FOutputDir))
+        FFailed << FOutputDir;
+}
+
+void ArtFolder::Write(const QString& file, const QImage& image) {
+    FFiles << file;
+    if (FOutputDir.isEmpty())
+        return;
+    const QString path = FOutputDir + QLatin1Char('/') + file;
+    const bool bmp = file.endsWith(QLatin1String(".bmp"));
+    if (!(bmp ? image.save(path, "BMP") : WritePng(image, path)))
+        FFailed << path;
+}
 
 void ArtFolder::Add(const QString& file, const std::function<void(ArtCanvas&)>& draw) {
     ArtCanvas canvas;
@@ -21,33 +35,17 @@ void ArtFolder::Add(const QString& file, const std::function<void(ArtCanvas&)>& 
         if (std::abs(d.x()) > 1 || std::abs(d.y()) > 1 || known->side != it->side)
             FConflicts << file + ": " + it.key();
     }
-    FFiles.insert(file, canvas.Finish());
+    Write(file, canvas.Finish());
 }
 
 void ArtFolder::AddBase() {
     QImage base(Size, Size, QImage::Format_RGB888);
     base.fill(Qt::white);
-    FFiles.insert(QStringLiteral("Front.bmp"), base);
+    Write(QStringLiteral("Front.bmp"), base);
 }
 
 Anchor ArtFolder::Label(const QString& label) const {
     return FLabels.value(label);
-}
-
-bool ArtFolder::Save(const QString& dir, QString* failed) const {
-    if (!QDir().mkpath(dir)) {
-        *failed = dir;
-        return false;
-    }
-    for (auto it = FFiles.cbegin(); it != FFiles.cend(); ++it) {
-        const QString path = dir + QLatin1Char('/') + it.key();
-        const bool bmp = it.key().endsWith(QLatin1String(".bmp"));
-        if (!(bmp ? it.value().save(path, "BMP") : WritePng(it.value(), path))) {
-            *failed = path;
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace art

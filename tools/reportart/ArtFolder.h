@@ -1,5 +1,6 @@
-// The pictures of one report folder ("Report/I-1", …) as they are drawn: every file with its
-// picture, and the places of the dimension figures the overlays carry, by label.
+// The pictures of one report folder ("Report/I-1", …) as they are drawn: each file is written
+// as soon as it is drawn (when an output folder is given), and the places of the dimension
+// figures the overlays carry are kept by label.
 #pragma once
 
 #include "ArtCanvas.h"
@@ -14,7 +15,8 @@ namespace art {
 
 class ArtFolder {
 public:
-    explicit ArtFolder(const QString& name);
+    // outputDir: where the files go; empty to keep only the dimension places.
+    ArtFolder(const QString& name, const QString& outputDir);
 
     QString Name() const { return FName; }
     // Draws one overlay (transparent ground) and keeps it under `file`.
@@ -22,19 +24,22 @@ public:
     // The base bitmap: white, 24 bits.
     void AddBase();
 
-    const QMap<QString, QImage>& Files() const { return FFiles; }
+    // The files drawn so far, and those that could not be written.
+    const QStringList& Files() const { return FFiles; }
+    const QStringList& Failed() const { return FFailed; }
     // The figure's place of a dimension drawn in this folder.
     Anchor Label(const QString& label) const;
     bool HasLabel(const QString& label) const { return FLabels.contains(label); }
     // Labels recorded at two different places by variants of one drawing.
     const QStringList& Conflicts() const { return FConflicts; }
 
-    // Writes every file into `dir` (created); false with the file that failed.
-    bool Save(const QString& dir, QString* failed) const;
-
 private:
+    void Write(const QString& file, const QImage& image);
+
     QString FName;
-    QMap<QString, QImage> FFiles;
+    QString FOutputDir;
+    QStringList FFiles;
+    QStringList FFailed;
     Anchors FLabels;
     QStringList FConflicts;
 };

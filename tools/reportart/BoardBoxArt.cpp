@@ -281,9 +281,10 @@ void EndInnerDims(ArtCanvas& c, const Geometry& g) {
 
 } // namespace
 
-ArtFolder DrawBoardBoxFolder(bool onSkids) {
+ArtFolder DrawBoardBoxFolder(bool onSkids, const QString& reportDir) {
     const Geometry g = GeometryOf(onSkids);
-    ArtFolder f(onSkids ? QStringLiteral("I-34") : QStringLiteral("I-1"));
+    const QString name = onSkids ? QStringLiteral("I-34") : QStringLiteral("I-1");
+    ArtFolder f(name, reportDir.isEmpty() ? QString() : reportDir + "/" + name);
     f.AddBase();
     // Side view.
     f.Add("MainPr.png", [&](ArtCanvas& c) { SideView(c, g, false, false); });

@@ -189,8 +189,8 @@ void EndDims(ArtCanvas& c, bool bars, bool runners) {
 
 } // namespace
 
-ArtFolder DrawFramedBoxFolder() {
-    ArtFolder f(QStringLiteral("I-2"));
+ArtFolder DrawFramedBoxFolder(const QString& reportDir) {
+    ArtFolder f(QStringLiteral("I-2"), reportDir.isEmpty() ? QString() : reportDir + "/I-2");
     f.AddBase();
     f.Add("MainPr.png", [](ArtCanvas& c) { SideView(c, false); });
     f.Add("Main.png", [](ArtCanvas& c) { SideView(c, true); });

@@ -265,8 +265,8 @@ void BoardLidSection(ArtCanvas& c) {
 
 } // namespace
 
-ArtFolder DrawPanelBoxFolder() {
-    ArtFolder f(QStringLiteral("VIII-1"));
+ArtFolder DrawPanelBoxFolder(const QString& reportDir) {
+    ArtFolder f(QStringLiteral("VIII-1"), reportDir.isEmpty() ? QString() : reportDir + "/VIII-1");
     f.AddBase();
     const qreal boxTop = BoxTop - LidH, boxBottom = BoxBottom + InnerRunner + Deck;
     for (const bool side : {true, false}) {

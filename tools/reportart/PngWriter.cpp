@@ -27,20 +27,28 @@ void Chunk(QByteArray& out, const char* type, const QByteArray& data) {
 bool WritePng(const QImage& image, const QString& path) {
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
     const int w = rgba.width(), h = rgba.height();
-    // Each row: filter type 0 (none), then its pixels.
-    QByteArray raw;
-    raw.reserve(qsizetype(h) * (1 + 4 * w));
-    for (int y = 0; y < h; ++y) {
-        raw.append('\0');
-        raw.append(reinterpret_cast<const char*>(rgba.constScanLine(y)), 4 * w);
-    }
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                  reinterpret_cast<const Bytef*>(raw.constData()), uLong(raw.size()),
-                  Z_BEST_SPEED) != Z_OK)
+    // Rows go to the compressor as they lie in the picture: filter type 0 (none), pixels.
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK)
         return false;
-    packed.truncate(qsizetype(packedSize));
+    QByteArray packed;
+    char buffer[1 << 16];
+    auto pump = [&](const void* data, int size, int flush) {
+        z.next_in = static_cast<Bytef*>(const_cast<void*>(data));
+        z.avail_in = uInt(size);
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, flush);
+            packed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0 || (flush == Z_FINISH && z.avail_in > 0));
+    };
+    const char none = 0;
+    for (int y = 0; y < h; ++y) {
+        pump(&none, 1, Z_NO_FLUSH);
+        pump(rgba.constScanLine(y), 4 * w, y + 1 == h ? Z_FINISH : Z_NO_FLUSH);
+    }
+    deflateEnd(&z);
 
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(quint32(w), header.data());

@@ -352,13 +352,14 @@ void SetTable(PageSpec& p, const QString (&table)[5]) {
     std::copy(std::begin(table), std::end(table), p.table);
 }
 
-// The box sheet of the board panel and framed plywood boxes: side view and view A.
-PageSpec BoxPage(const ArtFolder* folder, bool slatted) {
+// The box sheet of the board panel and framed plywood boxes: the side view and the end view
+// (view A where the side view carries the view arrow).
+PageSpec BoxPage(const ArtFolder* folder, bool slatted, bool viewArrow) {
     PageSpec p = HeaderPage(QStringLiteral("Чертёж ящика"), {});
     p.pictures[0] = QStringLiteral("PictureSide");
     p.pictures[1] = QStringLiteral("PictureFront");
     p.captions[0] = QStringLiteral("Вид сбоку");
-    p.captions[1] = QStringLiteral("Вид А");
+    p.captions[1] = viewArrow ? QStringLiteral("Вид А") : QStringLiteral("Вид с торца");
     p.folder = folder;
     p.dims = {{"MemoLen", 0, "Len"},     {"MemoInLen", 0, "InLen"}, {"MemoBeltsLen", 0, "BeltsLen"},
               {"MemoF_WEx", 1, "F_WEx"}, {"MemoF_HEx", 1, "F_HEx"}, {"MemoF_WIn", 1, "F_WIn"},
@@ -443,14 +444,14 @@ QList<SheetSpec> Sheets(const QList<ArtFolder>& folders) {
     return {
         {QStringLiteral("I1.fr3"),
          QStringLiteral("Ящик дощатый ГОСТ 10198, типы I-1, I-2"),
-         {BoxPage(i1, true)}},
+         {BoxPage(i1, true, true)}},
         {QStringLiteral("I3.fr3"),
          QStringLiteral("Ящик дощатый на салазках ГОСТ 10198, типы I-3, I-4"),
-         {BoxPage(i34, true), SkidPage(i34, QStringLiteral("Основание (салазки)"), {},
-                                       QStringLiteral("B"), skidTable, skidPictures)}},
+         {BoxPage(i34, true, true), SkidPage(i34, QStringLiteral("Основание (салазки)"), {},
+                                             QStringLiteral("B"), skidTable, skidPictures)}},
         {QStringLiteral("I2.fr3"),
          QStringLiteral("Ящик из листовых материалов ГОСТ 5959-80, типы II-1, III, IV, VI"),
-         {BoxPage(i2, false)}},
+         {BoxPage(i2, false, false)}},
         {QStringLiteral("I4.fr3"),
          QStringLiteral("Ящик щитовой ГОСТ 10198-10, типы VIII-1, VIII-2, VII-1"),
          {SkidPage(viii, QStringLiteral("Дно (основание)"), {}, {}, BoxTable, bottomPictures),
