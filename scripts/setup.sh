@@ -10,6 +10,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   xvfb xauth fonts-dejavu-core sqlite3 python3
+  poppler-utils
   clang libclang-rt-14-dev
 )
 missing=()

@@ -3,9 +3,14 @@
 #include "report/ReportDocument.h"
 #include "report/ReportTemplateLoader.h"
 
+#include "report/ReportPagePainter.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRectF>
 
 namespace {
@@ -14,6 +19,27 @@ namespace {
 QString TemplatePath(const QString& templateName) {
     QString path = templateName;
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+constexpr double MmPerInch = 25.4;
+constexpr double MinDpi = 1;
+constexpr double MaxDpi = 1200;
+// A page picture larger than this is refused rather than allocated (A4 at 1200 dpi fits).
+constexpr double MaxImagePixels = 150e6;
+// PDF coordinates: fine enough that lines and pictures land exactly; text stays text.
+constexpr int PdfDpi = 1200;
+
+bool Refuse(QString* error, const QString& reason) {
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// Fonts, and with them any drawing of text, need the GUI application object.
+bool CanDrawText(QString* error) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return true;
+    return Refuse(error, QStringLiteral("drawing a sheet needs a QGuiApplication"));
 }
 
 } // namespace
@@ -126,16 +152,88 @@ QSizeF TReport::PageSizeMm(int page) const {
     return FDoc->Pages[page].SizeMm;
 }
 
-void TReport::RenderPage(int, QPainter&, const QRectF&) const {}
-
-QImage TReport::RenderPageImage(int, double) const {
-    return {};
+void TReport::RenderPage(int page, QPainter& painter, const QRectF& target) const {
+    if (!FDoc || page < 0 || page >= FDoc->Pages.size() || !CanDrawText(nullptr))
+        return;
+    ReportPagePainter::Paint(FDoc->Pages[page], painter, target);
 }
 
-bool TReport::ExportPdf(const QString&, QString*) const {
-    return false;
+QImage TReport::RenderPageImage(int page, double dpi) const {
+    const QSizeF sizeMm = PageSizeMm(page);
+    if (sizeMm.isEmpty() || !(dpi >= MinDpi && dpi <= MaxDpi) || !CanDrawText(nullptr))
+        return {};
+    const QSize pixels = (sizeMm / MmPerInch * dpi).toSize();
+    if (double(pixels.width()) * pixels.height() > MaxImagePixels)
+        return {};
+    QImage image(pixels, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const int dotsPerMeter = qRound(dpi / MmPerInch * 1000);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderPage(page, painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    return image;
 }
 
-bool TReport::ExportJpeg(const QString&, double, QString*) const {
-    return false;
+bool TReport::ExportPdf(const QString& fileName, QString* error) const {
+    if (!FDoc)
+        return Refuse(error, QStringLiteral("no template is loaded"));
+    if (!CanDrawText(error))
+        return false;
+    QPdfWriter writer(fileName);
+    writer.setCreator(QStringLiteral("Древар"));
+    writer.setTitle(QFileInfo(FTemplateName).completeBaseName());
+    writer.setResolution(PdfDpi);
+    QPainter painter;
+    for (int page = 0; page < PageCount(); ++page) {
+        const QSizeF sizeMm = FDoc->Pages[page].SizeMm;
+        writer.setPageLayout(
+            QPageLayout(QPageSize(sizeMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        if (page == 0) {
+            if (!painter.begin(&writer))
+                return Refuse(
+                    error,
+                    QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(fileName)));
+        } else {
+            writer.newPage();
+        }
+        RenderPage(page, painter, QRectF(QPointF(0, 0), sizeMm / MmPerInch * PdfDpi));
+    }
+    if (!painter.end())
+        return Refuse(
+            error,
+            QStringLiteral("%1 could not be finished").arg(QDir::toNativeSeparators(fileName)));
+    return true;
+}
+
+QString TReport::JpegPageFileName(const QString& fileName, int page) {
+    if (page == 0)
+        return fileName;
+    const QString suffix = QStringLiteral("-%1").arg(page + 1);
+    const QLatin1String jpg(".jpg");
+    if (fileName.endsWith(jpg, Qt::CaseInsensitive))
+        return fileName.left(fileName.size() - jpg.size()) + suffix + fileName.right(jpg.size());
+    return fileName + suffix;
+}
+
+bool TReport::ExportJpeg(const QString& fileName, double dpi, QString* error) const {
+    if (!FDoc)
+        return Refuse(error, QStringLiteral("no template is loaded"));
+    if (!CanDrawText(error))
+        return false;
+    for (int page = 0; page < PageCount(); ++page) {
+        const QImage image = RenderPageImage(page, dpi);
+        if (image.isNull())
+            return Refuse(
+                error, QStringLiteral("page %1 cannot be drawn at %2 dpi").arg(page + 1).arg(dpi));
+        const QString name = JpegPageFileName(fileName, page);
+        if (!image.save(name, "JPG", 100))
+            return Refuse(
+                error, QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(name)));
+    }
+    return true;
 }

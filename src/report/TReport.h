@@ -41,23 +41,30 @@ public:
     QString MemoText(const QString& name) const;
     QImage Picture(const QString& name) const;
 
-    // What was filled in, in the order of filling (memo texts; picture files, base first).
+    // What was filled in, in the order of filling (memo texts; picture files, base first). An
+    // object filled again keeps its place and shows the last text or files.
     const QList<QPair<QString, QString>>& FilledMemos() const;
     const QList<QPair<QString, QStringList>>& FilledPictures() const;
 
     // Pages of the sheet, in millimetres.
     int PageCount() const;
     QSizeF PageSizeMm(int page) const;
-    // Draws page `page` (0-based) scaled into `target` (device units of the painter).
+    // Draws page `page` (0-based) scaled into `target` (device units of the painter). Drawing
+    // needs a QGuiApplication (fonts); without one nothing is drawn.
     void RenderPage(int page, QPainter& painter, const QRectF& target) const;
-    // The page as a picture at `dpi` dots per inch, white background.
+    // The page as a picture at `dpi` (1 … 1200) dots per inch, white background; a null
+    // picture for a page that does not exist or would not fit in memory.
     QImage RenderPageImage(int page, double dpi) const;
 
-    // A vector PDF of all pages (text stays text).
+    // A vector PDF of all pages, each at its template size without margins (text stays text,
+    // selectable; fonts are embedded).
     bool ExportPdf(const QString& fileName, QString* error = nullptr) const;
     // JPEG pictures of all pages (quality 100): page 1 under fileName, page N as the name with
     // "-N" before ".jpg".
     bool ExportJpeg(const QString& fileName, double dpi, QString* error = nullptr) const;
+    // The file page `page` (0-based) of a JPEG export goes to: "a.jpg", "a-2.jpg", … (the
+    // ".jpg" matched in any letter case); a name not ending in ".jpg" gets "-N" at its end.
+    static QString JpegPageFileName(const QString& fileName, int page);
 
 private:
     std::unique_ptr<ReportDocument> FDoc;
