@@ -2,6 +2,8 @@
 
 #include "CBDRulesI4.h"
 #include "CalculationI4.h"
+#include "PreviewI4.h"
+#include "PrintSheetI4.h"
 
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
@@ -108,7 +110,29 @@ bool TBoxDataI4::ReplaceTemplate(int TMP, QString& STR) const {
 }
 
 int TBoxDataI4::Calc() {
-    return RunCalc([this] { Calculation(); });
+    return RunCalc([this] {
+        Calculation();
+        CreatePreview();
+    });
+}
+
+void TBoxDataI4::CreatePreview() {
+    PreviewI4 preview(Ctx.AppPath, BoxData, FBoxType);
+    preview.Draw();
+    PreviewImage = preview.Image();
+    PreviewFiles = preview.Files();
+}
+
+bool TBoxDataI4::ConstructPrint(TReport* Report, const QByteArray& Data) {
+    if (!Report)
+        return false;
+    TMinBoxData R = BoxData;
+    if (!Data.isEmpty()) {
+        if (Data.size() != static_cast<qsizetype>(sizeof R))
+            return false;
+        std::memcpy(static_cast<void*>(&R), Data.constData(), sizeof R);
+    }
+    return PrintSheetI4(Ctx.AppPath, Ctx.catalog, R, RecordBoxType(R, FBoxType)).Construct(*Report);
 }
 
 TFrameRegisterRecord TBoxDataI4::Init() {

@@ -16,6 +16,9 @@ public:
 
     bool ReplaceTemplate(int TMP, QString& STR) const override;
     int Calc() override;
+    // The print sheet of the design (Data empty) or of a stored record (an archived box).
+    bool ConstructPrint(TReport* Report, const QByteArray& Data) override;
+    void CreatePreview() override;
     TFrameRegisterRecord Init() override;
     void LoadProp() override;
     void SaveProp() override;
