@@ -126,25 +126,43 @@ TEST_F(I4Sheet, TitlesAndSizesOfTheFourSheets) {
     });
     ASSERT_TRUE(Print(*b));
     EXPECT_EQ(report->TemplateName(), QStringLiteral("Report/I4.fr3"));
-    const TMinBoxData& BD = b->Data();
-    const QString weight = GroupDigits(FloatToStr2(BD.Weight));
-    ASSERT_GE(BD.Weight, 1000.0L) << "a weight that shows its digit groups";
     for (const char* sheet : {"", "Face", "Top", "Side"}) {
         SCOPED_TRACE(sheet);
         const QString memo = QStringLiteral("Memo") + QLatin1String(sheet);
         EXPECT_EQ(Memo(memo + "Name"), QStringLiteral("ООО «Ёлка»"));
-        EXPECT_EQ(Memo(memo + "Size"), "12 500 x 1 400 x 2 300 (~" + weight + " кг.)");
+        EXPECT_EQ(Memo(memo + "Size"), QStringLiteral("12 500 x 1 400 x 2 300 (~1 538,56 кг.)"));
         EXPECT_EQ(Memo(memo + "Count"), QStringLiteral("1 200 шт."));
-        EXPECT_EQ(Memo(memo + "M3"), FloatToStr2(BD.M3) + " м³");
+        EXPECT_EQ(Memo(memo + "M3"), QStringLiteral("2,41 м³"));
     }
-    EXPECT_TRUE(weight.contains(' ') && weight.contains(',')) << weight.toStdString();
-    // The inner length with both cross bars is added up in metres, then shown.
-    EXPECT_EQ(Memo("MemoF_LInWithB"), QStringLiteral("12 700"));
-    EXPECT_EQ(Memo("MemoExL"), GroupDigits(FloatToShort(BD.BoxExL * 1000)));
-    EXPECT_EQ(Memo("MemoTlEx"), Memo("MemoExL"));
-    EXPECT_EQ(Memo("MemoExH"), GroupDigits(FloatToShort(BD.BottomH * 1000)));
-    EXPECT_EQ(Memo("MemoFd"), GroupDigits(FloatToShort(BD.FaceD * 1000)));
+    const struct {
+        const char* memo;
+        const char* text;
+    } sizes[] = {
+        {"MemoExL", "12 808"},
+        {"MemoTlEx", "12 808"},
+        {"MemoExW", "1 508"},
+        {"MemoTwEx", "1 508"},
+        {"MemoExH", "225"},
+        {"MemoFaceFrameD", "54"},
+        {"MemoFd", "54"},
+        // The inner length with both cross bars is added up in metres, then shown.
+        {"MemoF_LInWithB", "12 700"},
+        {"MemoTlIn", "12 700"},
+        {"MemoTwIn", "1 400"},
+        {"MemoTopD", "50"},
+        {"MemoFIw", "1 400"},
+        {"MemoFOh", "2 350"},
+        {"MemoFIBelth", "1 125"},
+    };
+    for (const auto& s : sizes)
+        EXPECT_EQ(Memo(QLatin1String(s.memo)), QString::fromUtf8(s.text)) << s.memo;
+    const TMinBoxData& BD = b->Data();
+    EXPECT_EQ(Memo("MemoSIw"), GroupDigits(FloatToShort(BD.SideW * 1000)));
     EXPECT_EQ(Memo("MemoSOh"), GroupDigits(FloatToShort(BD.SideH * 1000)));
+    EXPECT_EQ(Memo("MemoSd"), GroupDigits(FloatToShort(BD.SideD * 1000)));
+    // An area has two decimals, a count of nails none and no digit groups.
+    EXPECT_TRUE(Memo("MemoP1Add")->contains(QStringLiteral("S = 17,50 м²")));
+    EXPECT_TRUE(Memo("MemoP1Add")->endsWith(QStringLiteral(", Кол-во: 6823")));
     // No memo outside the template's eleven printed rows, none missing from the template.
     for (const auto& [memo, text] : report->FilledMemos())
         EXPECT_TRUE(report->HasMemo(memo)) << memo.toStdString();
@@ -365,9 +383,9 @@ TEST_F(I4Sheet, DrawingsOfTheSheetAndThePreview) {
           {"TopSz1_2.png"},
           {"TopSz2_2.png"},
           {"FaceOutSz.png"},
-          {"FaceSz.png"},
+          {"FaceSzEx.png"}, // nailed boxes have no inner frame
           {"SideOutSz.png", "SideBeltSz.png", "SideOutVertBelt.png"},
-          {"SideSz.png", "SideBeltSz.png", "SideVertBelt.png"}},
+          {"SideSzEx.png"}},
          {"MSide_2.png", "MSideBelt2.png", "MSideBand.png"},
          {"MFace_2.png", "MFaceBand.png"}},
         {"VIII-2 braces",
@@ -391,7 +409,8 @@ TEST_F(I4Sheet, DrawingsOfTheSheetAndThePreview) {
         ASSERT_EQ(report->FilledPictures().size(), kPictures.size());
         for (int i = 0; i < kPictures.size(); ++i) {
             EXPECT_EQ(report->FilledPictures().at(i).first, kPictures.at(i));
-            EXPECT_EQ(report->FilledPictures().at(i).second, InFolder(c.pictures.at(i)));
+            EXPECT_EQ(report->FilledPictures().at(i).second.join(" | "),
+                      InFolder(c.pictures.at(i)).join(" | "));
         }
         EXPECT_EQ(b->PreviewFiles, (QList<QStringList>{InFolder(c.side), InFolder(c.end)}));
         EXPECT_EQ(b->PreviewImage.size(), QSize(366, 732));
@@ -416,7 +435,7 @@ TEST_F(I4Sheet, SideInsideOfBoardPanels) {
             BD.StrengType = c.streng;
         });
         ASSERT_TRUE(Print(*b));
-        EXPECT_EQ(PictureFiles("PictureSI"), InFolder(c.overlays));
+        EXPECT_EQ(PictureFiles("PictureSI").join(" | "), InFolder(c.overlays).join(" | "));
     }
 }
 
