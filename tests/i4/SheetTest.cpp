@@ -534,7 +534,16 @@ TEST_F(I4Sheet, FailuresTellTheUserAndGiveNoSheet) {
     EXPECT_TRUE(b->PreviewFiles.isEmpty());
     EXPECT_EQ(b->PreviewImage.size(), QSize(366, 732));
 
-    // No template at all.
+    // A template that is not one, then none at all.
+    messages.clear();
+    WriteTemplate("<report version=\"1\">");
+    EXPECT_FALSE(Print(*b));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().text.startsWith("Не смог загрузить шаблон печати \"" +
+                                                 ctx.AppPath + "Report/I4.fr3\"\n"))
+        << messages.first().text.toStdString();
+    EXPECT_GT(messages.first().text.size(), messages.first().text.indexOf('\n') + 1)
+        << "the loader's reason follows";
     messages.clear();
     ASSERT_TRUE(QFile::remove(ctx.AppPath + "Report/I4.fr3"));
     EXPECT_FALSE(Print(*b));

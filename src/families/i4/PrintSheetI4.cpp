@@ -68,7 +68,7 @@ bool PrintSheetI4::LoadTemplate(TReport& Report) const {
     if (!Report.Load(FAppPath, TemplateName(), &error)) {
         MessageSink::Show(
             QStringLiteral("Ошибка"),
-            QStringLiteral("Не смог загрузить шаблон печати \"%1\"\r\n%2").arg(path, error),
+            QStringLiteral("Не смог загрузить шаблон печати \"%1\"\n%2").arg(path, error),
             MessageIcon::Warning);
         return false;
     }
