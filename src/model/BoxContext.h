@@ -1,7 +1,7 @@
 // What a box design object reaches outside itself: the program folder, the catalog
-// snapshot, the block list of the 3D model, the shared results list and the workflow's hook that
-// makes a box type the current one. Owned by the application (or a test), shared by
-// all box objects.
+// snapshot, the block list of the 3D model, the shared results list, the workflow's hook that
+// makes a box type the current one and the window's printing. Owned by the application (or a
+// test), shared by all box objects.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,7 @@
 class Catalog;
 class BlockList;
 class TResultsList;
+class TPrintHost;
 
 struct BoxContext {
     QString AppPath; // the program folder, ending with '/'
@@ -17,4 +18,5 @@ struct BoxContext {
     BlockList* blocks = nullptr; // the box manager's list in the window; may be null
     TResultsList* results = nullptr;
     std::function<void(const QString&)> setCurrentBID;
+    TPrintHost* printHost = nullptr; // the window's printing; null without a window
 };

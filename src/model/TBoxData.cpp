@@ -5,6 +5,7 @@
 #include "MessageSink.h"
 #include "ProgramPaths.h"
 #include "TBoxPage.h"
+#include "TPrintHost.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,16 +62,39 @@ bool TBoxData::ChangeMask() {
     return false;
 }
 
-int TBoxData::Print(TReport*, bool) {
-    return -1;
+int TBoxData::Print(TReport* Report, bool Quick) {
+    TPrintHost* host = Ctx.printHost;
+    if (!host || !Report)
+        return -2;
+    if (!Quick && !host->ExecPrintDialog())
+        return -1;
+    host->ClearReport(*Report);
+    host->ShowReport(*Report);
+    host->ProcessMessages();
+    if (!ConstructPrint(Report, QByteArray()))
+        return -3;
+    QString error;
+    host->ProcessMessages();
+    if (!host->PrintReport(*Report, error)) {
+        MessageSink::Show(QStringLiteral("Упс"), QStringLiteral("Произошла ошибка: ") + error,
+                          MessageIcon::Warning);
+        return -2;
+    }
+    host->ProcessMessages();
+    host->ShowReport(*Report);
+    host->ShowNotice(QStringLiteral("Документ печатается..."));
+    return 0;
 }
 
 bool TBoxData::ConstructPrint(TReport*, const QByteArray&) {
     return false;
 }
 
-int TBoxData::Preview(TReport*) {
-    return -1;
+int TBoxData::Preview(TReport* Report) {
+    if (!ConstructPrint(Report, QByteArray()))
+        return -1;
+    ShowSheet(*Report);
+    return 0;
 }
 
 TBoxPage* TBoxData::Page() const {
@@ -123,9 +147,27 @@ void TBoxData::SaveProp() {
     ini.Save();
 }
 
-void TBoxData::ShowArchBox(TReport*) {}
+void TBoxData::ShowArchBox(TReport* Report) {
+    TPrintHost* host = Ctx.printHost;
+    if (!host)
+        return;
+    const std::unique_ptr<ArchiveRow> row = host->CurrentArchiveRow();
+    QByteArray stored;
+    if (row && GetArchData(*row, stored))
+        ShowBoxData(stored, Report);
+}
 
-void TBoxData::ShowBoxData(const QByteArray&, TReport*) {}
+void TBoxData::ShowBoxData(const QByteArray& Data, TReport* Report) {
+    if (ConstructPrint(Report, Data))
+        ShowSheet(*Report);
+}
+
+void TBoxData::ShowSheet(TReport& Report) {
+    if (TPrintHost* host = Ctx.printHost) {
+        host->ShowReport(Report);
+        host->ShowPreviewPage();
+    }
+}
 
 void TBoxData::CreatePreview() {}
 

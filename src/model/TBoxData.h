@@ -73,8 +73,14 @@ public:
     virtual bool ReplaceTemplate(int TMP, QString& STR) const = 0;
     virtual bool ChangeMask();
     virtual int Calc() = 0;
+    // Prints the box's sheet through the window (Ctx.printHost): 0 printed, -1 the print
+    // dialog was cancelled, -2 printing failed (or there is no window), -3 no sheet was built.
+    // Quick prints without the dialog.
     virtual int Print(TReport* Report, bool Quick);
+    // Builds the family's print sheet into Report for the record Data, or for the box's own
+    // record when Data is empty; false when no sheet could be built.
     virtual bool ConstructPrint(TReport* Report, const QByteArray& Data);
+    // Builds the own sheet and shows it on the preview page; -1 when it could not be built.
     virtual int Preview(TReport* Report);
     virtual TFrameRegisterRecord Init() = 0;
     virtual bool CBD();
@@ -86,7 +92,10 @@ public:
     virtual void SaveProp();
     virtual void SetUID(int32_t aUID) = 0;
     virtual void SetDefault() = 0;
+    // Shows the sheet of the archive's current row (a record of this family), leaving the
+    // design being edited as it is.
     virtual void ShowArchBox(TReport* Report);
+    // Shows the sheet of the record Data on the preview page when it can be built.
     virtual void ShowBoxData(const QByteArray& Data, TReport* Report);
     virtual bool InsertDataFromArch(const ArchiveRow& Table, bool Jump);
     // Redraws the page's two-view drawing (PreviewImage) from the record; run after each
@@ -155,6 +164,9 @@ protected:
     // Reads and writes the naming mask in an open Properties.ini.
     void LoadMask(const IniFile& ini);
     void SaveMask(IniFile& ini) const;
+
+    // Shows the built sheet in the window's preview and switches to the preview page.
+    void ShowSheet(TReport& Report);
 
     // Runs a family's calculation body as Calc does: makes the own BID current, turns every
     // error into -1 with FCalculated false (what was written so far stays), 0 on success.

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
@@ -94,7 +95,7 @@ TEST_F(WindowTest, EveryCommandIsPresentAndUnbuiltOnesSayInDevelopment) {
                                   "Печать",
                                   "Быстрая печать",
                                   "Настройка печати",
-                                  "Страницы",
+                                  "Экспорт в PDF",
                                   "Материал",
                                   "Заказчики",
                                   "Обновить значения",
@@ -120,6 +121,11 @@ TEST_F(WindowTest, EveryCommandIsPresentAndUnbuiltOnesSayInDevelopment) {
     EXPECT_EQ(w.findChild<QAbstractButton*>("CheckBoxAutoCalc")->toolTip(),
               "Авторасчет при переходе на новый ящик");
     EXPECT_EQ(w.findChild<QAction*>("ActionPrint")->shortcut(), QKeySequence("Ctrl+P"));
+    // "Страницы" and "Копии" are fields of the print group.
+    auto* pages = w.findChild<QLineEdit*>("EditPrintPages");
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->placeholderText(), "Пример: 1, 3-4");
+    EXPECT_EQ(w.findChild<QSpinBox*>("SpinEditPrintCopies")->maximum(), 9999);
     for (const char* page : {"TabSheetMain", "TabSheetPackI1", "TabSheetPackI2", "TabSheetPackI4",
                              "TabSheetCalc", "TabSheetDataBase", "TabSheetPreview", "TabSheetArch",
                              "TabSheetWork", "TabSheetCostumers"})
@@ -182,7 +188,7 @@ TEST_F(WindowTest, ResultsColumnsKeepTheirWidthsAndTheTotalColumnStaysWithinLimi
 TEST_F(WindowTest, SettingsRoundTripThroughConfigIni) {
     TMainForm& w = OpenWindow();
     w.findChild<QAbstractButton*>("CheckBoxAutoCalc")->setChecked(false);
-    w.findChild<QSpinBox*>("SpinEditCopies")->setValue(3);
+    w.findChild<QSpinBox*>("SpinEditPrintCopies")->setValue(3);
     w.Controller().PrepareBox("IV", true, true);
     w.resize(1100, 800);
     ASSERT_TRUE(w.SaveParam());
@@ -197,7 +203,7 @@ TEST_F(WindowTest, SettingsRoundTripThroughConfigIni) {
     TMainForm& again = OpenWindow();
     EXPECT_EQ(again.width(), 1100);
     EXPECT_FALSE(again.AutoCalc());
-    EXPECT_EQ(again.findChild<QSpinBox*>("SpinEditCopies")->value(), 3);
+    EXPECT_EQ(again.findChild<QSpinBox*>("SpinEditPrintCopies")->value(), 3);
     EXPECT_EQ(again.Controller().CurrentBID, "IV");
     EXPECT_EQ(again.CurrentPage()->objectName(), "TabSheetMain") << "reopened without a jump";
     EXPECT_EQ(again.Document(), "\"Тип IV\"");
@@ -265,7 +271,7 @@ TEST_F(WindowTest, EnterInASingleLineFieldMovesToTheNextControl) {
     w.show();
     w.activateWindow();
     w.GoToMenu(w.MenuPage("MenuPageDraw"));
-    auto* copies = w.findChild<QSpinBox*>("SpinEditCopies");
+    auto* copies = w.findChild<QSpinBox*>("SpinEditPrintCopies");
     copies->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(copies->hasFocus());

@@ -312,6 +312,41 @@ const QHash<QString, Drawing>& Drawings() {
              p.drawPolyline(QPolygonF({{7, 22}, {11, 16}, {14, 20}, {17, 17}, {19, 22}}));
              Arrow(p, s.accent, QPointF(18, 10), QPointF(29, 10));
          }},
+        {"export-pdf",
+         [](QPainter& p, const Pens& s) {
+             Page(p, s, {4, 4, 18, 24});
+             Lines(p, s.ink, 7, 12, 9, 3);
+             QFont small = p.font();
+             small.setPixelSize(7);
+             p.setFont(small);
+             p.setPen(s.accent);
+             p.drawText(QRectF(4, 20, 18, 8), Qt::AlignCenter, QStringLiteral("PDF"));
+             Arrow(p, s.accent, QPointF(18, 10), QPointF(29, 10));
+         }},
+        {"page-first",
+         [](QPainter& p, const Pens& s) {
+             p.setPen(s.ink);
+             p.drawLine(QPointF(9, 8), QPointF(9, 24));
+             p.setPen(s.accent);
+             p.drawPolyline(QPolygonF({{22, 8}, {13, 16}, {22, 24}}));
+         }},
+        {"page-prior",
+         [](QPainter& p, const Pens& s) {
+             p.setPen(s.accent);
+             p.drawPolyline(QPolygonF({{20, 8}, {11, 16}, {20, 24}}));
+         }},
+        {"page-next",
+         [](QPainter& p, const Pens& s) {
+             p.setPen(s.accent);
+             p.drawPolyline(QPolygonF({{12, 8}, {21, 16}, {12, 24}}));
+         }},
+        {"page-last",
+         [](QPainter& p, const Pens& s) {
+             p.setPen(s.accent);
+             p.drawPolyline(QPolygonF({{10, 8}, {19, 16}, {10, 24}}));
+             p.setPen(s.ink);
+             p.drawLine(QPointF(23, 8), QPointF(23, 24));
+         }},
         {"database", [](QPainter& p, const Pens& s) { Cylinder(p, s); }},
         {"database-edit",
          [](QPainter& p, const Pens& s) {

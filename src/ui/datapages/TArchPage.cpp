@@ -64,11 +64,9 @@ TArchPage::TArchPage(TDataPageHost host, QWidget* parent)
     AddCommand(QStringLiteral("ButtonArchLoadLast"), QStringLiteral("Загрузить последний"),
                QStringLiteral("last"), [this] { LoadLast(); })
         ->setToolTip(QStringLiteral("Открыть последний ящик текущего типа из архива"));
-    QToolButton* open =
-        AddCommand(QStringLiteral("ButtonArchOpen"), QStringLiteral("Открыть чертёж записи"),
-                   QStringLiteral("preview"), [] {});
-    open->setEnabled(false);
-    open->setToolTip(QStringLiteral("Открыть чертёж записи — в разработке (вместе с печатью)"));
+    AddCommand(QStringLiteral("ButtonArchOpen"), QStringLiteral("Открыть чертёж записи"),
+               QStringLiteral("preview"), [this] { OpenDrawing(); })
+        ->setToolTip(QStringLiteral("Показать лист печати выбранного ящика, не трогая текущий"));
     NewCommandRow();
     AddCommand(QStringLiteral("ButtonArchDelete"), QStringLiteral("Удалить выбранную запись"),
                QStringLiteral("clear"), [this] { DeleteSelected(); });
@@ -235,6 +233,18 @@ void TArchPage::InsertSelected() {
         return;
     ShowReopened(*box);
     FHost.view.ShowInfo(QStringLiteral("Ящик извлечён из архива"));
+}
+
+void TArchPage::OpenDrawing() {
+    TableView& view = FHost.db.ArchiveView();
+    if (view.RecNo() < 0 || !FShowDrawing)
+        return;
+    TBoxData* box = FHost.controller.FindBoxByBID(view.AsString(QStringLiteral("BoxType")));
+    if (!box) {
+        FHost.controller.ShowProblem(3);
+        return;
+    }
+    FShowDrawing(*box);
 }
 
 void TArchPage::LoadLast() {

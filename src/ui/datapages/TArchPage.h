@@ -1,9 +1,11 @@
 // The page "Архив": the archive of calculated boxes with its filters (customer, date
-// range, search), storing the current design, reopening a stored one as the design, and
-// deleting or clearing rows.
+// range, search), storing the current design, reopening a stored one as the design, showing
+// a stored one's print sheet, and deleting or clearing rows.
 #pragma once
 
 #include "TDataPage.h"
+
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +22,9 @@ public:
     bool AddToArchive();
     void InsertSelected(); // "Вставить выбранную запись"
     void LoadLast();       // "Загрузить последний"
+    void OpenDrawing();    // "Открыть чертёж записи"
+    // How the print sheet of the current row is shown, given the box of the row's type.
+    void SetDrawingShower(std::function<void(TBoxData&)> show) { FShowDrawing = std::move(show); }
     void DeleteSelected(); // "Удалить выбранную запись"
     void ClearArchive();   // "Очистить архив"
     // Refills the customer drop-down from the customers of the archive rows shown.
@@ -46,4 +51,5 @@ private:
     QDateEdit* FFrom = nullptr;
     QDateEdit* FTo = nullptr;
     QLineEdit* FSearch = nullptr;
+    std::function<void(TBoxData&)> FShowDrawing;
 };

@@ -9,6 +9,7 @@
 #include "app/RestartApp.h"
 #include "app/SystemInfo.h"
 #include "data/DataBase.h"
+#include "data/StoredRow.h"
 #include "model/IniFile.h"
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
@@ -28,6 +29,9 @@
 #include "ui/pages/i1/TPageI1.h"
 #include "ui/pages/i2/TPageI2.h"
 #include "ui/pages/i4/TPageI4.h"
+#include "ui/preview/TPreviewPage.h"
+#include "ui/preview/TPrintService.h"
+#include "ui/preview/TReportCommands.h"
 #include "ui/windows/TAboutWindow.h"
 #include "ui/windows/TFeaturesWindow.h"
 
@@ -41,6 +45,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -140,6 +145,7 @@ void TMainForm::FormCreate() {
     });
 
     CreateSnapshots();
+    CreateReportCommands();
 
     SetTitle(QStringLiteral("Древар"));
     SetDocument(QString());
@@ -177,6 +183,32 @@ void TMainForm::FormCreate() {
     }
     qApp->installEventFilter(this);
     FController->Started = true;
+}
+
+void TMainForm::CreateReportCommands() {
+    FReports = new TReportCommands({*FController, *this, FSettings, *FPreviewPage, *FCopies,
+                                    *FPrintPages, *FAddToArch, *FSaveCostum,
+                                    [this] { GoToMenu(MenuPage(QStringLiteral("MenuPageDraw"))); },
+                                    [this] {
+                                        raise();
+                                        activateWindow();
+                                    }},
+                                   this);
+    FCtx.printHost = &FReports->Printing();
+    FReports->ConnectCommands(FActions);
+    if (!FDataPages)
+        return;
+    FReports->SetAfterPrint(
+        [this] { return FDataPages->ArchPage()->AddToArchive(); },
+        [this] { return FDataPages->CostumersPage()->AddActiveCostumer(false); });
+    FReports->Printing().SetArchiveRowSource([this]() -> std::unique_ptr<ArchiveRow> {
+        const TableView& view = FDataBase->ArchiveView();
+        if (view.RecNo() < 0)
+            return nullptr;
+        return std::make_unique<StoredRow>(view);
+    });
+    FDataPages->ArchPage()->SetDrawingShower(
+        [this](TBoxData& box) { FReports->ShowArchivedSheet(box); });
 }
 
 bool TMainForm::Started() const {
@@ -277,13 +309,14 @@ void TMainForm::CreateActions() {
     MakeAction("ActionPrintSetup", "Настройка печати", "print-setup");
     MakeAction("ActionPrintSetupSettings", "Настройка печати", "print-setup");
     FActions["ActionPrintSetupSettings"]->setIconText(QStringLiteral("Настройка\nпечати"));
-    MakeAction("ActionPages", "Страницы", "pages");
     MakeAction("ActionPreview", "Пред. просмотр", "preview");
     FActions["ActionPreview"]->setIconText(QStringLiteral("Пред.\nпросмотр"));
     MakeAction("ActionPreviewDraw", "Пред. просмотр", "preview");
     FActions["ActionPreviewDraw"]->setIconText(QStringLiteral("Пред.\nпросмотр"));
     MakeAction("ActionExport", "Экспорт чертежа в JPEG", "export");
     MakeAction("ActionExportDraw", "Экспорт чертежа в JPEG", "export");
+    MakeAction("ActionExportPdf", "Экспорт в PDF", "export-pdf");
+    MakeAction("ActionExportPdfDraw", "Экспорт в PDF", "export-pdf");
     MakeAction("ActionExportFolder", "Открыть каталог экспорта", "folder-open");
     MakeAction("ActionExportFolderDraw", "Открыть каталог экспорта", "folder-open");
 
@@ -403,6 +436,7 @@ QWidget* TMainForm::BuildBoxMenu() {
     RibbonGroup* actions = page->AddGroup(QStringLiteral("Действия"));
     actions->AddSmall(FActions["ActionData"], MakeMenu({"ActionDefault", "ActionSetDefault"}));
     actions->AddSmall(FActions["ActionExport"], MakeMenu({"ActionExportFolder"}));
+    actions->AddSmall(FActions["ActionExportPdf"]);
     actions->AddSmall(FActions["ActionLoadLast"]);
     actions->AddSmall(FActions["ActionCopyInfo"], MakeMenu({"ActionChangeMask"}));
     page->Finish();
@@ -428,21 +462,31 @@ QWidget* TMainForm::BuildDrawMenu() {
     print->AddLarge(FActions["ActionPrint"]);
     print->AddSmall(FActions["ActionQuickPrint"]);
     print->AddSmall(FActions["ActionPrintSetup"]);
-    print->AddSmall(FActions["ActionPages"]);
 
-    auto* copies = new QWidget;
-    auto* copiesLayout = new QHBoxLayout(copies);
-    copiesLayout->setContentsMargins(4, 0, 0, 0);
-    auto* copiesLabel = new QLabel(QStringLiteral("Копии"), copies);
-    FCopies = new QSpinBox(copies);
-    FCopies->setObjectName(QStringLiteral("SpinEditCopies"));
-    FCopies->setRange(1, 999);
+    auto* fields = new QWidget;
+    auto* fieldsLayout = new QGridLayout(fields);
+    fieldsLayout->setContentsMargins(4, 0, 0, 0);
+    fieldsLayout->setVerticalSpacing(2);
+    auto* pagesLabel = new QLabel(QStringLiteral("Страницы"), fields);
+    FPrintPages = new QLineEdit(fields);
+    FPrintPages->setObjectName(QStringLiteral("EditPrintPages"));
+    FPrintPages->setPlaceholderText(QStringLiteral("Пример: 1, 3-4"));
+    FPrintPages->setToolTip(QStringLiteral("Пример: 1, 3-4 (пусто — все страницы)"));
+    FPrintPages->setFixedWidth(96);
+    pagesLabel->setBuddy(FPrintPages);
+    auto* copiesLabel = new QLabel(QStringLiteral("Копии"), fields);
+    FCopies = new QSpinBox(fields);
+    FCopies->setObjectName(QStringLiteral("SpinEditPrintCopies"));
+    FCopies->setRange(1, 9999);
     FCopies->setAlignment(Qt::AlignRight);
+    FCopies->setFixedWidth(96);
     FCopies->setToolTip(QStringLiteral("Число копий при печати"));
     copiesLabel->setBuddy(FCopies);
-    copiesLayout->addWidget(copiesLabel);
-    copiesLayout->addWidget(FCopies);
-    print->AddStacked(copies);
+    fieldsLayout->addWidget(pagesLabel, 0, 0, Qt::AlignRight);
+    fieldsLayout->addWidget(FPrintPages, 0, 1);
+    fieldsLayout->addWidget(copiesLabel, 1, 0, Qt::AlignRight);
+    fieldsLayout->addWidget(FCopies, 1, 1);
+    print->AddColumn(fields);
     FAddToArch =
         MakeCheckBox(QStringLiteral("CheckBoxAddToArch"), QStringLiteral("Добавить в архив"), true,
                      QStringLiteral("После печати добавить ящик в архив"));
@@ -455,6 +499,7 @@ QWidget* TMainForm::BuildDrawMenu() {
     RibbonGroup* tools = page->AddGroup(QStringLiteral("Инструменты"));
     tools->AddLarge(FActions["ActionPreviewDraw"]);
     tools->AddSmall(FActions["ActionExportDraw"]);
+    tools->AddSmall(FActions["ActionExportPdfDraw"]);
     tools->AddSmall(FActions["ActionExportFolderDraw"]);
     page->Finish();
     return page;
@@ -541,9 +586,8 @@ QWidget* TMainForm::BuildMainPages() {
                                  : BuildPlaceholderPage(QStringLiteral("TabSheetDataBase"),
                                                         QStringLiteral("База данных"),
                                                         QStringLiteral("База данных не открыта.")));
-    FPages->addWidget(BuildPlaceholderPage(
-        QStringLiteral("TabSheetPreview"), QStringLiteral("Пред. просмотр "),
-        QStringLiteral("Предварительный просмотр листа печати — в разработке.")));
+    FPreviewPage = new TPreviewPage;
+    FPages->addWidget(FPreviewPage);
     if (FDataPages) {
         FPages->addWidget(FDataPages->ArchPage());
         FPages->addWidget(FDataPages->WorkPage());
@@ -889,6 +933,7 @@ bool TMainForm::LoadParam() {
     FSaveCostum->setChecked(FSettings.SaveCostum);
     FAddToArch->setChecked(FSettings.AddToArch);
     FCopies->setValue(FSettings.Copies);
+    FReports->Printing().SetSelectedPrinter(FSelectedPrinter, FSettings.Printer);
     FController->CurrentBID = FSettings.LastBox;
     if (FDataPages)
         FDataPages->ApplySettings(FSettings);
@@ -923,6 +968,7 @@ bool TMainForm::SaveParam() {
     FSettings.SaveCostum = FSaveCostum->isChecked();
     FSettings.AddToArch = FAddToArch->isChecked();
     FSettings.Copies = FCopies->value();
+    FSelectedPrinter = FReports->Printing().SelectedPrinter();
     FSettings.LastBox = FController->CurrentBID;
     if (FDataPages)
         FDataPages->StoreSettings(FSettings);

@@ -38,6 +38,9 @@ class T3DView;
 class TFilePopup;
 class TSnapshots;
 class FitImageView;
+class QLineEdit;
+class TPreviewPage;
+class TReportCommands;
 class TResultsList;
 class TipPanel;
 
@@ -107,6 +110,9 @@ public:
     void ReloadCostumersDataCtrl();
     // The database, archive, work-list and customers pages; null without a database.
     TDataPages* DataPages() const { return FDataPages; }
+    // The print sheet with its preview, printing and export commands.
+    TReportCommands& Reports() { return *FReports; }
+    TPreviewPage* PreviewPage() const { return FPreviewPage; }
     void ShowInformation();
     void ShowAbout();
     void ShowFeatures();
@@ -163,6 +169,7 @@ private:
     QCheckBox* MakeCheckBox(const QString& name, const QString& text, bool working,
                             const QString& hint = {});
     void ApplyMode3D();
+    void CreateReportCommands();
     void ShowPageAndRaise(const QString& objectName);
     QWidget* BuildDrawingPanel(QWidget* parent);
     void CreateSnapshots();
@@ -212,6 +219,9 @@ private:
     QCheckBox* FAddToArch = nullptr;
     QCheckBox* FSaveCostum = nullptr;
     QSpinBox* FCopies = nullptr;
+    QLineEdit* FPrintPages = nullptr;
+    TPreviewPage* FPreviewPage = nullptr;
+    TReportCommands* FReports = nullptr;
     NoticeBanner* FBanner = nullptr;
     TipPanel* FTip = nullptr;
     TFilePopup* FFilePopup = nullptr;

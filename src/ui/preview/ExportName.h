@@ -1,0 +1,14 @@
+// The file name proposed for an exported sheet: the export counter in nine digits, the
+// customer (made safe for a file name) and the box's outer sizes in whole millimetres,
+// "000000002-ООО Лес-1200x800x600".
+#pragma once
+
+#include <QString>
+
+// The text with every character a file name cannot hold (a path separator, a character
+// other systems refuse in names, a control character) replaced by "_".
+QString SafeFileNamePart(const QString& text);
+
+// Sizes in millimetres, rounded half to even.
+QString ExportBaseName(int boxInc, const QString& costumer, long double L, long double W,
+                       long double H);

@@ -1,0 +1,118 @@
+#include "TPreviewPage.h"
+
+#include "TReportPreview.h"
+#include "WheelPaging.h"
+#include "ui/controls/CommandIcons.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+TPreviewPage::TPreviewPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TabSheetPreview"));
+    setProperty("caption", QStringLiteral("Пред. просмотр "));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("PanelPreviewTools"));
+    auto* tools = new QHBoxLayout(bar);
+    tools->setContentsMargins(12, 4, 12, 4);
+    tools->setSpacing(2);
+    auto* heading = new QLabel(QStringLiteral("Пред. просмотр"), bar);
+    heading->setObjectName(QStringLiteral("PageHeading"));
+    tools->addWidget(heading);
+    tools->addStretch(1);
+    FFirst = NavButton(QStringLiteral("ButtonPreviewFirst"), QStringLiteral("Первая страница"),
+                       QStringLiteral("page-first"));
+    FPrior = NavButton(QStringLiteral("ButtonPreviewPrior"), QStringLiteral("Предыдущая страница"),
+                       QStringLiteral("page-prior"));
+    FPageLabel = new QLabel(bar);
+    FPageLabel->setObjectName(QStringLiteral("LabelPreviewPage"));
+    FPageLabel->setAlignment(Qt::AlignCenter);
+    FPageLabel->setMinimumWidth(140);
+    FNext = NavButton(QStringLiteral("ButtonPreviewNext"), QStringLiteral("Следующая страница"),
+                      QStringLiteral("page-next"));
+    FLast = NavButton(QStringLiteral("ButtonPreviewLast"), QStringLiteral("Последняя страница"),
+                      QStringLiteral("page-last"));
+    for (QWidget* w : {static_cast<QWidget*>(FFirst), static_cast<QWidget*>(FPrior),
+                       static_cast<QWidget*>(FPageLabel), static_cast<QWidget*>(FNext),
+                       static_cast<QWidget*>(FLast)})
+        tools->addWidget(w);
+    tools->addStretch(1);
+    layout->addWidget(bar);
+
+    FPreview = new TReportPreview(this);
+    layout->addWidget(FPreview, 1);
+    connect(FFirst, &QToolButton::clicked, FPreview, &TReportPreview::First);
+    connect(FPrior, &QToolButton::clicked, FPreview, &TReportPreview::Prior);
+    connect(FNext, &QToolButton::clicked, FPreview, &TReportPreview::Next);
+    connect(FLast, &QToolButton::clicked, FPreview, &TReportPreview::Last);
+    connect(FPreview, &TReportPreview::PageChanged, this, &TPreviewPage::UpdateNavigation);
+    UpdateNavigation(0, 0);
+    qApp->installEventFilter(this);
+}
+
+TPreviewPage::~TPreviewPage() {
+    qApp->removeEventFilter(this);
+}
+
+QToolButton* TPreviewPage::NavButton(const QString& name, const QString& hint,
+                                     const QString& icon) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setIcon(CommandIcon(icon));
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    return button;
+}
+
+void TPreviewPage::ShowReport(const TReport* report) {
+    FPreview->ShowReport(report);
+}
+
+void TPreviewPage::UpdateNavigation(int page, int count) {
+    FPageLabel->setText(count == 0 ? QStringLiteral("Нет страниц")
+                                   : QStringLiteral("Страница %1 из %2").arg(page).arg(count));
+    FFirst->setEnabled(page > 1);
+    FPrior->setEnabled(page > 1);
+    FNext->setEnabled(page < count);
+    FLast->setEnabled(page < count);
+}
+
+bool TPreviewPage::HandleWheel(const QWheelEvent& event) {
+    const int delta = event.angleDelta().y();
+    if (delta == 0 || !isVisible() || !window()->isActiveWindow())
+        return false;
+    switch (WheelPagingFor(FPreview->PageCount(), FPreview->CurrentPage(), delta > 0)) {
+    case WheelPagingStep::PriorPage:
+        FPreview->Prior();
+        break;
+    case WheelPagingStep::NextPage:
+        FPreview->Next();
+        break;
+    case WheelPagingStep::ScrollUp:
+    case WheelPagingStep::ScrollDown: {
+        const bool up = delta > 0;
+        QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier);
+        QCoreApplication::sendEvent(FPreview, &key);
+        break;
+    }
+    }
+    return true;
+}
+
+bool TPreviewPage::eventFilter(QObject* watched, QEvent* event) {
+    // Every wheel turn in the window passes here first, wherever the mouse is.
+    if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == window() &&
+        HandleWheel(*static_cast<QWheelEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}

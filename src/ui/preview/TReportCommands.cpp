@@ -1,0 +1,180 @@
+#include "TReportCommands.h"
+
+#include "ExportName.h"
+#include "SaveFileDialog.h"
+#include "TPreviewPage.h"
+#include "TPrintService.h"
+#include "app/TSettings.h"
+#include "model/TBoxData.h"
+#include "report/TReport.h"
+#include "ui/mainwindow/TBoxController.h"
+#include "ui/mainwindow/TWorkflowView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const QString AllFiles = QStringLiteral("Все файлы (*.*)");
+
+// Shows the wait cursor while an export or print runs.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+TReportCommands::TReportCommands(Window window, QObject* parent)
+    : QObject(parent), FWindow(std::move(window)), FReport(std::make_unique<TReport>()),
+      FPrinting(std::make_unique<TPrintService>(FWindow.view, FWindow.previewPage, FWindow.copies,
+                                                FWindow.pages)) {}
+
+TReportCommands::~TReportCommands() = default;
+
+void TReportCommands::SetAfterPrint(std::function<bool()> addToArchive,
+                                    std::function<bool()> saveCostumer) {
+    FAddToArchive = std::move(addToArchive);
+    FSaveCostumer = std::move(saveCostumer);
+}
+
+void TReportCommands::ConnectCommands(const QHash<QString, QAction*>& actions) {
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"ActionPrint", [this] { PrintSheet(false); }},
+        {"ActionQuickPrint", [this] { PrintSheet(true); }},
+        {"ActionPrintSetup", [this] { PrintSetup(); }},
+        {"ActionPrintSetupSettings", [this] { PrintSetup(); }},
+        {"ActionPreview", [this] { PreviewSheet(true); }},
+        {"ActionPreviewDraw", [this] { PreviewSheet(false); }},
+        {"ActionExport", [this] { ExportJpeg(); }},
+        {"ActionExportDraw", [this] { ExportJpeg(); }},
+        {"ActionExportPdf", [this] { ExportPdf(); }},
+        {"ActionExportPdfDraw", [this] { ExportPdf(); }},
+        {"ActionExportFolder", [this] { OpenExportFolder(); }},
+        {"ActionExportFolderDraw", [this] { OpenExportFolder(); }},
+    };
+    for (const auto& [name, handler] : commands) {
+        QAction* action = actions.value(QString::fromLatin1(name));
+        if (!action)
+            continue;
+        action->setEnabled(true);
+        action->setToolTip(action->text());
+        connect(action, &QAction::triggered, this, handler);
+    }
+}
+
+void TReportCommands::PrintSheet(bool quick) {
+    TBoxData* box = nullptr;
+    if (!FWindow.controller.GetReadyBox(true, box))
+        return;
+    int result = 0;
+    {
+        WaitCursor wait;
+        result = box->Print(FReport.get(), quick);
+    }
+    if (result != 0) {
+        FWindow.view.ShowInfo(QStringLiteral("Печать отменена!"));
+        return;
+    }
+    if (FWindow.addToArch.isChecked() && FAddToArchive)
+        FAddToArchive();
+    if (FWindow.saveCostum.isChecked() && FSaveCostumer)
+        FSaveCostumer();
+    if (!quick && FWindow.bringToFront)
+        FWindow.bringToFront();
+}
+
+void TReportCommands::PrintSetup() {
+    FPrinting->SetupPrinter();
+}
+
+void TReportCommands::PreviewSheet(bool menuButton) {
+    TBoxData* box = nullptr;
+    if (!FWindow.controller.GetReadyBox(true, box))
+        return;
+    if (box->Preview(FReport.get()) != 0)
+        FWindow.view.ShowError(QStringLiteral("Лист печати не построен"));
+    if (!menuButton)
+        return;
+    if (FWindow.showDrawMenu)
+        FWindow.showDrawMenu();
+    if (FWindow.bringToFront)
+        FWindow.bringToFront();
+}
+
+void TReportCommands::ExportJpeg() {
+    ExportSheet({QStringLiteral("Сохранить отчет как рисунок"),
+                 QStringLiteral("Точечные рисунки (*.jpg)"), QStringLiteral("jpg")});
+}
+
+void TReportCommands::ExportPdf() {
+    ExportSheet({QStringLiteral("Сохранить отчет как PDF"), QStringLiteral("Документы PDF (*.pdf)"),
+                 QStringLiteral("pdf")});
+}
+
+void TReportCommands::ExportSheet(const ExportKind& kind) {
+    TBoxData* box = nullptr;
+    if (!FWindow.controller.GetReadyBox(true, box))
+        return;
+    TSettings& settings = FWindow.settings;
+    ++settings.BoxInc;
+    const QString name = ExportBaseName(settings.BoxInc, box->FGetCostumer(), box->FGetL(),
+                                        box->FGetW(), box->FGetH()) +
+                         QLatin1Char('.') + kind.suffix;
+    const QString folder = settings.LastExportFolder;
+    const SaveFileRequest request{kind.caption,
+                                  folder.isEmpty() ? name : QDir(folder).filePath(name),
+                                  {AllFiles, kind.filter},
+                                  1,
+                                  kind.suffix};
+    const QString file = SaveFileDialog::Ask(FWindow.view.DialogParent(), request);
+    if (file.isEmpty()) {
+        FWindow.view.ShowWarning(QStringLiteral("Экспорт отменён!"));
+        return;
+    }
+    settings.LastExportFolder = QFileInfo(file).absolutePath();
+    if (WriteExport(*box, kind, file))
+        FWindow.view.ShowInfo(QStringLiteral("Экспорт успешно завершён"));
+}
+
+bool TReportCommands::WriteExport(TBoxData& box, const ExportKind& kind, const QString& file) {
+    WaitCursor wait;
+    if (box.Preview(FReport.get()) != 0) {
+        FWindow.view.ShowError(QStringLiteral("Лист печати не построен"));
+        return false;
+    }
+    QCoreApplication::processEvents();
+    QString error;
+    const bool written = kind.suffix == QLatin1String("pdf")
+                             ? FReport->ExportPdf(file, &error)
+                             : FReport->ExportJpeg(file, JpegDpi, &error);
+    box.Preview(FReport.get());
+    if (!written)
+        FWindow.view.ShowError(QStringLiteral("Экспорт не выполнен: ") + error);
+    return written;
+}
+
+void TReportCommands::OpenExportFolder() {
+    const QString folder = FWindow.settings.LastExportFolder;
+    if (folder.isEmpty()) {
+        FWindow.view.ShowError(QStringLiteral("Экспорт ранее не выполнялся"));
+        return;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        FWindow.view.ShowError(QStringLiteral("Каталог больше не сущ."));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void TReportCommands::ShowArchivedSheet(TBoxData& box) {
+    box.ShowArchBox(FReport.get());
+}
