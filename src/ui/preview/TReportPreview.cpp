@@ -24,11 +24,7 @@ TReportPreview::TReportPreview(QWidget* parent) : QAbstractScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    viewport()->setAutoFillBackground(true);
-    QPalette pal = viewport()->palette();
-    pal.setColor(QPalette::Window, SurroundColor);
-    viewport()->setPalette(pal);
-    viewport()->setBackgroundRole(QPalette::Window);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TReportPreview::ShowReport(const TReport* report) {
@@ -132,6 +128,7 @@ const QImage& TReportPreview::PageImage() {
 
 void TReportPreview::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), SurroundColor);
     const QRect page = PageRect();
     if (page.isEmpty()) {
         painter.setPen(Qt::white);
