@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,3 +123,44 @@ TEST(SheetCommand, TheTableShowsTheDescriptionUnderTheTitle) {
 }
 
 } // namespace
+
+// The calculator itself, copied into a program folder with the template: it starts its own
+// offscreen application for the files.
+TEST(SheetCommand, WritesThePrintSheetToPdfAndJpeg) {
+    const QString app = FolderWithTemplate();
+    const QString calc = app + "drevar-calc";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DREVAR_APP_DIR "/drevar-calc"), calc));
+    auto run = [&](const QStringList& args) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        process.setProcessEnvironment(env);
+        process.start(calc, args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return process.exitCode();
+    };
+    const QString pdf = app + "out/box.pdf";
+    const QString jpeg = app + "out/box.jpg";
+    QDir().mkpath(app + "out");
+    ASSERT_EQ(run({"--type", "I-1", "--set", "Costumer=Тара-Сервис", "--pdf", pdf, "--jpeg", jpeg}),
+              0);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    // The texts stay text: the customer comes back out of the PDF, Cyrillic included.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(U("Тара-Сервис")));
+    const QImage page(jpeg);
+    ASSERT_FALSE(page.isNull());
+    // A4 at 300 dots per inch.
+    EXPECT_NEAR(page.width(), 2480, 2);
+    EXPECT_NEAR(page.height(), 3508, 2);
+
+    // No template for the I-3 family here: nothing to write.
+    EXPECT_EQ(run({"--type", "I-3", "--pdf", app + "out/none.pdf"}), CalcRunner::SheetFailed);
+    EXPECT_FALSE(QFile::exists(app + "out/none.pdf"));
+}
