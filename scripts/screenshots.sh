@@ -18,4 +18,10 @@ export QT_QPA_PLATFORM=offscreen
 "$work/app/drevar" --screenshot docs/calculation.png --type I-1
 "$work/app/drevar" --screenshot docs/page-i1.png --type I-1 --page TabSheetPackI1
 "$work/app/drevar" --screenshot docs/page-viii1.png --type VIII-1 --page TabSheetPackI4
+# Two print sheets as the customer receives them: the PDF of drevar-calc, drawn by poppler.
+"$work/app/drevar-calc" --type I-1 --set "Costumer=ООО Ромашка" --pdf "$work/i1.pdf" >/dev/null
+"$work/app/drevar-calc" --type VIII-1 --set "Costumer=ООО Ромашка" --pdf "$work/viii1.pdf" >/dev/null
+pdftoppm -r 80 -png -singlefile "$work/i1.pdf" docs/sheet-i1
+pdftoppm -r 80 -png -singlefile -f 1 -l 1 "$work/viii1.pdf" docs/sheet-viii1
 echo "docs/gallery.png docs/calculation.png docs/page-i1.png docs/page-viii1.png"
+echo "docs/sheet-i1.png docs/sheet-viii1.png"
