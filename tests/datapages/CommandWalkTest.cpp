@@ -14,6 +14,9 @@
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TFilePopup.h"
 #include "ui/mainwindow/TSnapshots.h"
+#include "ui/preview/SaveFileDialog.h"
+#include "ui/preview/TPrintService.h"
+#include "ui/preview/TReportCommands.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,24 +45,6 @@ public:
     QList<QUrl> opened;
 public slots:
     void Open(const QUrl& url) { opened.append(url); }
-};
-
-// The commands of the print sheet, made with the report pages. Until they work they are
-// disabled and say "в разработке"; each one that works is moved into the walk below.
-const QStringList kPendingReportCommands = {
-    "Чертёж|Печать",
-    "Чертёж|Быстрая печать",
-    "Чертёж|Настройка печати",
-    "Чертёж|Пред. просмотр",
-    "Чертёж|Экспорт чертежа в JPEG",
-    "Чертёж|Открыть каталог экспорта",
-    "Ящик|Пред. просмотр",
-    "Ящик|Экспорт чертежа в JPEG",
-    "Ящик|Экспорт чертежа в JPEG|Открыть каталог экспорта",
-    "Настройки|Настройка печати",
-    "Файл|Пред. просмотр",
-    "Файл|Печать",
-    "Ctrl+P",
 };
 
 // Menu button captions and their menu pages.
@@ -458,27 +443,55 @@ TEST_F(CommandWalkTest, TheSwitchesWorkAndAreKept) {
         EXPECT_FALSE(ini.ReadBool(s.section, s.key, true)) << s.key;
 }
 
-// The report commands still in the making say so; none is silently dead.
-TEST_F(CommandWalkTest, PendingReportCommandsSayTheyAreInTheMaking) {
+// The print sheet's commands: each reaches its operation. The print dialog and the save
+// dialog are answered "cancel" and the scratch folder has no templates, so nothing prints.
+TEST_F(CommandWalkTest, EveryReportCommandWorks) {
     OpenWindow();
-    for (const QString& path : kPendingReportCommands) {
-        SCOPED_TRACE(path.toStdString());
-        if (path == "Ctrl+P") {
-            EXPECT_EQ(window->findChild<QAction*>("ActionPrint")->shortcut(),
-                      QKeySequence("Ctrl+P"));
-            continue;
-        }
-        QObject* control = Find(path);
-        ASSERT_NE(control, nullptr);
-        if (Enabled(control))
-            continue;
-        const QString tip = qobject_cast<QAction*>(control)
-                                ? static_cast<QAction*>(control)->toolTip()
-                                : static_cast<QWidget*>(control)->toolTip();
-        EXPECT_TRUE(tip.contains("в разработке")) << tip.toStdString();
-    }
-    auto* open = window->findChild<QAbstractButton*>("ButtonArchOpen");
-    ASSERT_NE(open, nullptr);
+    int printDialogs = 0;
+    window->Reports().Printing().SetDialogHandler([&](QPrinter&, QWidget*) {
+        ++printDialogs;
+        return false;
+    });
+    QStringList saveDialogs;
+    const SaveFileDialog::Handler previousSave =
+        SaveFileDialog::SetHandler([&](const SaveFileRequest& request) {
+            saveDialogs << request.caption;
+            return QString();
+        });
+    const auto printDialogsShown = [&](int n) {
+        return [&, n] {
+            const bool shown = printDialogs == n;
+            printDialogs = 0;
+            return shown;
+        };
+    };
+    const auto saveDialogShown = [&](const QString& caption) {
+        return [&, caption] {
+            const bool shown = saveDialogs == QStringList{caption};
+            saveDialogs.clear();
+            return shown;
+        };
+    };
+    const QString jpeg = "Сохранить отчет как рисунок";
+    Walk({
+        {"Чертёж|Печать", {.banner = "ПЕЧАТЬ ОТМЕНЕНА!", .check = printDialogsShown(1)}},
+        {"Чертёж|Быстрая печать", {.banner = "ПЕЧАТЬ ОТМЕНЕНА!", .check = printDialogsShown(0)}},
+        {"Чертёж|Настройка печати", {.check = printDialogsShown(1)}},
+        {"Чертёж|Пред. просмотр", {.banner = "ЛИСТ ПЕЧАТИ НЕ ПОСТРОЕН"}},
+        {"Чертёж|Экспорт чертежа в JPEG",
+         {.banner = "ЭКСПОРТ ОТМЕНЁН!", .check = saveDialogShown(jpeg)}},
+        {"Чертёж|Открыть каталог экспорта", {.banner = "ЭКСПОРТ РАНЕЕ НЕ ВЫПОЛНЯЛСЯ"}},
+        {"Ящик|Пред. просмотр", {.banner = "ЛИСТ ПЕЧАТИ НЕ ПОСТРОЕН"}},
+        {"Ящик|Экспорт чертежа в JPEG",
+         {.banner = "ЭКСПОРТ ОТМЕНЁН!", .check = saveDialogShown(jpeg)}},
+        {"Ящик|Экспорт чертежа в JPEG|Открыть каталог экспорта",
+         {.banner = "ЭКСПОРТ РАНЕЕ НЕ ВЫПОЛНЯЛСЯ"}},
+        {"Настройки|Настройка печати", {.check = printDialogsShown(1)}},
+        {"Файл|Пред. просмотр", {.banner = "ЛИСТ ПЕЧАТИ НЕ ПОСТРОЕН"}},
+        {"Файл|Печать", {.banner = "ПЕЧАТЬ ОТМЕНЕНА!", .check = printDialogsShown(1)}},
+    });
+    EXPECT_EQ(window->findChild<QAction*>("ActionPrint")->shortcut(), QKeySequence("Ctrl+P"));
+    SaveFileDialog::SetHandler(previousSave);
 }
 
 } // namespace
