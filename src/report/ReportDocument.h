@@ -24,6 +24,7 @@ struct ReportTextStyle {
     bool Wrap = true;
     int Rotate = 0; // 0, or 90: read bottom to top
     double PaddingMm = 0.5;
+    bool Fit = false; // a text too long for the rectangle is written smaller instead of cut
 };
 
 struct ReportObject {

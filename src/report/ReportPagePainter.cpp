@@ -1,5 +1,6 @@
 #include "report/ReportPagePainter.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -11,6 +12,10 @@ namespace {
 // of tens of pixels whatever the device, and lines break at the same words everywhere.
 constexpr double TextUnitsPerMm = 20;
 constexpr double MmPerPoint = 25.4 / 72;
+// A fitting text is made smaller in steps of 5 %, down to half its size at most (below that it
+// is cut like any other text).
+constexpr double FitStep = 0.95;
+constexpr double MinFitShare = 0.5;
 
 QString TextLines(const QString& text) {
     QString lines = text;
@@ -30,6 +35,24 @@ QFont TextFont(const ReportTextStyle& style, const QPainter& painter) {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     return font;
+}
+
+// The text's writing area in text units: the rectangle (turned for a rotated text) less its
+// padding, its origin at the rectangle's corner where the first line starts.
+QRectF TextArea(const ReportObject& object) {
+    QSizeF box = object.RectMm.size();
+    if (object.Style.Rotate == 90)
+        box.transpose();
+    const double padding = object.Style.PaddingMm * TextUnitsPerMm;
+    return QRectF(QPointF(0, 0), box * TextUnitsPerMm)
+        .adjusted(padding, padding, -padding, -padding);
+}
+
+QTextOption TextOption(const ReportTextStyle& style) {
+    QTextOption option(style.HAlign | style.VAlign);
+    option.setWrapMode(style.Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                  : QTextOption::NoWrap);
+    return option;
 }
 
 } // namespace
@@ -92,26 +115,59 @@ void ReportPagePainter::PaintText(const ReportObject& object, QPainter& painter)
     painter.save();
     painter.setClipRect(object.RectMm, Qt::IntersectClip);
     // The text's own frame: origin at its first line's start, x along the text.
-    QSizeF box = object.RectMm.size();
     if (style.Rotate == 90) {
         painter.translate(object.RectMm.bottomLeft());
         painter.rotate(-90);
-        box.transpose();
     } else {
         painter.translate(object.RectMm.topLeft());
     }
     painter.scale(1 / TextUnitsPerMm, 1 / TextUnitsPerMm);
-    const double padding = style.PaddingMm * TextUnitsPerMm;
-    const QRectF area =
-        QRectF(QPointF(0, 0), box * TextUnitsPerMm).adjusted(padding, padding, -padding, -padding);
-
-    QTextOption option(style.HAlign | style.VAlign);
-    option.setWrapMode(style.Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                  : QTextOption::NoWrap);
-    painter.setFont(TextFont(style, painter));
+    ReportTextStyle written = style;
+    written.SizePt = WrittenSizePt(object, painter);
+    painter.setFont(TextFont(written, painter));
     painter.setPen(Qt::black);
-    painter.drawText(area, TextLines(object.Text), option);
+    painter.drawText(TextArea(object), TextLines(object.Text), TextOption(style));
     painter.restore();
+}
+
+bool ReportPagePainter::FitsAt(const ReportObject& object, double sizePt, QPainter& painter) {
+    ReportTextStyle style = object.Style;
+    style.SizePt = sizePt;
+    painter.setFont(TextFont(style, painter));
+    const QRectF area = TextArea(object);
+    const QRectF used =
+        painter.boundingRect(area, TextLines(object.Text), TextOption(object.Style));
+    // A hundredth of a millimetre for the rounding of the font engine.
+    const double slack = 0.01 * TextUnitsPerMm;
+    return used.width() <= area.width() + slack && used.height() <= area.height() + slack;
+}
+
+double ReportPagePainter::WrittenSizePt(const ReportObject& object, QPainter& painter) {
+    const double size = object.Style.SizePt;
+    if (!object.Style.Fit || object.Text.isEmpty() || FitsAt(object, size, painter))
+        return size;
+    const double smallest = size * MinFitShare;
+    double tried = size;
+    while (tried * FitStep >= smallest) {
+        tried *= FitStep;
+        if (FitsAt(object, tried, painter))
+            return tried;
+    }
+    return smallest;
+}
+
+bool ReportPagePainter::TextFits(const ReportObject& object) {
+    if (object.Text.isEmpty())
+        return true;
+    QImage device(1, 1, QImage::Format_RGB32);
+    QPainter painter(&device);
+    return FitsAt(object, object.Style.SizePt, painter);
+}
+
+double ReportPagePainter::WrittenSizePt(const ReportObject& object) {
+    QImage device(1, 1, QImage::Format_RGB32);
+    QPainter painter(&device);
+    return WrittenSizePt(object, painter);
 }
 
 QRectF ReportPagePainter::FitPicture(const QSizeF& pictureSize, const QRectF& box) {

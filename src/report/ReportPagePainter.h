@@ -16,9 +16,18 @@ public:
     // proportions kept, centred.
     static QRectF FitPicture(const QSizeF& pictureSize, const QRectF& box);
 
+    // Whether the text of a memo or fixed text fits its rectangle at its own size, every line
+    // whole (needs a QGuiApplication for the fonts).
+    static bool TextFits(const ReportObject& object);
+    // The size in points the text is written at: its own, or for a text marked to fit that
+    // does not, the largest of the smaller steps down to half its size at which it fits.
+    static double WrittenSizePt(const ReportObject& object);
+
 private:
     static void PaintObject(const ReportObject& object, QPainter& painter);
     static void PaintText(const ReportObject& object, QPainter& painter);
+    static bool FitsAt(const ReportObject& object, double sizePt, QPainter& painter);
+    static double WrittenSizePt(const ReportObject& object, QPainter& painter);
     static void PaintPicture(const ReportObject& object, QPainter& painter);
     static void PaintBorder(const QRectF& rect, double widthMm, QPainter& painter);
     static void SetPen(double widthMm, QPainter& painter);

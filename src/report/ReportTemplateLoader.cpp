@@ -218,7 +218,7 @@ bool ReportTemplateLoader::ReadTextStyle(ReportTextStyle& style) {
         style.Font = font->trimmed();
     double rotate = style.Rotate;
     if (!Number("size", style.SizePt, 1, 200) || !Flag("bold", style.Bold) ||
-        !Flag("italic", style.Italic) || !Flag("wrap", style.Wrap) ||
+        !Flag("italic", style.Italic) || !Flag("wrap", style.Wrap) || !Flag("fit", style.Fit) ||
         !Number("padding", style.PaddingMm, 0, 100) ||
         !Choice(
             "align", style.HAlign,

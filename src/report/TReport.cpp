@@ -129,6 +129,16 @@ QString TReport::MemoText(const QString& name) const {
     return memo ? memo->Text : QString();
 }
 
+bool TReport::MemoTextFits(const QString& name) const {
+    const ReportObject* memo = FDoc ? FDoc->Find(name, ReportObjectKind::Memo) : nullptr;
+    return !memo || ReportPagePainter::TextFits(*memo);
+}
+
+double TReport::MemoWrittenSizePt(const QString& name) const {
+    const ReportObject* memo = FDoc ? FDoc->Find(name, ReportObjectKind::Memo) : nullptr;
+    return memo ? ReportPagePainter::WrittenSizePt(*memo) : 0;
+}
+
 QImage TReport::Picture(const QString& name) const {
     const ReportObject* object = FDoc ? FDoc->Find(name, ReportObjectKind::Picture) : nullptr;
     return object ? object->Picture : QImage();

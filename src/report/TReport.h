@@ -39,6 +39,12 @@ public:
     bool SetMemoText(const QString& name, const QString& text);
     bool SetPicture(const QString& name, const QImage& picture, const QStringList& files);
     QString MemoText(const QString& name) const;
+    // Whether a memo's text fits its rectangle at the template's font size, no line cut off
+    // (true for a memo the template does not hold); needs a QGuiApplication for the fonts.
+    bool MemoTextFits(const QString& name) const;
+    // The font size the memo's text is drawn at (smaller than the template's when it is marked
+    // to fit and would not); 0 for a memo the template does not hold.
+    double MemoWrittenSizePt(const QString& name) const;
     QImage Picture(const QString& name) const;
 
     // What was filled in, in the order of filling (memo texts; picture files, base first). An

@@ -140,6 +140,57 @@ TEST(ReportRenderTest, WordWrapBreaksALongLineAndNoWrapKeepsItOnOne) {
     EXPECT_GT(single.width(), 27 * PxPerMm); // up to the memo's right edge, cut there
 }
 
+// The number of separate bands of ink from top to bottom inside `area`: one per text line.
+int InkBands(const QImage& image, const QRect& area) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const bool ink = !InkBox(image, QRect(area.left(), y, area.width(), 1)).isNull();
+        bands += ink && !inBand;
+        inBand = ink;
+    }
+    return bands;
+}
+
+TEST(ReportRenderTest, AFittingTextIsWrittenSmallerWithEveryLineUpToHalfItsSize) {
+    // Ten-point lines are about 4 mm high: two of them fit the 12 mm memo.
+    const QByteArray memo = "<memo name=\"M\" x=\"10\" y=\"10\" w=\"40\" h=\"12\" size=\"10\"";
+    const QRect area = MmRect(10, 10, 40, 12);
+    struct Case {
+        const char* what;
+        QString text;
+        bool fit;
+        bool fits;     // at its own size
+        double sizeLo; // the size it is written at
+        double sizeHi;
+        bool whole; // every line seen inside the memo (else the last are cut)
+    };
+    const Case cases[] = {
+        {"short", "1", true, true, 10, 10, true},
+        {"four lines, cut", "1\n2\n3\n4", false, false, 10, 10, false},
+        {"four lines, fitted", "1\n2\n3\n4", true, false, 5.5, 8, true},
+        // Ten lines would need less than half the size: half it is, and the rest is cut.
+        {"ten lines", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10", true, false, 5, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TReport report;
+        ASSERT_TRUE(report.LoadFromData(Page(memo + (c.fit ? " fit=\"1\"/>" : "/>")), "T.fr3"));
+        ASSERT_TRUE(report.SetMemoText(QStringLiteral("M"), c.text));
+        EXPECT_EQ(report.MemoTextFits(QStringLiteral("M")), c.fits);
+        const double size = report.MemoWrittenSizePt(QStringLiteral("M"));
+        EXPECT_GE(size, c.sizeLo);
+        EXPECT_LE(size, c.sizeHi);
+        const QImage image = report.RenderPageImage(0, Dpi);
+        const int lines = c.text.count(QLatin1Char('\n')) + 1;
+        if (c.whole)
+            EXPECT_EQ(InkBands(image, area), lines);
+        else
+            EXPECT_LT(InkBands(image, area), lines);
+        EXPECT_TRUE(area.contains(InkBox(image)));
+    }
+}
+
 TEST(ReportRenderTest, FontSizeBoldAndBorderChangeTheInk) {
     const QByteArray memo = "<memo name=\"M\" x=\"10\" y=\"10\" w=\"80\" h=\"30\" ";
     const QString text = QStringLiteral("Ящик");

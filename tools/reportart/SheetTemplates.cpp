@@ -10,16 +10,20 @@ namespace art {
 namespace {
 
 // The A4 sheet, millimetres: the drawing frame (20 mm binding margin), the header, the two
-// pictures, the parts table, the additional work and the title block.
+// pictures, the parts table, the additional work and the title block. The additional work
+// takes what the others leave: 20 lines of 8 pt, enough for every option of a box and a
+// note of a few lines.
 constexpr double PageW = 210, PageH = 297;
 constexpr double FrameL = 20, FrameT = 5, FrameR = 205, FrameB = 292;
 constexpr double PictureY = 35, PictureSize = 90;
 constexpr double PictureLeftX = 22, PictureRightX = 113;
-constexpr double TableY = 134, TableHeaderH = 7, RowH = 5;
+constexpr double TableY = 128, TableHeaderH = 6, RowH = 4.6;
 constexpr int Rows = 11;
+constexpr double CellInset = 0.8;
 constexpr double TableColumns[] = {FrameL, 100, 125, 150, 178, FrameR};
-constexpr double AdvY = 198;
-constexpr double TitleY = 250;
+constexpr double AdvY = TableY + TableHeaderH + Rows * RowH + 1;
+constexpr double AdvHeadH = 5;
+constexpr double TitleY = 260;
 
 // Dimension figures: font size and box sizes around the point on the dimension line.
 constexpr double DimFont = 8;
@@ -46,6 +50,7 @@ struct Style {
     bool wrap = true;
     int rotate = 0;
     double padding = -1;
+    bool fit = false; // written smaller rather than cut when too long
 };
 
 // Writes the elements of one page.
@@ -104,6 +109,8 @@ private:
             x.writeAttribute(QStringLiteral("rotate"), QString::number(s.rotate));
         if (s.padding >= 0)
             x.writeAttribute(QStringLiteral("padding"), Num(s.padding));
+        if (s.fit)
+            x.writeAttribute(QStringLiteral("fit"), QStringLiteral("1"));
     }
     QXmlStreamWriter& x;
 };
@@ -144,6 +151,7 @@ void DimensionMemo(PageWriter& w, const QString& memo, const Box& picture, const
     s.size = DimFont;
     s.wrap = false;
     s.padding = 0.2;
+    s.fit = true;
     switch (a.side) {
     case Side::Above:
         s.align = QStringLiteral("center");
@@ -182,8 +190,12 @@ void Header(PageWriter& w, const SheetSpec& sheet, const PageSpec& page) {
     value.size = 10;
     value.bold = true;
     value.wrap = false;
+    value.fit = true;
+    // A long customer name goes on two lines in a smaller type.
+    Style name = value;
+    name.wrap = true;
     w.Text({FrameL + 2, 18, 34, 6.5}, QStringLiteral("Заказчик:"), label);
-    w.Memo(page.nameMemo, {FrameL + 36, 18, 96, 6.5}, value);
+    w.Memo(page.nameMemo, {FrameL + 36, 18, 96, 6.5}, name);
     w.Text({FrameL + 2, 24.5, 34, 6.5}, QStringLiteral("Размеры внутр., мм:"), label);
     Style size = value;
     size.bold = false;
@@ -229,14 +241,18 @@ void PartsTable(PageWriter& w, const PageSpec& page) {
     Style cell;
     cell.size = 8;
     cell.wrap = false;
-    cell.padding = 1;
+    cell.padding = 0.5;
+    cell.fit = true;
     for (int c = 0; c < 5; ++c) {
         const double x = TableColumns[c], cw = TableColumns[c + 1] - TableColumns[c];
         w.Text({x, TableY, cw, TableHeaderH}, heads[c], head);
         cell.align = c == 0 ? QStringLiteral("left") : QStringLiteral("center");
+        // Kept off the column lines; the small padding leaves the row's height to the text.
         for (int r = 1; r <= Rows; ++r)
-            w.Memo(page.table[c] + QString::number(r),
-                   {x, TableY + TableHeaderH + (r - 1) * RowH, cw, RowH}, cell);
+            w.Memo(
+                page.table[c] + QString::number(r),
+                {x + CellInset, TableY + TableHeaderH + (r - 1) * RowH, cw - 2 * CellInset, RowH},
+                cell);
     }
 }
 
@@ -244,13 +260,19 @@ void AdditionalWork(PageWriter& w, const PageSpec& page) {
     Style head;
     head.size = 9;
     head.bold = true;
-    w.Text({FrameL + 2, AdvY, 120, 5}, QStringLiteral("Материалы и дополнительные работы:"), head);
+    w.Text({FrameL + 2, AdvY, 120, AdvHeadH}, QStringLiteral("Материалы и дополнительные работы:"),
+           head);
     Style memo;
     memo.size = 8;
     memo.valign = QStringLiteral("top");
-    w.Memo(page.addMemo, {FrameL + 2, AdvY + 5, FrameR - FrameL - 4, TitleY - AdvY - 6}, memo);
+    memo.fit = true;
+    w.Memo(page.addMemo,
+           {FrameL + 2, AdvY + AdvHeadH, FrameR - FrameL - 4, TitleY - AdvY - AdvHeadH - 0.5},
+           memo);
 }
 
+// The title block along the bottom: the signatures on the left; the program, the box type and
+// the sheet numbers on the right.
 void TitleBlock(PageWriter& w, const SheetSpec& sheet, int pageNo) {
     w.Line(FrameL, TitleY, FrameR, TitleY, 0.7);
     const double split = 112;
@@ -263,40 +285,41 @@ void TitleBlock(PageWriter& w, const SheetSpec& sheet, int pageNo) {
     small.valign = QStringLiteral("top");
     const QString who[2] = {QStringLiteral("Заказчик"), QStringLiteral("Изготовитель")};
     for (int i = 0; i < 2; ++i) {
-        const double y = TitleY + 3 + i * 12;
+        const double y = TitleY + 1.5 + i * 10;
         w.Text({FrameL + 2, y, 28, 6}, who[i], label);
         w.Line(FrameL + 31, y + 6, split - 3, y + 6, 0.2);
         w.Text({FrameL + 31, y + 6.2, split - 3 - FrameL - 31, 3},
                QStringLiteral("подпись, Ф.И.О."), small);
     }
-    w.Text({FrameL + 2, TitleY + 30, 28, 6}, QStringLiteral("Дата"), label);
-    w.Text({FrameL + 31, TitleY + 30, split - 3 - FrameL - 31, 6},
+    w.Text({FrameL + 2, TitleY + 23.5, 28, 6}, QStringLiteral("Дата"), label);
+    w.Text({FrameL + 31, TitleY + 23.5, split - 3 - FrameL - 31, 6},
            QStringLiteral("«____» ________________ 20____ г."), label);
 
     Style program;
-    program.size = 15;
+    program.size = 14;
     program.bold = true;
     program.align = QStringLiteral("center");
-    w.Text({split + 1, TitleY + 1.5, FrameR - split - 2, 8}, QStringLiteral("Древар"), program);
+    w.Text({split + 1, TitleY + 0.5, FrameR - split - 2, 7}, QStringLiteral("Древар"), program);
     Style note = small;
     note.size = 7;
-    w.Text({split + 1, TitleY + 9.5, FrameR - split - 2, 4},
+    w.Text({split + 1, TitleY + 7.5, FrameR - split - 2, 3.5},
            QStringLiteral("расчёт и чертежи деревянной тары"), note);
-    w.Line(split, TitleY + 14, FrameR, TitleY + 14, 0.3);
+    w.Line(split, TitleY + 11.5, FrameR, TitleY + 11.5, 0.3);
     Style type;
     type.size = 9;
     type.bold = true;
     type.align = QStringLiteral("center");
-    w.Text({split + 1, TitleY + 14.5, FrameR - split - 2, 13}, sheet.boxType, type);
-    w.Line(split, TitleY + 28, FrameR, TitleY + 28, 0.3);
+    type.fit = true;
+    w.Text({split + 1, TitleY + 12, FrameR - split - 2, 10}, sheet.boxType, type);
+    w.Line(split, TitleY + 22.5, FrameR, TitleY + 22.5, 0.3);
     const double mid = (split + FrameR) / 2;
-    w.Line(mid, TitleY + 28, mid, FrameB, 0.3);
+    w.Line(mid, TitleY + 22.5, mid, FrameB, 0.3);
     Style cell;
     cell.size = 9;
     cell.align = QStringLiteral("center");
-    w.Text({split, TitleY + 28, mid - split, FrameB - TitleY - 28},
+    w.Text({split, TitleY + 22.5, mid - split, FrameB - TitleY - 22.5},
            QStringLiteral("Лист %1").arg(pageNo), cell);
-    w.Text({mid, TitleY + 28, FrameR - mid, FrameB - TitleY - 28},
+    w.Text({mid, TitleY + 22.5, FrameR - mid, FrameB - TitleY - 22.5},
            QStringLiteral("Листов %1").arg(sheet.pages.size()), cell);
 }
 
