@@ -12,23 +12,21 @@ namespace {
 
 struct Geometry {
     bool skids = false;
-    QRectF box;         // side view, outer
-    QRectF end;         // end view, outer
-    qreal edge = 17;    // board thickness seen edge-on
-    qreal endWall = 34; // an end wall with its cleats, seen edge-on
-    qreal cleat = 40;   // end cleats seen face-on
-    QList<qreal> belts; // belt centres in the side view
-    qreal beltW = 44;   // belt width
-    qreal beltOut = 17; // how far a belt stands off the box
-    qreal loaderH = 40; // fork-lift boards
-    qreal innerRunner = 67, deck = 17, outerRunner = 67;
+    QRectF box;                   // side view, outer
+    QRectF end;                   // end view, outer
+    qreal edge = 17;              // board thickness seen edge-on
+    qreal endWall = 34;           // an end wall with its cleats, seen edge-on
+    qreal cleat = 40;             // end cleats seen face-on
+    QList<qreal> belts;           // belt centres in the side view
+    qreal beltW = 44;             // belt width
+    qreal beltOut = 17;           // how far a belt stands off the box
+    qreal loaderH = 40;           // fork-lift boards
+    qreal runner = 121, pad = 30; // skids: runners and the boards under them
     // Dimension lines.
     qreal lenY = 0, inLenY = 0, beltsLenY = 0;
     qreal wExY = 0, hExX = 0, hExLabelY = 0, wInY = 0, hInX = 0;
 
-    qreal BaseBottom() const {
-        return skids ? box.bottom() + innerRunner + deck + outerRunner : box.bottom();
-    }
+    qreal BaseBottom() const { return skids ? box.bottom() + runner + pad : box.bottom(); }
     // Top of the fork-lift boards: under the belts, or under the skids.
     qreal LoaderTop() const { return skids ? BaseBottom() : box.bottom() + beltOut; }
     QRectF BoardsArea() const { return box.adjusted(endWall, edge, -endWall, -edge); }
@@ -199,42 +197,42 @@ void SlatGapDim(ArtCanvas& c, const Geometry& g) {
            gap.center().y(), Side::Right);
 }
 
-// Skids under the box: inner runners, the deck boards across them, outer runners.
+// Skids under the box, as it is built: the runners (outer and inner side by side, one band
+// seen from the side) right under the box, the under-runner boards under them.
 void SideSkids(ArtCanvas& c, const Geometry& g) {
     const QRectF& b = g.box;
-    c.Part(QRectF(b.left(), b.bottom(), b.width(), g.innerRunner), ink::Timber);
-    c.Part(QRectF(b.left(), b.bottom() + g.innerRunner + g.deck, b.width(), g.outerRunner),
-           ink::Timber);
+    c.Part(QRectF(b.left(), b.bottom(), b.width(), g.runner), ink::Timber);
 }
 
-void SideDeck(ArtCanvas& c, const Geometry& g) {
-    const int boards = 4;
+void SidePads(ArtCanvas& c, const Geometry& g) {
+    const int pads = 4;
     const qreal w = 150;
-    const qreal step = (g.box.width() - w) / (boards - 1);
-    for (int i = 0; i < boards; ++i)
-        c.Part(QRectF(g.box.left() + i * step, g.box.bottom() + g.innerRunner, w, g.deck),
+    const qreal gap = (g.box.width() - pads * w) / (pads + 1);
+    for (int i = 0; i < pads; ++i)
+        c.Part(QRectF(g.box.left() + gap + i * (w + gap), g.box.bottom() + g.runner, w, g.pad),
                ink::Wood);
 }
 
-QList<QRectF> EndRunners(const Geometry& g, qreal top, qreal height) {
-    const qreal w = 67;
-    return {QRectF(g.end.left() + 24, top, w, height),
-            QRectF(g.end.right() - 24 - w, top, w, height)};
+// The runners seen from the end: the outer ones at the box's sides, two inner ones between.
+QList<QRectF> EndRunners(const Geometry& g) {
+    const qreal w = 56;
+    const qreal step = (g.end.width() - w) / 3;
+    QList<QRectF> runners;
+    for (int i = 0; i < 4; ++i)
+        runners << QRectF(g.end.left() + i * step, g.end.bottom(), w, g.runner);
+    return runners;
 }
 
 void EndSkids(ArtCanvas& c, const Geometry& g) {
-    for (const QRectF& r : EndRunners(g, g.end.bottom(), g.innerRunner)) {
-        c.Part(r, ink::Timber);
-        c.Hatch(r);
-    }
-    for (const QRectF& r : EndRunners(g, g.end.bottom() + g.innerRunner + g.deck, g.outerRunner)) {
+    for (const QRectF& r : EndRunners(g)) {
         c.Part(r, ink::Timber);
         c.Hatch(r);
     }
 }
 
-void EndDeck(ArtCanvas& c, const Geometry& g) {
-    c.Part(QRectF(g.end.left(), g.end.bottom() + g.innerRunner, g.end.width(), g.deck), ink::Wood);
+void EndPads(ArtCanvas& c, const Geometry& g) {
+    for (const QRectF& r : EndRunners(g))
+        c.Part(QRectF(r.left(), r.bottom(), r.width(), g.pad), ink::Wood);
 }
 
 void EndBelts(ArtCanvas& c, const Geometry& g) {
@@ -319,9 +317,9 @@ ArtFolder DrawBoardBoxFolder(bool onSkids, const QString& reportDir) {
     f.Add("F_SzIn.png", [&](ArtCanvas& c) { EndInnerDims(c, g); });
     if (onSkids) {
         f.Add("TimberM.png", [&](ArtCanvas& c) { SideSkids(c, g); });
-        f.Add("BottomBM.png", [&](ArtCanvas& c) { SideDeck(c, g); });
+        f.Add("BottomBM.png", [&](ArtCanvas& c) { SidePads(c, g); });
         f.Add("TimberF.png", [&](ArtCanvas& c) { EndSkids(c, g); });
-        f.Add("BottomBF.png", [&](ArtCanvas& c) { EndDeck(c, g); });
+        f.Add("BottomBF.png", [&](ArtCanvas& c) { EndPads(c, g); });
         f.Add("BottomSz1.png", DrawSkidSideSheet);
         f.Add("BottomSz2.png", DrawSkidEndSheet);
     }
