@@ -313,7 +313,8 @@ TEST_F(PageI1Test, ShowsTheResultsOfTheCalculationAndNoBoxesWhenNotCalculated) {
     box.SBD();
     EXPECT_EQ(Edit("SpinEditBoxCnt")->text(), "1 200");
 
-    box.FCalculated = false;
+    // A record read from the archive is not calculated until it is calculated again.
+    box.Data().Calculated = false;
     box.SBD();
     EXPECT_EQ(Edit("SpinEditBoxCnt")->text(), "0");
 }
