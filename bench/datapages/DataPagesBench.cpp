@@ -8,11 +8,13 @@
 //   drevar_datapages_bench [--benchmark_...] (scratch folder: $DREVAR_BENCH_DIR or temp)
 #include "data/DataBase.h"
 #include "data/DataConnection.h"
+#include "data/DefaultCatalog.h"
 #include "data/DefaultDataBase.h"
 #include "families/BoxRegistry.h"
 #include "model/BlockList.h"
 #include "model/BoxContext.h"
 #include "model/Catalog.h"
+#include "model/TBoxData.h"
 #include "model/TResultsList.h"
 #include "ui/controls/AppLook.h"
 #include "ui/controls/Prompt.h"
@@ -50,7 +52,8 @@ struct Record {
 
 std::vector<Record> DefaultRecords() {
     std::vector<Record> records;
-    Catalog catalog;
+    // The shipped catalog, so that every selector of the stored designs names a real item.
+    Catalog catalog(DefaultCatalogRows());
     TResultsList results;
     BlockList blocks;
     BoxContext ctx;
@@ -62,6 +65,12 @@ std::vector<Record> DefaultRecords() {
     for (const QString& bid : AllBIDs()) {
         BoxKind kind = CreateBoxKind(ctx, bid);
         kind.box->Init();
+        // Stored as the program stores them: the page rules applied, then calculated.
+        if (!kind.box->PrepareForCalculation() || kind.box->Calc() != 0) {
+            std::fprintf(stderr, "%s: %s\n", qUtf8Printable(bid),
+                         qUtf8Printable(kind.box->LastError()));
+            std::exit(1);
+        }
         records.push_back({bid, kind.box->RecordBytes()});
     }
     return records;
@@ -161,6 +170,9 @@ struct BigDataBase {
             std::printf("создана за %.1f с, %.0f МБ\n", made.elapsed() / 1000.0,
                         QFileInfo(path).size() / (1024.0 * 1024.0));
         }
+        // The drawing pictures of the build, so that "Загрузить последний" draws the page's
+        // preview as the program does after every calculation.
+        QFile::link(QStringLiteral(DREVAR_APP_DIR "/Report"), folder + "Report");
         if (db.InitDataBase(folder) != InitDataBaseOk)
             std::exit(1);
         TMainForm::Setup setup;
@@ -253,6 +265,13 @@ BENCHMARK(BM_SortByTitle)->Unit(benchmark::kMillisecond);
 void BM_LoadLast(benchmark::State& state) {
     BigDataBase& b = Big();
     b.window->GoToPage(b.window->Page(QStringLiteral("TabSheetArch")));
+    TBoxData* box = b.window->Controller().GetCurrentBox();
+    box->PreviewImage = QImage();
+    b.Arch().LoadLast();
+    if (!box->FCalculated || box->PreviewImage.isNull() || box->PreviewFiles.isEmpty()) {
+        state.SkipWithError("the last box was not reopened, calculated and drawn");
+        return;
+    }
     for (auto _ : state) {
         b.Arch().LoadLast();
         b.Paint();
