@@ -10,6 +10,11 @@ class PictureComposer {
 public:
     // folder is relative to the program folder, e.g. "Report/I-1".
     PictureComposer(const QString& appPath, const QString& folder);
+    // Composes a smaller picture: the base takes the size it has within `size` (by `mode`)
+    // and every layer is scaled smoothly by the same factors before it is laid on, so a
+    // page preview blends a ninth of the pixels of the print size. Scaled files are cached.
+    PictureComposer(const QString& appPath, const QString& folder, QSize size,
+                    Qt::AspectRatioMode mode);
 
     // Starts from the folder's base bitmap; false (and an empty picture) when it cannot be read.
     bool Start(const QString& baseFile = QStringLiteral("Front.bmp"));
@@ -22,8 +27,14 @@ public:
     const QStringList& Files() const { return FFiles; }
 
 private:
+    QImage Load(const QString& relative) const;
+
     QString FAppPath;
     QString FFolder;
+    QSize FSize;
+    Qt::AspectRatioMode FMode = Qt::IgnoreAspectRatio;
+    double FScaleX = 1.0;
+    double FScaleY = 1.0;
     QImage FImage;
     QStringList FFiles;
 };

@@ -31,7 +31,8 @@ void PreviewI1::Draw() {
 }
 
 bool PreviewI1::DrawView(const QStringList& layers, int y) {
-    PictureComposer view(FAppPath, I1::PictureFolder(FData.BoxType()));
+    PictureComposer view(FAppPath, I1::PictureFolder(FData.BoxType()), QSize(ViewSize, ViewSize),
+                         Qt::IgnoreAspectRatio);
     const bool based = view.Start();
     for (const QString& layer : layers)
         view.Overlay(layer);

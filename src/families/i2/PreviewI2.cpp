@@ -28,7 +28,8 @@ void PreviewI2::Draw(const I2::TMinBoxData& BD) {
 }
 
 bool PreviewI2::DrawView(const QStringList& overlays, int top) {
-    PictureComposer composer(FAppPath, I2::DrawingFolder());
+    PictureComposer composer(FAppPath, I2::DrawingFolder(), QSize(ViewSize, ViewSize),
+                             Qt::KeepAspectRatio);
     const bool started = composer.Start();
     if (started) {
         for (const QString& file : overlays)

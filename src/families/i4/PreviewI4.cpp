@@ -28,7 +28,8 @@ bool PreviewI4::Draw() {
 }
 
 bool PreviewI4::DrawView(int index, const QStringList& overlays) {
-    PictureComposer view(FAppPath, DrawingFolder());
+    PictureComposer view(FAppPath, DrawingFolder(), QSize(ViewSize, ViewSize),
+                         Qt::IgnoreAspectRatio);
     if (!view.Start()) {
         MessageSink::Show(
             QStringLiteral("Древар"),
