@@ -13,11 +13,13 @@
 #include "app/StartupDecision.h"
 #include "data/DataBase.h"
 #include "model/MessageSink.h"
+#include "model/TBoxData.h"
 #include "ui/controls/AppLook.h"
 #include "ui/controls/Prompt.h"
 #include "ui/dbupdate/RunDatabaseUpdate.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TMainForm.h"
+#include "ui/preview/TReportCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +44,7 @@ struct CommandLine {
     QString menu;
     QString page;
     QSize size;
+    bool sheet = false; // the print sheet of the type on the preview page
     bool startupTime = false;
 };
 
@@ -60,7 +63,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             const QStringList wh = arguments[++i].split(QLatin1Char('x'));
             if (wh.size() == 2)
                 line.size = QSize(wh[0].toInt(), wh[1].toInt());
-        } else if (arguments[i] == QLatin1String("--startup-time"))
+        } else if (arguments[i] == QLatin1String("--sheet"))
+            line.sheet = true;
+        else if (arguments[i] == QLatin1String("--startup-time"))
             line.startupTime = true;
     }
     return line;
@@ -102,6 +107,9 @@ int TakeScreenshot(TMainForm& window, const CommandLine& line) {
         window.Controller().PrepareBox(line.screenshotType, true, true);
         window.GoToPage(window.Page(QStringLiteral("TabSheetCalc")));
     }
+    if (line.sheet)
+        if (TBoxData* box = window.Controller().GetCurrentBox())
+            box->Preview(&window.Reports().Report());
     if (!line.menu.isEmpty())
         window.GoToMenu(window.MenuPage(line.menu));
     if (!line.page.isEmpty())

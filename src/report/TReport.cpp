@@ -188,7 +188,8 @@ QImage TReport::RenderPageImage(int page, double dpi) const {
     return image;
 }
 
-bool TReport::ExportPdf(const QString& fileName, QString* error) const {
+bool TReport::ExportPdf(const QString& fileName, QString* error,
+                        const PageProgress& progress) const {
     if (!FDoc)
         return Refuse(error, QStringLiteral("no template is loaded"));
     if (!CanDrawText(error))
@@ -198,6 +199,8 @@ bool TReport::ExportPdf(const QString& fileName, QString* error) const {
     writer.setTitle(QFileInfo(FTemplateName).completeBaseName());
     writer.setResolution(PdfDpi);
     QPainter painter;
+    if (progress)
+        progress(0, PageCount());
     for (int page = 0; page < PageCount(); ++page) {
         const QSizeF sizeMm = FDoc->Pages[page].SizeMm;
         writer.setPageLayout(
@@ -212,6 +215,8 @@ bool TReport::ExportPdf(const QString& fileName, QString* error) const {
             writer.newPage();
         }
         RenderPage(page, painter, QRectF(QPointF(0, 0), sizeMm / MmPerInch * PdfDpi));
+        if (progress)
+            progress(page + 1, PageCount());
     }
     if (!painter.end())
         return Refuse(
@@ -230,11 +235,14 @@ QString TReport::JpegPageFileName(const QString& fileName, int page) {
     return fileName + suffix;
 }
 
-bool TReport::ExportJpeg(const QString& fileName, double dpi, QString* error) const {
+bool TReport::ExportJpeg(const QString& fileName, double dpi, QString* error,
+                         const PageProgress& progress) const {
     if (!FDoc)
         return Refuse(error, QStringLiteral("no template is loaded"));
     if (!CanDrawText(error))
         return false;
+    if (progress)
+        progress(0, PageCount());
     for (int page = 0; page < PageCount(); ++page) {
         const QImage image = RenderPageImage(page, dpi);
         if (image.isNull())
@@ -244,6 +252,8 @@ bool TReport::ExportJpeg(const QString& fileName, double dpi, QString* error) co
         if (!image.save(name, "JPG", 100))
             return Refuse(
                 error, QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(name)));
+        if (progress)
+            progress(page + 1, PageCount());
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -62,12 +63,16 @@ public:
     // picture for a page that does not exist or would not fit in memory.
     QImage RenderPageImage(int page, double dpi) const;
 
+    // Told before the first page (0 done) and after each page written.
+    using PageProgress = std::function<void(int pagesDone, int pageCount)>;
     // A vector PDF of all pages, each at its template size without margins (text stays text,
     // selectable; fonts are embedded).
-    bool ExportPdf(const QString& fileName, QString* error = nullptr) const;
+    bool ExportPdf(const QString& fileName, QString* error = nullptr,
+                   const PageProgress& progress = {}) const;
     // JPEG pictures of all pages (quality 100): page 1 under fileName, page N as the name with
     // "-N" before ".jpg".
-    bool ExportJpeg(const QString& fileName, double dpi, QString* error = nullptr) const;
+    bool ExportJpeg(const QString& fileName, double dpi, QString* error = nullptr,
+                    const PageProgress& progress = {}) const;
     // The file page `page` (0-based) of a JPEG export goes to: "a.jpg", "a-2.jpg", … (the
     // ".jpg" matched in any letter case); a name not ending in ".jpg" gets "-N" at its end.
     static QString JpegPageFileName(const QString& fileName, int page);

@@ -149,6 +149,16 @@ TEST_F(PrintToFileTest, PreviewDrawsThePageAndTurnsItByButtonsAndWheel) {
     EXPECT_EQ(Preview().CurrentPage(), 3);
     EXPECT_LT(bar->value(), down);
 
+    // "Страница целиком" fits the whole page into the view; pressed again, the width.
+    auto* whole = window->findChild<QToolButton*>("ButtonPreviewWholePage");
+    whole->click();
+    const QRect fitted = Preview().PageRect();
+    EXPECT_LE(fitted.bottom(), Preview().viewport()->height());
+    EXPECT_LT(fitted.width(), page.width());
+    EXPECT_EQ(bar->maximum(), 0) << "nothing left to scroll";
+    whole->click();
+    EXPECT_EQ(Preview().PageRect().width(), page.width());
+
     // Only while the preview page is shown.
     window->GoToPage(window->Page("TabSheetCalc"));
     Preview().SetPage(1);

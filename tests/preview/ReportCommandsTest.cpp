@@ -14,7 +14,10 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QSpinBox>
 #include <QUrl>
 
@@ -149,6 +152,27 @@ TEST_F(ReportCommandsTest, ExportProposesTheNumberedNameAndCountsEveryAttempt) {
     OpenWindow();
     EXPECT_EQ(window->Settings().BoxInc, 4);
     EXPECT_EQ(window->Settings().LastExportFolder, folder);
+}
+
+TEST_F(ReportCommandsTest, ExportWritesTheSheetAndShowsItsProgress) {
+    // The shipped templates and pictures of the build.
+    ASSERT_TRUE(QFile::link(QStringLiteral(DREVAR_APP_DIR "/Report"), appPath + "Report"));
+    OpenWindow();
+    OpenBox("VIII-1", "Заказчик");
+    for (const char* kind : {"jpg", "pdf"}) {
+        SCOPED_TRACE(kind);
+        chosenFile = appPath + "лист." + kind;
+        Trigger(QString(kind) == "jpg" ? "ActionExport" : "ActionExportPdf");
+        EXPECT_EQ(BannerText(), "ЭКСПОРТ УСПЕШНО ЗАВЕРШЁН");
+        EXPECT_GT(QFileInfo(chosenFile).size(), 10000);
+        // Four pages, told one by one; the window goes away when the export is done.
+        auto* progress = window->findChild<QProgressDialog*>("ProgressExport");
+        ASSERT_TRUE(progress);
+        EXPECT_EQ(progress->maximum(), 4);
+        EXPECT_EQ(progress->value(), 4);
+        EXPECT_FALSE(progress->isVisible());
+    }
+    EXPECT_TRUE(QFileInfo::exists(appPath + "лист-4.jpg"));
 }
 
 TEST_F(ReportCommandsTest, ExportStopsWhenTheBoxIsNotReady) {

@@ -296,7 +296,11 @@ TEST(ReportExportTest, PdfHasThePagesAtTheirSizesAndSelectableCyrillicText) {
     const QString pdf =
         testsupport::MakeScratchDir(QStringLiteral("report-pdf")) + QStringLiteral("sheet.pdf");
     QString error;
-    ASSERT_TRUE(report.ExportPdf(pdf, &error)) << error.toStdString();
+    QList<QPair<int, int>> steps; // pages done, page count
+    ASSERT_TRUE(report.ExportPdf(pdf, &error, [&](int done, int count) {
+        steps.append({done, count});
+    })) << error.toStdString();
+    EXPECT_EQ(steps, (QList<QPair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
 
     QProcess text;
     text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -343,8 +347,13 @@ TEST(ReportExportTest, JpegPagesAreNamedAfterTheFirstWithTheirNumbers) {
     ASSERT_TRUE(report.LoadFromData(TwoPageSheet, QStringLiteral("Report/I3.fr3")));
     const QString folder = testsupport::MakeScratchDir(QStringLiteral("report-jpeg"));
     QString error;
-    ASSERT_TRUE(report.ExportJpeg(folder + QStringLiteral("sheet.jpg"), 100, &error))
+    QList<QPair<int, int>> steps; // pages done, page count
+    ASSERT_TRUE(report.ExportJpeg(folder + QStringLiteral("sheet.jpg"), 100, &error,
+                                  [&](int done, int count) {
+                                      steps.append({done, count});
+                                  }))
         << error.toStdString();
+    EXPECT_EQ(steps, (QList<QPair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
     QImageReader first(folder + QStringLiteral("sheet.jpg"));
     QImageReader second(folder + QStringLiteral("sheet-2.jpg"));
     EXPECT_EQ(first.format(), "jpeg");

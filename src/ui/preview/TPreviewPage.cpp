@@ -45,6 +45,14 @@ TPreviewPage::TPreviewPage(QWidget* parent) : QWidget(parent) {
                        static_cast<QWidget*>(FLast)})
         tools->addWidget(w);
     tools->addStretch(1);
+    FWholePage = new QToolButton(bar);
+    FWholePage->setObjectName(QStringLiteral("ButtonPreviewWholePage"));
+    FWholePage->setText(QStringLiteral("Страница целиком"));
+    FWholePage->setToolTip(QStringLiteral("Показать лист целиком или по ширине (Ctrl+0)"));
+    FWholePage->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+    FWholePage->setCheckable(true);
+    FWholePage->setAutoRaise(true);
+    tools->addWidget(FWholePage);
     layout->addWidget(bar);
 
     FPreview = new TReportPreview(this);
@@ -53,6 +61,7 @@ TPreviewPage::TPreviewPage(QWidget* parent) : QWidget(parent) {
     connect(FPrior, &QToolButton::clicked, FPreview, &TReportPreview::Prior);
     connect(FNext, &QToolButton::clicked, FPreview, &TReportPreview::Next);
     connect(FLast, &QToolButton::clicked, FPreview, &TReportPreview::Last);
+    connect(FWholePage, &QToolButton::toggled, FPreview, &TReportPreview::SetWholePage);
     connect(FPreview, &TReportPreview::PageChanged, this, &TPreviewPage::UpdateNavigation);
     UpdateNavigation(0, 0);
     qApp->installEventFilter(this);

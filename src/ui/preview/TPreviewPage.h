@@ -37,4 +37,5 @@ private:
     QToolButton* FPrior;
     QToolButton* FNext;
     QToolButton* FLast;
+    QToolButton* FWholePage;
 };

@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QUrl>
 
 namespace {
@@ -38,7 +39,11 @@ TReportCommands::TReportCommands(Window window, QObject* parent)
       FPrinting(std::make_unique<TPrintService>(FWindow.view, FWindow.previewPage, FWindow.copies,
                                                 FWindow.pages)) {}
 
-TReportCommands::~TReportCommands() = default;
+TReportCommands::~TReportCommands() {
+    // A progress window without a parent window is this object's own.
+    if (FProgress && !FProgress->parent())
+        delete FProgress;
+}
 
 void TReportCommands::SetAfterPrint(std::function<bool()> addToArchive,
                                     std::function<bool()> saveCostumer) {
@@ -152,14 +157,40 @@ bool TReportCommands::WriteExport(TBoxData& box, const ExportKind& kind, const Q
         return false;
     }
     QCoreApplication::processEvents();
+    QProgressDialog& progressWindow = ExportProgress();
+    const auto progress = [&progressWindow](int done, int count) {
+        progressWindow.setMaximum(count);
+        progressWindow.setValue(done);
+        progressWindow.setLabelText(QStringLiteral("Экспорт листа: страница %1 из %2")
+                                        .arg(std::min(done + 1, count))
+                                        .arg(count));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     QString error;
     const bool written = kind.suffix == QLatin1String("pdf")
-                             ? FReport->ExportPdf(file, &error)
-                             : FReport->ExportJpeg(file, JpegDpi, &error);
+                             ? FReport->ExportPdf(file, &error, progress)
+                             : FReport->ExportJpeg(file, JpegDpi, &error, progress);
+    progressWindow.hide();
     box.Preview(FReport.get());
     if (!written)
         FWindow.view.ShowError(QStringLiteral("Экспорт не выполнен: ") + error);
     return written;
+}
+
+QProgressDialog& TReportCommands::ExportProgress() {
+    if (!FProgress) {
+        FProgress = new QProgressDialog(FWindow.view.DialogParent());
+        FProgress->setObjectName(QStringLiteral("ProgressExport"));
+        FProgress->setWindowTitle(QStringLiteral("Экспорт чертежа"));
+        FProgress->setCancelButton(nullptr);
+        FProgress->setWindowModality(Qt::WindowModal);
+        FProgress->setMinimumDuration(0);
+        FProgress->setAutoClose(false);
+        FProgress->setAutoReset(false);
+    }
+    FProgress->setValue(0);
+    FProgress->show();
+    return *FProgress;
 }
 
 void TReportCommands::OpenExportFolder() {

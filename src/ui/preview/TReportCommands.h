@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -71,10 +73,13 @@ private:
     };
     void ExportSheet(const ExportKind& kind);
     bool WriteExport(TBoxData& box, const ExportKind& kind, const QString& file);
+    // The export's progress window, made on first use ("ProgressExport").
+    QProgressDialog& ExportProgress();
 
     Window FWindow;
     std::unique_ptr<TReport> FReport;
     std::unique_ptr<TPrintService> FPrinting;
     std::function<bool()> FAddToArchive;
     std::function<bool()> FSaveCostumer;
+    QPointer<QProgressDialog> FProgress;
 };

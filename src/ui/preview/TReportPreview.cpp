@@ -76,14 +76,29 @@ void TReportPreview::Prior() {
     SetPage(CurrentPage() - 1);
 }
 
-// The page fitted to the viewport's width, its proportions kept.
+void TReportPreview::SetWholePage(bool whole) {
+    if (whole == FWholePage)
+        return;
+    FWholePage = whole;
+    verticalScrollBar()->setValue(0);
+    Relayout();
+    viewport()->update();
+}
+
+// The page fitted to the viewport's width (or, whole, also to its height), its proportions
+// kept.
 QSize TReportPreview::PageSize() const {
     if (PageCount() == 0)
         return {};
     const QSizeF mm = FReport->PageSizeMm(FPage);
     if (mm.width() <= 0 || mm.height() <= 0)
         return {};
-    const int width = std::max(kMinPageWidth, viewport()->width() - 2 * kMargin - kShadow);
+    int width = viewport()->width() - 2 * kMargin - kShadow;
+    if (FWholePage) {
+        const int height = viewport()->height() - 2 * kMargin - kShadow;
+        width = std::min(width, static_cast<int>(std::lround(height * mm.width() / mm.height())));
+    }
+    width = std::max(kMinPageWidth, width);
     return {width, static_cast<int>(std::lround(width * mm.height() / mm.width()))};
 }
 

@@ -1,6 +1,6 @@
 // The embedded preview of the print sheet ("Preview1"): one page at a time, fitted to the
-// width of the view on a grey surround with a shadow, drawn sharp at the screen's pixel
-// ratio, scrolled within the page and turned page by page.
+// width of the view (or whole into it) on a grey surround with a shadow, drawn sharp at the
+// screen's pixel ratio, scrolled within the page and turned page by page.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -30,6 +30,10 @@ public:
     // The page's rectangle in viewport coordinates as laid out now.
     QRect PageRect() const;
 
+    // The whole page fitted into the view instead of the page's width filling it.
+    void SetWholePage(bool whole);
+    bool WholePage() const { return FWholePage; }
+
 signals:
     // The current page or the page count changed.
     void PageChanged(int page, int count);
@@ -48,4 +52,5 @@ private:
     int FPage = 0; // 0-based
     QImage FCache;
     int FCachePage = -1;
+    bool FWholePage = false;
 };
