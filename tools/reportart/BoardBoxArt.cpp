@@ -49,10 +49,11 @@ Geometry GeometryOf(bool skids) {
         g.box = QRectF(150, 340, 800, 400);
         g.end = QRectF(332, 340, 434, 400);
         g.belts = {215, 550, 885};
-        g.lenY = 860;
+        // Below the fork-lift boards with room for the figure above the line.
+        g.lenY = 880;
         g.inLenY = 215;
         g.beltsLenY = 285;
-        g.wExY = 870;
+        g.wExY = 885;
         g.hExX = 880;
         g.hExLabelY = 540;
         g.wInY = 230;

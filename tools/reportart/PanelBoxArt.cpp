@@ -11,7 +11,7 @@ namespace {
 
 constexpr qreal BoxTop = 130, BoxBottom = 860; // the panels
 constexpr qreal LidH = 30;
-constexpr qreal InnerRunner = 45, Deck = 12, OuterRunner = 45;
+constexpr qreal Runner = 78, Pad = 24;
 const QRectF SidePanel(150, BoxTop, 800, BoxBottom - BoxTop);
 const QRectF EndPanel(330, BoxTop, 440, BoxBottom - BoxTop);
 constexpr qreal BandW = 30;       // the edging bars round a panel
@@ -23,20 +23,22 @@ qreal BeltY(const QRectF& panel) {
     return panel.bottom() - BeltLevel * panel.height();
 }
 
+// The box stands on its runners (outer and inner side by side); the under-runner boards are
+// under the runners.
 void Skids(ArtCanvas& c, qreal left, qreal right, bool sideView) {
     const qreal t = BoxBottom;
     if (sideView) {
-        c.Part(QRectF(left, t, right - left, InnerRunner), ink::Timber);
-        const qreal w = 120, step = (right - left - w) / 3;
+        c.Part(QRectF(left, t, right - left, Runner), ink::Timber);
+        const qreal w = 120, gap = (right - left - 4 * w) / 5;
         for (int i = 0; i < 4; ++i)
-            c.Part(QRectF(left + i * step, t + InnerRunner, w, Deck), ink::Wood);
-        c.Part(QRectF(left, t + InnerRunner + Deck, right - left, OuterRunner), ink::Timber);
+            c.Part(QRectF(left + gap + i * (w + gap), t + Runner, w, Pad), ink::Wood);
         return;
     }
-    c.Part(QRectF(left, t + InnerRunner, right - left, Deck), ink::Wood);
-    for (qreal x : {left + 20, right - 80}) {
-        c.Part(QRectF(x, t, 60, InnerRunner), ink::Timber);
-        c.Part(QRectF(x, t + InnerRunner + Deck, 60, OuterRunner), ink::Timber);
+    const qreal w = 50, step = (right - left - w) / 3;
+    for (int i = 0; i < 4; ++i) {
+        const qreal x = left + i * step;
+        c.Part(QRectF(x, t, w, Runner), ink::Timber);
+        c.Part(QRectF(x, t + Runner, w, Pad), ink::Wood);
     }
 }
 
@@ -208,30 +210,46 @@ void AddPanelSheets(ArtFolder& f, const PanelSheet& s) {
 
 const QRectF Lid(170, 300, 760, 465);
 constexpr qreal LidFrame = 40;
+constexpr qreal LidEdge = 22; // the lid's boards reach over the panels by their thickness
 const QRectF LidSection(170, 490, 760, 70);
+constexpr qreal LidLayer = 30; // boards or frame members seen in the section
 
-void LidDims(ArtCanvas& c) {
-    const QRectF in = Lid.adjusted(LidFrame, LidFrame, -LidFrame, -LidFrame);
+// The dimensions of both lids: outer length and width, and the frame (framed lids) or the
+// grid (the nailed box's lid) inside; each figure sits at the same place on both.
+void LidDims(ArtCanvas& c, const QRectF& in) {
     c.DimH(Lid.left(), Lid.right(), 860, Lid.bottom(), Lid.bottom(), QStringLiteral("TlEx"));
     c.DimV(Lid.top(), Lid.bottom(), 1010, Lid.right(), Lid.right(), QStringLiteral("TwEx"));
     c.DimH(in.left(), in.right(), 220, in.top(), in.top(), QStringLiteral("TlIn"));
     c.DimV(in.top(), in.bottom(), 100, in.left(), in.left(), QStringLiteral("TwIn"));
 }
 
+// VIII-1, VIII-2: boards laid across the lid on a frame of four members, seen from above
+// (the frame under the boards dashed).
 void FramedLid(ArtCanvas& c) {
-    c.Part(Lid, ink::Sheet);
-    Band(c, Lid, LidFrame);
+    c.Part(Lid, ink::Wood);
+    c.VerticalJoints(Lid, 12);
+    const QRectF frame = Lid.adjusted(LidEdge, LidEdge, -LidEdge, -LidEdge);
+    c.HiddenRect(frame);
+    c.HiddenRect(frame.adjusted(LidFrame, LidFrame, -LidFrame, -LidFrame));
     c.Axis(QLineF(Lid.center().x(), Lid.top() - 30, Lid.center().x(), Lid.bottom() + 30));
-    LidDims(c);
+    LidDims(c, frame);
 }
 
+// VII-1: a sheet with a grid on it, two members along its long edges and cross pieces between
+// them; the two boards under the sheet at the ends dashed.
 void BoardLid(ArtCanvas& c) {
-    c.Part(Lid, ink::Wood);
-    c.HorizontalJoints(Lid, 5);
-    for (qreal x : {Lid.left() + 60, Lid.right() - 100})
-        c.Part(QRectF(x, Lid.top(), 40, Lid.height()), ink::Cleat);
-    c.HiddenRect(Lid.adjusted(LidFrame, LidFrame, -LidFrame, -LidFrame));
-    LidDims(c);
+    c.Part(Lid, ink::Sheet);
+    for (const qreal y : {Lid.top(), Lid.bottom() - LidFrame})
+        c.Part(QRectF(Lid.left(), y, Lid.width(), LidFrame), ink::Cleat);
+    const int pieces = 4;
+    const qreal step = (Lid.width() - LidFrame) / (pieces - 1);
+    for (int i = 0; i < pieces; ++i)
+        c.Part(QRectF(Lid.left() + i * step, Lid.top() + LidFrame, LidFrame,
+                      Lid.height() - 2 * LidFrame),
+               ink::Cleat);
+    for (const qreal x : {Lid.left() + LidEdge + 30, Lid.right() - LidEdge - 30 - LidFrame})
+        c.HiddenRect(QRectF(x, Lid.top() + LidEdge, LidFrame, Lid.height() - 2 * LidEdge));
+    LidDims(c, Lid.adjusted(0, LidFrame, 0, -LidFrame));
 }
 
 void LidThickness(ArtCanvas& c) {
@@ -239,27 +257,32 @@ void LidThickness(ArtCanvas& c) {
            QStringLiteral("TopD"));
 }
 
+// Cut across the lid: the boards (cut along one) on the lengthwise frame members (cut through).
 void FramedLidSection(ArtCanvas& c) {
     const QRectF& s = LidSection;
-    c.Part(QRectF(s.left(), s.top(), s.width(), 12), ink::Sheet);
-    for (qreal x : {s.left(), s.right() - LidFrame}) {
-        const QRectF bar(x, s.top() + 12, LidFrame, s.height() - 12);
+    c.Part(QRectF(s.left(), s.top(), s.width(), LidLayer), ink::Wood);
+    for (qreal x : {s.left() + LidEdge, s.right() - LidEdge - LidFrame}) {
+        const QRectF bar(x, s.top() + LidLayer, LidFrame, s.height() - LidLayer);
         c.Part(bar, ink::Timber);
         c.Hatch(bar, 12);
     }
     LidThickness(c);
 }
 
+// Cut across the nailed box's lid: the grid's long members (cut through) on the sheet, the
+// board under the sheet seen beyond.
 void BoardLidSection(ArtCanvas& c) {
     const QRectF& s = LidSection;
-    const int boards = 5;
-    for (int i = 0; i < boards; ++i) {
-        const QRectF b(s.left() + s.width() * i / boards, s.top(), s.width() / boards,
-                       s.height() / 2);
-        c.Part(b, ink::Wood);
-        c.Hatch(b, 12);
+    const qreal sheet = 10;
+    for (qreal x : {s.left(), s.right() - LidFrame}) {
+        const QRectF bar(x, s.top(), LidFrame, LidLayer);
+        c.Part(bar, ink::Cleat);
+        c.Hatch(bar, 12);
     }
-    c.Part(QRectF(s.left() + 60, s.center().y(), s.width() - 120, s.height() / 2), ink::Cleat);
+    c.Part(QRectF(s.left(), s.top() + LidLayer, s.width(), sheet), ink::Sheet);
+    c.Part(QRectF(s.left() + LidEdge, s.top() + LidLayer + sheet, s.width() - 2 * LidEdge,
+                  s.height() - LidLayer - sheet),
+           ink::Wood);
     LidThickness(c);
 }
 
@@ -268,7 +291,7 @@ void BoardLidSection(ArtCanvas& c) {
 ArtFolder DrawPanelBoxFolder(const QString& reportDir) {
     ArtFolder f(QStringLiteral("VIII-1"), reportDir.isEmpty() ? QString() : reportDir + "/VIII-1");
     f.AddBase();
-    const qreal boxTop = BoxTop - LidH, boxBottom = BoxBottom + InnerRunner + Deck;
+    const qreal boxTop = BoxTop - LidH, boxBottom = BoxBottom + Runner;
     for (const bool side : {true, false}) {
         const QRectF panel = side ? SidePanel : EndPanel;
         const QString view = side ? QStringLiteral("MSide") : QStringLiteral("MFace");
