@@ -106,9 +106,19 @@ void BM_LoadAndFill(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndFill)->Unit(benchmark::kMillisecond);
 
+// The sheet with every memo marked to fit (as the shipped templates mark theirs): each text
+// is measured once more before it is drawn.
+QByteArray FittingSheetTemplate() {
+    QByteArray xml = SheetTemplate();
+    xml.replace("<memo ", "<memo fit=\"1\" ");
+    return xml;
+}
+
+// Argument 1: every memo marked to fit.
 void BM_RenderPageImage150Dpi(benchmark::State& state) {
     TReport report;
-    if (!report.LoadFromData(SheetTemplate(), QStringLiteral("Report/Bench.fr3"))) {
+    const QByteArray xml = state.range(0) ? FittingSheetTemplate() : SheetTemplate();
+    if (!report.LoadFromData(xml, QStringLiteral("Report/Bench.fr3"))) {
         state.SkipWithError("template refused");
         return;
     }
@@ -118,7 +128,7 @@ void BM_RenderPageImage150Dpi(benchmark::State& state) {
         benchmark::DoNotOptimize(page.constBits());
     }
 }
-BENCHMARK(BM_RenderPageImage150Dpi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPageImage150Dpi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ExportPdfTwoPages(benchmark::State& state) {
     TReport report;
