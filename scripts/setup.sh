@@ -9,6 +9,7 @@ PKGS=(
   libsimpleini-dev libicu-dev libsqlite3-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
+  postgresql
   xvfb xauth fonts-dejavu-core sqlite3 python3
   poppler-utils
   clang libclang-rt-14-dev

@@ -10,6 +10,8 @@ namespace {
 
 const QString Data = QStringLiteral("Data");
 
+bool StoreInWorkOnce(TableView& work, TBoxData& box, const QString& bid, bool& added);
+
 // The columns both tables take from a design.
 bool SetDesignValues(TableView& view, const TBoxData& box, const QString& bid) {
     return view.SetValue(QStringLiteral("BoxType"), bid) &&
@@ -46,6 +48,16 @@ bool LocateWID(TableView& work, int32_t wid) {
 }
 
 bool StoreInWork(TableView& work, TBoxData& box, const QString& bid, bool& added) {
+    if (StoreInWorkOnce(work, box, bid, added))
+        return true;
+    // The row of the design's key was deleted on another workstation meanwhile: the view
+    // has read the rows again, and the design is added as a new row.
+    return work.RowVanished() && StoreInWorkOnce(work, box, bid, added);
+}
+
+namespace {
+
+bool StoreInWorkOnce(TableView& work, TBoxData& box, const QString& bid, bool& added) {
     added = false;
     const int32_t oldUID = box.FGetUID();
     if (!LocateWID(work, oldUID)) {
@@ -81,6 +93,8 @@ bool StoreInWork(TableView& work, TBoxData& box, const QString& bid, bool& added
     box.SetUID(wid);
     return true;
 }
+
+} // namespace
 
 bool FindLastOfType(TableView& archive, const QString& bid) {
     for (int i = archive.RecordCount() - 1; i >= 0; --i)

@@ -2,6 +2,7 @@
 
 #include "CatalogReader.h"
 #include "DefaultDataBase.h"
+#include "ServerSchema.h"
 #include "model/MessageSink.h"
 #include "model/ProgramPaths.h"
 
@@ -40,8 +41,10 @@ void DataBase::CloseViews() {
 
 int DataBase::OpenViews() {
     const QSqlDatabase db = FConnection.Database();
-    // Made once per database (a read-only file simply goes without).
-    for (const TableSchema* table : AllTableSchemas()) {
+    // Made once per database (a read-only file simply goes without); the server keeps the
+    // long records out of the rows by itself.
+    for (const TableSchema* table :
+         FConnection.IsServer() ? std::vector<const TableSchema*>{} : AllTableSchemas()) {
         const QString index = GridIndexStatement(*table);
         if (!index.isEmpty())
             QSqlQuery(db).exec(index);
@@ -64,6 +67,31 @@ int DataBase::OpenViews() {
     return InitDataBaseOk;
 }
 
+int DataBase::ReportNoConnection() {
+    MessageSink::Show(CriticalTitle,
+                      QStringLiteral("Не могу подключиться к базе данных: \r\n") +
+                          FConnection.ErrorText(),
+                      MessageIcon::Error);
+    return InitDataBaseNoConnection;
+}
+
+int DataBase::OpenServer(const ServerSettings& settings) {
+    if (!FConnection.OpenServer(settings))
+        return ReportNoConnection();
+    QString error;
+    if (!EnsureServerSchema(FConnection.Database(), error)) {
+        MessageSink::Show(CriticalTitle,
+                          QStringLiteral("Не могу подключиться к таблицам базы данных.\r\n") +
+                              error,
+                          MessageIcon::Error);
+        return InitDataBaseNoTables;
+    }
+    const int result = OpenViews();
+    if (result == InitDataBaseOk)
+        FCatalog.SetRows(ReadCatalogRows(*FCatalogLookup));
+    return result;
+}
+
 int DataBase::InitDataBase(const QString& appPath) {
     CloseViews();
     FConnection.Close();
@@ -71,14 +99,13 @@ int DataBase::InitDataBase(const QString& appPath) {
     FDataBasePath = ::DataBasePath(appPath);
     FNewDataBasePath = ::NewDataBasePath(appPath);
 
+    const ServerSettings server = ReadServerSettings(ConfigPath(appPath));
+    if (server.IsSet())
+        return OpenServer(server);
+
     if (QFileInfo::exists(FDataBasePath)) {
-        if (!FConnection.Open(FDataBasePath)) {
-            MessageSink::Show(CriticalTitle,
-                              QStringLiteral("Не могу подключиться к базе данных: \r\n") +
-                                  FConnection.ErrorText(),
-                              MessageIcon::Error);
-            return InitDataBaseNoConnection;
-        }
+        if (!FConnection.Open(FDataBasePath))
+            return ReportNoConnection();
         const int result = OpenViews();
         if (result != InitDataBaseOk)
             return result;

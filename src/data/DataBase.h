@@ -27,9 +27,11 @@ public:
     DataBase(const DataBase&) = delete;
     DataBase& operator=(const DataBase&) = delete;
 
-    // Opens the database in appPath (a folder with a trailing separator) and its five
-    // views; the problems are shown through MessageSink with the program's texts.
+    // Opens the database and its five views: the server named in appPath's config.ini
+    // (section [PostgreSQL]), else the file Data.db in appPath (a folder with a trailing
+    // separator); the problems are shown through MessageSink with the program's texts.
     int InitDataBase(const QString& appPath);
+    bool IsServer() const { return FConnection.IsServer(); }
 
     // Closes and reopens the catalog lookup view and takes a new snapshot
     // ("Обновить значения"); false when the view cannot be reopened.
@@ -49,6 +51,8 @@ public:
 private:
     void CloseViews();
     int OpenViews();
+    int OpenServer(const ServerSettings& settings);
+    int ReportNoConnection();
 
     DataConnection FConnection; // declared first: outlives the views
     std::unique_ptr<TableView> FCatalogLookup;

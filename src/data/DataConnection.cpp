@@ -39,6 +39,40 @@ QString OpenSqlite(const QString& name, const QString& path, const QString& mode
     return QString();
 }
 
+// A value for the client library's connection string, in single quotes.
+QString ConnectionValue(const QString& value) {
+    QString quoted = value;
+    quoted.replace('\\', QStringLiteral("\\\\"));
+    quoted.replace('\'', QStringLiteral("\\'"));
+    quoted.replace(';', ' '); // the driver splits its options at ';'
+    return '\'' + quoted + '\'';
+}
+
+QString OpenPostgres(const QString& name, const ServerSettings& s) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    if (!db.isValid())
+        return QStringLiteral("Драйвер PostgreSQL (QPSQL) не установлен");
+    db.setHostName(s.host);
+    if (s.port > 0)
+        db.setPort(s.port);
+    db.setDatabaseName(s.database);
+    db.setUserName(s.user);
+    QStringList options{QStringLiteral("connect_timeout=10"),
+                        QStringLiteral("application_name=drevar")};
+    if (!s.service.isEmpty())
+        options << QStringLiteral("service=") + ConnectionValue(s.service);
+    db.setConnectOptions(options.join(';'));
+    if (!db.open())
+        return EngineMessage(db.lastError());
+    QSqlQuery encoding(db);
+    if (!encoding.exec(QStringLiteral("SHOW server_encoding")) || !encoding.next())
+        return EngineMessage(encoding.lastError());
+    const QString name8 = encoding.value(0).toString();
+    if (name8.compare(QStringLiteral("UTF8"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("База данных на сервере в кодировке %1, нужна UTF8").arg(name8);
+    return QString();
+}
+
 } // namespace
 
 DataConnection::DataConnection() : FName(NewConnectionName()) {}
@@ -56,9 +90,21 @@ bool DataConnection::Create(const QString& path) {
     return OpenWithMode(path, QStringLiteral("rwc"));
 }
 
+bool DataConnection::OpenServer(const ServerSettings& settings) {
+    Close();
+    FPath = settings.Describe();
+    FEngine = SqlEngine::Postgres;
+    FError = OpenPostgres(FName, settings);
+    if (FError.isEmpty())
+        return true;
+    Close();
+    return false;
+}
+
 bool DataConnection::OpenWithMode(const QString& path, const QString& mode) {
     Close();
     FPath = path;
+    FEngine = SqlEngine::Sqlite;
     FError = OpenSqlite(FName, path, mode);
     if (FError.isEmpty())
         return true;

@@ -1,6 +1,10 @@
-// One SQLite connection to an existing database file, under a name of its own so that
-// several can live in one process (the working database and, during an update, the new one).
+// One connection to a database under a name of its own, so that several can live in one
+// process (the working database and, during an update, the new one): an existing SQLite
+// file, or the workshop's PostgreSQL server.
 #pragma once
+
+#include "ServerSettings.h"
+#include "SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -17,11 +21,16 @@ public:
     bool Open(const QString& path);
     // Opens the file, creating an empty database when it does not exist.
     bool Create(const QString& path);
+    // Connects to the server (the password from ~/.pgpass or the service file) and checks
+    // that its database holds UTF-8, so that letter case folds in every alphabet.
+    bool OpenServer(const ServerSettings& settings);
     void Close();
     bool IsOpen() const;
 
     const QString& ConnectionName() const { return FName; }
     QSqlDatabase Database() const;
+    SqlDialect Dialect() const { return SqlDialect(FEngine); }
+    bool IsServer() const { return FEngine == SqlEngine::Postgres; }
     const QString& Path() const { return FPath; }
     const QString& ErrorText() const { return FError; }
 
@@ -31,4 +40,5 @@ private:
     QString FName;
     QString FPath;
     QString FError;
+    SqlEngine FEngine = SqlEngine::Sqlite;
 };

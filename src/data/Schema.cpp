@@ -1,33 +1,6 @@
 #include "Schema.h"
 
-namespace {
-
-QString SqlType(ColumnType type) {
-    switch (type) {
-    case ColumnType::Autonumber:
-        return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-    case ColumnType::Text:
-    case ColumnType::DateTime:
-        return QStringLiteral("TEXT");
-    case ColumnType::Integer:
-    case ColumnType::Currency:
-        return QStringLiteral("INTEGER");
-    case ColumnType::Blob:
-        return QStringLiteral("BLOB");
-    }
-    return QString();
-}
-
-QString ColumnDefinition(const ColumnSchema& c) {
-    QString sql = QuoteIdentifier(c.name) + ' ' + SqlType(c.type);
-    if (c.type == ColumnType::Text)
-        sql += QStringLiteral(" CHECK (length(%1) <= %2)")
-                   .arg(QuoteIdentifier(c.name))
-                   .arg(MaxTextLength);
-    return sql;
-}
-
-} // namespace
+#include "SqlDialect.h"
 
 const ColumnSchema* TableSchema::Column(const QString& columnName) const {
     for (const ColumnSchema& c : columns)
@@ -37,9 +10,13 @@ const ColumnSchema* TableSchema::Column(const QString& columnName) const {
 }
 
 QString TableSchema::CreateStatement() const {
+    return CreateStatement(SqlDialect(SqlEngine::Sqlite));
+}
+
+QString TableSchema::CreateStatement(const SqlDialect& dialect) const {
     QStringList definitions;
     for (const ColumnSchema& c : columns)
-        definitions << ColumnDefinition(c);
+        definitions << QuoteIdentifier(c.name) + ' ' + dialect.ColumnDeclaration(c);
     return QStringLiteral("CREATE TABLE %1 (%2)")
         .arg(QuoteIdentifier(name), definitions.join(QStringLiteral(", ")));
 }

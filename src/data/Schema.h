@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+class SqlDialect;
+
 enum class ColumnType { Autonumber, Text, Integer, Currency, DateTime, Blob };
 
 struct ColumnSchema {
@@ -19,7 +21,8 @@ struct TableSchema {
 
     const QString& PrimaryKey() const { return columns.front().name; }
     const ColumnSchema* Column(const QString& columnName) const; // without letter case
-    QString CreateStatement() const;
+    QString CreateStatement() const;                             // for SQLite
+    QString CreateStatement(const SqlDialect& dialect) const;
 };
 
 constexpr int MaxTextLength = 255;

@@ -24,6 +24,33 @@ QVariant CellValue(sqlite3_stmt* st, int i) {
     }
 }
 
+int BindValue(sqlite3_stmt* st, int i, const QVariant& v) {
+    if (v.isNull())
+        return sqlite3_bind_null(st, i);
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = v.toByteArray();
+        return sqlite3_bind_blob64(st, i, bytes.constData(),
+                                   static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray text = v.toString().toUtf8();
+        return sqlite3_bind_text64(st, i, text.constData(),
+                                   static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
+    }
+    }
+}
+
 } // namespace
 
 sqlite3* SqliteHandle(const QSqlDatabase& db) {
@@ -35,8 +62,8 @@ sqlite3* SqliteHandle(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(v.constData());
 }
 
-bool ReadSqliteRows(const QSqlDatabase& db, const QString& sql, QList<QVariant>& cells, int& rows,
-                    QString& error) {
+bool ReadSqliteRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                    QList<QVariant>& cells, int& rows, QString& error) {
     sqlite3* h = SqliteHandle(db);
     if (!h) {
         error = QStringLiteral("База данных не открыта");
@@ -49,6 +76,13 @@ bool ReadSqliteRows(const QSqlDatabase& db, const QString& sql, QList<QVariant>&
         error = QString::fromUtf8(sqlite3_errmsg(h));
         sqlite3_finalize(st);
         return false;
+    }
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (BindValue(st, static_cast<int>(i + 1), values[i]) != SQLITE_OK) {
+            error = QString::fromUtf8(sqlite3_errmsg(h));
+            sqlite3_finalize(st);
+            return false;
+        }
     }
     const int width = sqlite3_column_count(st);
     QList<QVariant> read;

@@ -13,8 +13,9 @@ struct sqlite3;
 // The SQLite connection of an open QSQLITE database, nullptr for any other.
 sqlite3* SqliteHandle(const QSqlDatabase& db);
 
-// Runs sql and appends every cell of every row to cells, row after row, as the Qt driver
-// gives them (integer, real, text, binary; an empty value as a null text). False with the
-// engine's message in error; cells and rows are then left as they were.
-bool ReadSqliteRows(const QSqlDatabase& db, const QString& sql, QList<QVariant>& cells, int& rows,
-                    QString& error);
+// Runs sql with values bound to its '?' in order and appends every cell of every row to
+// cells, row after row, as the Qt driver gives them (integer, real, text, binary; an empty
+// value as a null text). False with the engine's message in error; cells and rows are then
+// left as they were.
+bool ReadSqliteRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                    QList<QVariant>& cells, int& rows, QString& error);

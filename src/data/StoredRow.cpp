@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 QByteArray StoredRow::ReadData() const {
-    if (FView.RecNo() < 0)
-        throw std::runtime_error("no current row");
-    return FView.AsBlob(QStringLiteral("Data"));
+    // A row another workstation deleted meanwhile has no record to read.
+    QByteArray bytes;
+    if (!FView.ReadStoredBlob(QStringLiteral("Data"), bytes))
+        throw std::runtime_error("the row is no longer stored");
+    return bytes;
 }

@@ -1,7 +1,7 @@
 #include "TableView.h"
 
 #include "Currency.h"
-#include "SqliteRows.h"
+#include "QueryRows.h"
 
 #include <QByteArrayView>
 #include <QSqlError>
@@ -113,7 +113,12 @@ struct TableView::SortKey {
     }
 };
 
-TableView::TableView(const QSqlDatabase& db, const TableSchema& schema) : FDb(db), FSchema(schema) {
+// What a change reports when its row is no longer in the table.
+const QString VanishedRowText =
+    QStringLiteral("Запись уже удалена на другом рабочем месте. Список обновлён.");
+
+TableView::TableView(const QSqlDatabase& db, const TableSchema& schema)
+    : FDb(db), FDialect(db), FSchema(schema) {
     for (const ColumnSchema& c : FSchema.columns)
         if (c.type != ColumnType::Blob)
             FHeld << c.name;
@@ -167,26 +172,29 @@ bool TableView::Reopen() {
 bool TableView::Select() {
     if (FState == State::Inactive)
         return Fail(QStringLiteral("Таблица \"%1\" не открыта").arg(FSchema.name));
-    QStringList quoted;
+    QStringList selected;
     for (const QString& c : FHeld)
-        quoted << QuoteIdentifier(c);
+        selected << FDialect.ReadExpression(*FSchema.Column(c));
     QString sql = QStringLiteral("SELECT %1 FROM %2")
-                      .arg(quoted.join(QStringLiteral(", ")), QuoteIdentifier(FSchema.name));
-    if (FFiltered && !FFilter.IsEmpty())
-        sql += QStringLiteral(" WHERE ") + FFilter.Sql();
+                      .arg(selected.join(QStringLiteral(", ")), QuoteIdentifier(FSchema.name));
+    QVariantList values;
+    if (FFiltered && !FFilter.IsEmpty()) {
+        sql += QStringLiteral(" WHERE ") + FFilter.Sql(FDialect.Engine());
+        values = FFilter.Values();
+    }
     // Without a sort the rows come in the order of their keys (the table's own order).
+    const ColumnSchema& key = *FSchema.Column(FSchema.PrimaryKey());
     if (FSortColumn.isEmpty())
-        sql += QStringLiteral(" ORDER BY %1").arg(QuoteIdentifier(FSchema.PrimaryKey()));
+        sql += QStringLiteral(" ORDER BY ") + FDialect.OrderTerm(key, false);
     else
-        sql += QStringLiteral(" ORDER BY %1 %2, %3")
-                   .arg(QuoteIdentifier(FSortColumn),
-                        FSortOrder == Qt::DescendingOrder ? QStringLiteral("DESC")
-                                                          : QStringLiteral("ASC"),
-                        QuoteIdentifier(FSchema.PrimaryKey()));
+        sql += QStringLiteral(" ORDER BY %1, %2")
+                   .arg(FDialect.OrderTerm(*FSchema.Column(FSortColumn),
+                                           FSortOrder == Qt::DescendingOrder),
+                        FDialect.OrderTerm(key, false));
     QList<QVariant> cells;
     int rows = 0;
     QString error;
-    if (!ReadSqliteRows(FDb, sql, cells, rows, error))
+    if (!ReadQueryRows(FDb, sql, values, cells, rows, error))
         return Fail(error);
     FCells = std::move(cells);
     FRowCount = rows;
@@ -343,6 +351,19 @@ qint64 TableView::SumOfColumn(const QString& column) {
     const ColumnSchema* c = FSchema.Column(column);
     if (!c)
         return 0;
+    if (FDialect.IsServer()) {
+        // The server sums the exact decimals; the stored integer of the sum.
+        QSqlQuery q(FDb);
+        q.setForwardOnly(true);
+        const QString value = c->type == ColumnType::Currency
+                                  ? QStringLiteral("%1 * 10000").arg(QuoteIdentifier(c->name))
+                                  : QuoteIdentifier(c->name);
+        if (!q.exec(QStringLiteral("SELECT coalesce(round(sum(%1)), 0)::bigint FROM %2")
+                        .arg(value, QuoteIdentifier(FSchema.name))) ||
+            !q.next())
+            return 0;
+        return q.value(0).toLongLong();
+    }
     QSqlQuery q(FDb);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT total(%1) FROM %2")
@@ -395,6 +416,21 @@ QDateTime TableView::AsDateTime(const QString& column) const {
 QByteArray TableView::AsBlob(const QString& column) const {
     const QVariant v = Value(column);
     return v.isNull() ? QByteArray() : v.toByteArray();
+}
+
+bool TableView::ReadStoredBlob(const QString& column, QByteArray& bytes) const {
+    if (FRow < 0 || !FSchema.Column(column))
+        return false;
+    QSqlQuery q(FDb);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                  .arg(QuoteIdentifier(FSchema.Column(column)->name), QuoteIdentifier(FSchema.name),
+                       QuoteIdentifier(FSchema.PrimaryKey())));
+    q.addBindValue(CurrentKey());
+    if (!q.exec() || !q.next())
+        return false;
+    bytes = q.value(0).isNull() ? QByteArray() : q.value(0).toByteArray();
+    return true;
 }
 
 QVariant TableView::CurrentKey() const {
@@ -454,7 +490,13 @@ bool TableView::SetBlob(const QString& column, const QByteArray& value) {
     return SetValue(column, QVariant(value));
 }
 
-bool TableView::ExecWrite(const QString& sql, const QVariantList& values, qint64* insertedKey) {
+QVariant TableView::BindValue(const QString& column, const QVariant& stored) const {
+    const ColumnSchema* c = FSchema.Column(column);
+    return c ? FDialect.BindValue(c->type, stored) : stored;
+}
+
+bool TableView::ExecWrite(const QString& sql, const QVariantList& values, qint64* insertedKey,
+                          int* rowsChanged) {
     QSqlQuery q(FDb);
     if (!q.prepare(sql))
         return Fail(EngineMessage(q.lastError()));
@@ -462,8 +504,10 @@ bool TableView::ExecWrite(const QString& sql, const QVariantList& values, qint64
         q.addBindValue(v);
     if (!q.exec())
         return Fail(EngineMessage(q.lastError()));
-    if (insertedKey)
-        *insertedKey = q.lastInsertId().toLongLong();
+    if (insertedKey) // the server returns the key; SQLite tells the last row id
+        *insertedKey = q.next() ? q.value(0).toLongLong() : q.lastInsertId().toLongLong();
+    if (rowsChanged)
+        *rowsChanged = q.numRowsAffected();
     return true;
 }
 
@@ -478,8 +522,9 @@ bool TableView::Post() {
     QVariantList values;
     for (int i : changed) {
         columns << QuoteIdentifier(FBuffer.fieldName(i));
-        values << FBuffer.value(i);
+        values << BindValue(FBuffer.fieldName(i), FBuffer.value(i));
     }
+    FRowVanished = false;
     const QString table = QuoteIdentifier(FSchema.name);
     const QString key = QuoteIdentifier(FSchema.PrimaryKey());
     if (FState == State::Insert) {
@@ -494,6 +539,8 @@ bool TableView::Post() {
                       .arg(table, columns.join(QStringLiteral(", ")),
                            marks.join(QStringLiteral(", ")));
         }
+        if (FDialect.IsServer())
+            sql += QStringLiteral(" RETURNING ") + key;
         qint64 inserted = 0;
         if (!ExecWrite(sql, values, &inserted))
             return false;
@@ -506,8 +553,19 @@ bool TableView::Post() {
             values << FEditKey;
             const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                     .arg(table, sets.join(QStringLiteral(", ")), key);
-            if (!ExecWrite(sql, values, nullptr))
+            int changedRows = 0;
+            if (!ExecWrite(sql, values, nullptr, &changedRows))
                 return false;
+            if (changedRows == 0) {
+                // Deleted by another workstation while this one showed it.
+                FRowVanished = true;
+                const int row = FRow;
+                Cancel();
+                Select();
+                MoveToKey(QVariant(), row);
+                NotifyRowsChanged();
+                return Fail(VanishedRowText);
+            }
         }
         const int k = FBuffer.indexOf(FSchema.PrimaryKey());
         FPostedKey = k < 0 ? FEditKey.toLongLong() : FBuffer.value(k).toLongLong();

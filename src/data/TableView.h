@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Schema.h"
+#include "SqlDialect.h"
 #include "ViewFilter.h"
 
 #include <QByteArray>
@@ -67,6 +68,9 @@ public:
     long double AsCurrency(const QString& column) const;
     QDateTime AsDateTime(const QString& column) const;
     QByteArray AsBlob(const QString& column) const;
+    // The long binary column of the current row as stored now; false when there is no
+    // current row or another connection has deleted it meanwhile.
+    bool ReadStoredBlob(const QString& column, QByteArray& bytes) const;
 
     // Changes: Insert or Edit, set columns, then Post (or Cancel).
     void Insert();
@@ -80,7 +84,11 @@ public:
     bool Post();
     void Cancel();
     qint64 PostedKey() const { return FPostedKey; }
-    bool Delete();    // the current row
+    // True when the last Post found its row deleted by another connection (the rows are
+    // read again then, and ErrorText() says so).
+    bool RowVanished() const { return FRowVanished; }
+    // The current row; a row another connection deleted meanwhile is simply gone.
+    bool Delete();
     bool DeleteAll(); // every row the filter lets through
 
     // The first row whose column equals value ignoring letter case becomes current.
@@ -110,12 +118,16 @@ private:
     QVariant ReadBlobByKey(const QString& column, const QVariant& key) const;
     bool IsHeldColumn(const QString& column) const;
     bool Fail(const QString& text);
-    bool ExecWrite(const QString& sql, const QVariantList& values, qint64* insertedKey);
+    // Runs a change with bound values; the key an insert gave, the rows it changed.
+    bool ExecWrite(const QString& sql, const QVariantList& values, qint64* insertedKey,
+                   int* rowsChanged = nullptr);
+    QVariant BindValue(const QString& column, const QVariant& stored) const;
     void MoveToKey(const QVariant& key, int fallbackRow);
     int ColumnIndex(const QString& column) const;
     QVariant CurrentKey() const;
 
     QSqlDatabase FDb;
+    SqlDialect FDialect;
     const TableSchema& FSchema;
     QStringList FHeld;      // the columns read for every row: all but long binary ones
     QList<QVariant> FCells; // row after row, FHeld.size() cells each
@@ -128,6 +140,7 @@ private:
     QSqlRecord FBuffer;
     QSet<int> FChanged;
     qint64 FPostedKey = 0;
+    bool FRowVanished = false;
     ViewFilter FFilter;
     bool FFiltered = false;
     QString FSortText;

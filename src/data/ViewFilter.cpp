@@ -1,6 +1,7 @@
 #include "ViewFilter.h"
 
 #include "Schema.h"
+#include "SqlDialect.h"
 
 namespace {
 
@@ -20,41 +21,88 @@ QString EscapeLikeText(const QString& text) {
 } // namespace
 
 ViewFilter ViewFilter::Equals(const QString& column, qint64 value) {
-    return ViewFilter(QuoteIdentifier(column) + QStringLiteral(" = ") + QString::number(value),
-                      {column});
+    ViewFilter f;
+    f.FTerms.push_back({Kind::Equals, column, {value}});
+    return f;
 }
 
 ViewFilter ViewFilter::AnyOf(const QString& column, const QList<qint64>& values) {
-    if (values.isEmpty())
-        return ViewFilter(QStringLiteral("0"), {column});
-    QStringList terms;
+    ViewFilter f;
+    QVariantList bound;
     for (qint64 v : values)
-        terms << QuoteIdentifier(column) + QStringLiteral(" = ") + QString::number(v);
-    return ViewFilter('(' + terms.join(QStringLiteral(" OR ")) + ')', {column});
+        bound << v;
+    f.FTerms.push_back({Kind::AnyOf, column, bound});
+    return f;
 }
 
 ViewFilter ViewFilter::Contains(const QString& column, const QString& text) {
-    return ViewFilter(QuoteIdentifier(column) + QStringLiteral(" LIKE ") +
-                          QuoteLiteral('%' + EscapeLikeText(text) + '%') +
-                          QStringLiteral(" ESCAPE '\\'"),
-                      {column});
+    ViewFilter f;
+    f.FTerms.push_back({Kind::Contains, column, {'%' + EscapeLikeText(text) + '%'}});
+    return f;
 }
 
 ViewFilter ViewFilter::Between(const QString& column, const QDateTime& from, const QDateTime& to) {
-    const QString c = QuoteIdentifier(column);
-    return ViewFilter('(' + c + QStringLiteral(" >= ") + QuoteLiteral(DateTimeToStored(from)) +
-                          QStringLiteral(" AND ") + c + QStringLiteral(" <= ") +
-                          QuoteLiteral(DateTimeToStored(to)) + ')',
-                      {column});
+    ViewFilter f;
+    f.FTerms.push_back({Kind::Between, column, {DateTimeToStored(from), DateTimeToStored(to)}});
+    return f;
 }
 
 ViewFilter ViewFilter::And(const ViewFilter& other) const {
-    if (IsEmpty())
-        return other;
-    if (other.IsEmpty())
-        return *this;
-    return ViewFilter('(' + FSql + QStringLiteral(") AND (") + other.FSql + ')',
-                      FColumns + other.FColumns);
+    ViewFilter f = *this;
+    f.FTerms.insert(f.FTerms.end(), other.FTerms.begin(), other.FTerms.end());
+    return f;
+}
+
+QString ViewFilter::TermSql(const Term& t, SqlEngine engine) const {
+    const QString c = QuoteIdentifier(t.column);
+    switch (t.kind) {
+    case Kind::Equals:
+        return c + QStringLiteral(" = ?");
+    case Kind::AnyOf: {
+        if (t.values.isEmpty())
+            return QStringLiteral("1 = 0");
+        QStringList terms;
+        for (qsizetype i = 0; i < t.values.size(); ++i)
+            terms << c + QStringLiteral(" = ?");
+        return '(' + terms.join(QStringLiteral(" OR ")) + ')';
+    }
+    case Kind::Contains:
+        return c + ' ' + SqlDialect(engine).LikeOperator() + QStringLiteral(" ? ESCAPE '\\'");
+    case Kind::Between:
+        return '(' + c + QStringLiteral(" >= ? AND ") + c + QStringLiteral(" <= ?)");
+    }
+    return QString();
+}
+
+QString ViewFilter::Sql() const {
+    return Sql(SqlEngine::Sqlite);
+}
+
+QString ViewFilter::Sql(SqlEngine engine) const {
+    if (FTerms.size() == 1)
+        return TermSql(FTerms.front(), engine);
+    QStringList terms;
+    for (const Term& t : FTerms)
+        terms << '(' + TermSql(t, engine) + ')';
+    return terms.join(QStringLiteral(" AND "));
+}
+
+QVariantList ViewFilter::Values() const {
+    QVariantList values;
+    for (const Term& t : FTerms)
+        values << t.values;
+    return values;
+}
+
+QStringList ViewFilter::Columns() const {
+    QStringList columns;
+    for (const Term& t : FTerms)
+        columns << t.column;
+    return columns;
+}
+
+bool ViewFilter::operator==(const ViewFilter& other) const {
+    return FTerms == other.FTerms;
 }
 
 QString DateTimeToStored(const QDateTime& value) {

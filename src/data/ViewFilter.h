@@ -1,11 +1,16 @@
 // A row filter for a table view, built only from column names and values so that no
-// text a user typed ever becomes SQL: every value goes in as a quoted literal.
+// text a user typed ever becomes SQL: the condition has a '?' for every value, which the
+// view binds when it reads its rows.
 #pragma once
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <vector>
+
+enum class SqlEngine;
 
 class ViewFilter {
 public:
@@ -24,17 +29,29 @@ public:
     // Both filters at once.
     ViewFilter And(const ViewFilter& other) const;
 
-    bool IsEmpty() const { return FSql.isEmpty(); }
-    // The WHERE condition, empty for no filter.
-    const QString& Sql() const { return FSql; }
+    bool IsEmpty() const { return FTerms.empty(); }
+    // The WHERE condition for SQLite, empty for no filter.
+    QString Sql() const;
+    // The WHERE condition for the engine.
+    QString Sql(SqlEngine engine) const;
+    // The values of the condition's '?' in order.
+    QVariantList Values() const;
     // The columns the condition names (a view refuses a filter on a column it lacks).
-    const QStringList& Columns() const { return FColumns; }
+    QStringList Columns() const;
+
+    bool operator==(const ViewFilter& other) const;
 
 private:
-    ViewFilter(QString sql, QStringList columns)
-        : FSql(std::move(sql)), FColumns(std::move(columns)) {}
-    QString FSql;
-    QStringList FColumns;
+    enum class Kind { Equals, AnyOf, Contains, Between };
+    struct Term {
+        Kind kind;
+        QString column;
+        QVariantList values;
+        bool operator==(const Term& other) const = default;
+    };
+    QString TermSql(const Term& term, SqlEngine engine) const;
+
+    std::vector<Term> FTerms;
 };
 
 // How date-time values are stored: ISO text that orders the same as the moments.

@@ -12,7 +12,9 @@
 #include "app/RestartApp.h"
 #include "app/StartupDecision.h"
 #include "data/DataBase.h"
+#include "data/ServerDataBaseUpdate.h"
 #include "model/MessageSink.h"
+#include "model/ProgramPaths.h"
 #include "model/TBoxData.h"
 #include "ui/controls/AppLook.h"
 #include "ui/controls/Prompt.h"
@@ -92,8 +94,16 @@ void RouteCoreMessagesToPrompt() {
 }
 
 // The database update runs here, before any other window, when it is due; start-up goes
-// on whatever its outcome.
+// on whatever its outcome. On a workshop's server it is due once per release for every
+// workstation together.
 void RunDatabaseUpdateIfDue(const QStringList& arguments, const QString& appPath, bool unattended) {
+    const ServerSettings server = ReadServerSettings(ConfigPath(appPath));
+    if (server.IsSet()) {
+        if (ServerDataBaseUpdate::IsDue(appPath, server, GetAppVersion(),
+                                        StartedForUpdate(arguments)))
+            RunServerDatabaseUpdate(appPath, server, GetAppVersion(), unattended);
+        return;
+    }
     if (IsDatabaseUpdateDue(arguments, appPath))
         RunDatabaseUpdate(appPath, unattended);
 }

@@ -1,6 +1,7 @@
-// Table views: stored values, scans past the model's fetch batch, changes by key,
-// filters and sort that no user text can turn into SQL, Cyrillic letter case.
+// Table views on both engines: stored values, scans past the model's fetch batch, changes
+// by key, filters and sort that no user text can turn into SQL, Cyrillic letter case.
 #include "data/TableView.h"
+#include "EngineFixture.h"
 #include "TestSupport.h"
 #include "data/Currency.h"
 #include "data/DataConnection.h"
@@ -9,20 +10,18 @@
 #include "data/UnicodeSql.h"
 
 #include <QDir>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <limits>
 
 namespace {
 
-class TableViewTest : public ::testing::Test {
+class TableViewTest : public ::testing::TestWithParam<SqlEngine> {
 protected:
-    void SetUp() override {
-        dir = testsupport::MakeScratchDir("views");
-        ASSERT_TRUE(RestoreDefaultDataBase(dir + "Data.db"));
-        ASSERT_TRUE(connection.Open(dir + "Data.db")) << connection.ErrorText().toStdString();
-    }
+    void SetUp() override { OpenDefaultDataBase(GetParam(), connection, dir); }
     void TearDown() override { QDir(dir).removeRecursively(); }
+    bool OnServer() const { return GetParam() == SqlEngine::Postgres; }
 
     QVariant Scalar(const QString& sql) {
         QSqlQuery q(connection.Database());
@@ -42,6 +41,8 @@ protected:
     DataConnection connection;
 };
 
+class SqliteViewTest : public TableViewTest {};
+
 TEST(CurrencyTest, RoundsToFourDecimalsAndSaturates) {
     const struct {
         long double value;
@@ -58,7 +59,7 @@ TEST(CurrencyTest, RoundsToFourDecimalsAndSaturates) {
         EXPECT_EQ(CurrencyFromFloat(k.value), k.stored) << static_cast<double>(k.value);
 }
 
-TEST_F(TableViewTest, ArchiveRowKeepsCurrencyDateAndRecordBytes) {
+TEST_P(TableViewTest, ArchiveRowKeepsCurrencyDateAndRecordBytes) {
     TableView v(connection.Database(), ArchiveTableSchema());
     ASSERT_TRUE(v.Open());
     QByteArray record(40192, '\0');
@@ -76,11 +77,16 @@ TEST_F(TableViewTest, ArchiveRowKeepsCurrencyDateAndRecordBytes) {
 
     EXPECT_EQ(v.PostedKey(), 1);
     EXPECT_EQ(v.AsInteger("BUID"), 1);
-    EXPECT_EQ(Scalar("SELECT L FROM archive").toLongLong(), 123457);
+    // Exact decimals on the server, the integer × 10 000 in SQLite.
+    EXPECT_EQ(Scalar("SELECT \"L\" FROM archive").toString(), OnServer() ? "12.3457" : "123457");
     EXPECT_EQ(v.AsCurrency("L"), 12.3457L);
     EXPECT_EQ(v.AsCurrency("W"), 0.0L); // empty
     EXPECT_EQ(v.AsDateTime("CreateDate"), when);
-    EXPECT_EQ(Scalar("SELECT CreateDate FROM archive").toString(), "2024-03-09 14:05:06.789");
+    EXPECT_EQ(Scalar(OnServer() ? "SELECT to_char(\"CreateDate\", 'YYYY-MM-DD HH24:MI:SS.MS') "
+                                  "FROM archive"
+                                : "SELECT CreateDate FROM archive")
+                  .toString(),
+              "2024-03-09 14:05:06.789");
     EXPECT_EQ(v.AsBlob("Data"), record);
     EXPECT_EQ(v.AsString("Costumer"), QStringLiteral("ООО «Ёлка»"));
 
@@ -94,11 +100,11 @@ TEST_F(TableViewTest, ArchiveRowKeepsCurrencyDateAndRecordBytes) {
     EXPECT_TRUE(v.Eof());
 }
 
-TEST_F(TableViewTest, ScansAndCountsSeeEveryRowBeyondOneFetchBatch) {
+TEST_P(TableViewTest, ScansAndCountsSeeEveryRowBeyondOneFetchBatch) {
     {
         QSqlQuery q(connection.Database());
         connection.Database().transaction();
-        q.prepare("INSERT INTO costumers (Item) VALUES (?)");
+        q.prepare("INSERT INTO costumers (\"Item\") VALUES (?)");
         for (int i = 0; i < 600; ++i) {
             q.addBindValue(QStringLiteral("Заказчик %1").arg(i));
             ASSERT_TRUE(q.exec());
@@ -120,7 +126,7 @@ TEST_F(TableViewTest, ScansAndCountsSeeEveryRowBeyondOneFetchBatch) {
     EXPECT_EQ(Scalar("SELECT count(*) FROM costumers").toInt(), 0);
 }
 
-TEST_F(TableViewTest, ContainsFilterFoldsCyrillicAndTakesUserTextLiterally) {
+TEST_P(TableViewTest, ContainsFilterFoldsCyrillicAndTakesUserTextLiterally) {
     TableView v(connection.Database(), CostumersTableSchema());
     ASSERT_TRUE(v.Open());
     AddCostumers(v, {"Иванов", "ПЕТРОВ и сыновья", "ООО «Ёлка»", "скидка 50%_x", "O'Brien"});
@@ -140,12 +146,19 @@ TEST_F(TableViewTest, ContainsFilterFoldsCyrillicAndTakesUserTextLiterally) {
     EXPECT_EQ(Scalar("SELECT count(*) FROM costumers").toInt(), 5);
     // A misspelt column is refused rather than compared as a text.
     EXPECT_FALSE(v.SetFilter(ViewFilter::Contains("Nmae", "Nmae")));
-    EXPECT_EQ(v.Filter().Sql(), ViewFilter::Contains("Item", "o'b").Sql());
+    EXPECT_EQ(v.Filter(), ViewFilter::Contains("Item", "o'b"));
     EXPECT_EQ(Scalar("SELECT lower('ПЕТРОВ Ёж')").toString(), QStringLiteral("петров ёж"));
-    EXPECT_EQ(Scalar("SELECT 'ИВАНОВ' LIKE '%ива%'").toInt(), 1);
+    EXPECT_TRUE(
+        Scalar(OnServer() ? "SELECT 'ИВАНОВ' ILIKE '%ива%'" : "SELECT 'ИВАНОВ' LIKE '%ива%'")
+            .toBool());
+    // What a workshop types and what it stored differ in letter case only.
+    AddCostumers(v, {"ООО Ромашка"});
+    ASSERT_TRUE(v.SetFilter(ViewFilter::Contains("Item", "ооо ромашка")));
+    EXPECT_EQ(v.RecordCount(), 1);
+    EXPECT_TRUE(v.Locate("Item", "ооо ромашка"));
 }
 
-TEST_F(TableViewTest, DateRangeFilterIncludesBothEnds) {
+TEST_P(TableViewTest, DateRangeFilterIncludesBothEnds) {
     TableView v(connection.Database(), WorkTableSchema());
     ASSERT_TRUE(v.Open());
     for (int day : {1, 10, 20, 31}) {
@@ -160,7 +173,7 @@ TEST_F(TableViewTest, DateRangeFilterIncludesBothEnds) {
     EXPECT_EQ(v.RecordCount(), 2);
 }
 
-TEST_F(TableViewTest, SortTakesOnlyAColumnAndADirection) {
+TEST_P(TableViewTest, SortTakesOnlyAColumnAndADirection) {
     TableView v(connection.Database(), CostumersTableSchema());
     ASSERT_TRUE(v.Open());
     AddCostumers(v, {"Б", "В", "А"});
@@ -184,7 +197,7 @@ TEST_F(TableViewTest, SortTakesOnlyAColumnAndADirection) {
 // must be the one the query gives, for empty values, equal values (by key), numbers stored
 // as integers and as reals, a text in a number column, letter case, Cyrillic and a letter
 // beyond U+FFFF against one just below it.
-TEST_F(TableViewTest, SortingTheHeldRowsGivesTheOrderOfTheQuery) {
+TEST_P(TableViewTest, SortingTheHeldRowsGivesTheOrderOfTheQuery) {
     const QVariant none;
     const QString astral = QString::fromUcs4(U"\U0001D538"); // beyond U+FFFF
     const QString fullWidthA(QChar(0xFF21));
@@ -204,13 +217,21 @@ TEST_F(TableViewTest, SortingTheHeldRowsGivesTheOrderOfTheQuery) {
         {"Ромашка", none, "2025-01-02 10:00:00.000"},
     };
     QSqlQuery insert(connection.Database());
-    ASSERT_TRUE(insert.prepare(
-        "INSERT INTO archive (Costumer, Cost, CreateDate, BoxType) VALUES (?, ?, ?, 'I-1')"));
+    ASSERT_TRUE(insert.prepare("INSERT INTO archive (\"Costumer\", \"Cost\", \"CreateDate\", "
+                               "\"BoxType\") VALUES (?, ?, ?, 'I-1')"));
+    const SqlDialect dialect(GetParam());
     for (const auto& r : rows) {
-        for (const QVariant& v : r)
-            insert.addBindValue(v);
-        ASSERT_TRUE(insert.exec());
+        // The server holds exact decimals only: no text or binary fraction in a currency.
+        if (OnServer() &&
+            (r[1].typeId() == QMetaType::Double || r[1].typeId() == QMetaType::QString ||
+             r[1].typeId() == QMetaType::QByteArray || r[1].typeId() == QMetaType::Char))
+            continue;
+        insert.addBindValue(r[0]);
+        insert.addBindValue(dialect.BindValue(ColumnType::Currency, r[1]));
+        insert.addBindValue(r[2]);
+        ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
     }
+    const int stored = Scalar("SELECT count(*) FROM archive").toInt();
     auto keys = [](const TableView& v) {
         QList<qint64> k;
         for (int i = 0; i < v.RecordCount(); ++i)
@@ -231,13 +252,13 @@ TEST_F(TableViewTest, SortingTheHeldRowsGivesTheOrderOfTheQuery) {
             ASSERT_TRUE(queried.SetFiltered(filtered));
             ASSERT_TRUE(queried.Open());
             EXPECT_EQ(keys(held), keys(queried)) << sort << (filtered ? " filtered" : "");
-            EXPECT_EQ(held.RecordCount(), filtered ? 4 : 12);
+            EXPECT_EQ(held.RecordCount(), filtered ? (OnServer() ? 3 : 4) : stored);
             EXPECT_EQ(held.RecNo(), 0);
         }
     }
 }
 
-TEST_F(TableViewTest, PostingARowTheFilterHidesStillGivesItsKey) {
+TEST_P(TableViewTest, PostingARowTheFilterHidesStillGivesItsKey) {
     TableView v(connection.Database(), DataTableSchema());
     ASSERT_TRUE(v.Open());
     ASSERT_TRUE(v.SetFilter(ViewFilter::Equals("TID", 5)));
@@ -267,7 +288,7 @@ TEST(GridSortRuleTest, ClicksAlternateAndAnotherColumnStartsAscending) {
 
 // LIKE in SQL reads its pattern once per statement and takes a short way for "%text%":
 // over many rows it must answer as the pattern match does for every row.
-TEST_F(TableViewTest, LikeInSqlAnswersAsThePatternMatchOnEveryRow) {
+TEST_P(SqliteViewTest, LikeInSqlAnswersAsThePatternMatchOnEveryRow) {
     const QStringList texts = {"Иванов", "ИВАНОВА", "иван",  "",  "50%_x", "a\\b",
                                "Ёлка",   "O'Brien", "xx%yy", "%", "ab",    "AB_"};
     QSqlQuery q(connection.Database());
@@ -311,5 +332,8 @@ TEST(UnicodeLikeTest, MatchesLikeSqlWithFoldedLetterCase) {
             << k.pattern << " ~ " << k.text;
     EXPECT_TRUE(UnicodeLike("a\\b", "A\\B")) << "no escape character: backslash is plain";
 }
+
+INSTANTIATE_FOR_BOTH_ENGINES(TableViewTest);
+INSTANTIATE_TEST_SUITE_P(Engines, SqliteViewTest, ::testing::Values(SqlEngine::Sqlite), EngineName);
 
 } // namespace

@@ -6,8 +6,9 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-UpdateOutcome RunDatabaseUpdate(const QString& appPath, bool unattended) {
-    TFormDBUP form(appPath);
+namespace {
+
+UpdateOutcome RunInWindow(TFormDBUP& form, bool unattended) {
     form.show();
     QCoreApplication::processEvents();
     const UpdateOutcome outcome = form.UpdateApp();
@@ -17,7 +18,22 @@ UpdateOutcome RunDatabaseUpdate(const QString& appPath, bool unattended) {
     }
     while (!form.Finished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return outcome;
+}
+
+} // namespace
+
+UpdateOutcome RunDatabaseUpdate(const QString& appPath, bool unattended) {
+    TFormDBUP form(appPath);
+    const UpdateOutcome outcome = RunInWindow(form, unattended);
     if (outcome == UpdateOutcome::Done)
         RecordUpdateAfterInstallationDone(appPath);
     return outcome;
+}
+
+UpdateOutcome RunServerDatabaseUpdate(const QString& appPath, const ServerSettings& server,
+                                      const QString& release, bool unattended) {
+    TFormDBUP form(appPath);
+    form.SetServer(server, release);
+    return RunInWindow(form, unattended);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/DataBaseUpdate.h"
+#include "data/ServerSettings.h"
 
 #include <QString>
 
@@ -10,3 +11,6 @@
 // on and opens the database. unattended (screenshot and timing runs): a failed update does
 // not wait for "Закрыть"; its last message goes to standard error.
 UpdateOutcome RunDatabaseUpdate(const QString& appPath, bool unattended = false);
+// The same against the workshop's server, once for the release named.
+UpdateOutcome RunServerDatabaseUpdate(const QString& appPath, const ServerSettings& server,
+                                      const QString& release, bool unattended = false);

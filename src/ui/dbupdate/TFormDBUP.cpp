@@ -1,5 +1,7 @@
 #include "TFormDBUP.h"
 
+#include "data/ServerDataBaseUpdate.h"
+
 #include "ui/controls/Prompt.h"
 
 #include <QApplication>
@@ -93,7 +95,14 @@ void TFormDBUP::BuildControls() {
     layout->addLayout(band);
 }
 
+void TFormDBUP::SetServer(const ServerSettings& server, const QString& release) {
+    FServer = server;
+    FRelease = release;
+}
+
 UpdateOutcome TFormDBUP::UpdateApp() {
+    if (FServer.IsSet())
+        return ServerDataBaseUpdate(FAppPath, FServer, FRelease, *this).UpdateApp();
     DataBaseUpdate update(FAppPath, *this);
     return update.UpdateApp();
 }

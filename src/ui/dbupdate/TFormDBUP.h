@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/DataBaseUpdate.h"
+#include "data/ServerSettings.h"
 #include "data/UpdateProgress.h"
 
 #include <QWidget>
@@ -18,6 +19,9 @@ class TFormDBUP : public QWidget, public UpdateProgress {
 public:
     explicit TFormDBUP(const QString& appPath, QWidget* parent = nullptr);
 
+    // The update runs against this server instead of the file beside the program, once for
+    // the release named.
+    void SetServer(const ServerSettings& server, const QString& release);
     // Runs the whole update; call once, after show().
     UpdateOutcome UpdateApp();
     // The update-finished flag: set by EndProgr and by "Закрыть".
@@ -59,6 +63,8 @@ private:
     void SetFinished();
 
     QString FAppPath;
+    ServerSettings FServer;
+    QString FRelease;
     QLabel* FLabel1 = nullptr;
     QLabel* FLabelState = nullptr;
     QProgressBar* FProgressBar1 = nullptr;

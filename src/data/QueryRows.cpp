@@ -1,0 +1,64 @@
+#include "QueryRows.h"
+
+#include "SqliteRows.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QVariant CellValue(const QVariant& v) {
+    if (v.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Bool:
+        return QVariant::fromValue<qlonglong>(v.toLongLong());
+    default:
+        return v;
+    }
+}
+
+bool ReadDriverRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                    QList<QVariant>& cells, int& rows, QString& error) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        error = q.lastError().text();
+        return false;
+    }
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        error = q.lastError().text();
+        return false;
+    }
+    const int width = q.record().count();
+    QList<QVariant> read;
+    int count = 0;
+    while (q.next()) {
+        for (int i = 0; i < width; ++i)
+            read.append(CellValue(q.value(i)));
+        ++count;
+    }
+    if (q.lastError().isValid()) {
+        error = q.lastError().text();
+        return false;
+    }
+    cells.append(std::move(read));
+    rows += count;
+    return true;
+}
+
+} // namespace
+
+bool ReadQueryRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                   QList<QVariant>& cells, int& rows, QString& error) {
+    if (SqliteHandle(db))
+        return ReadSqliteRows(db, sql, values, cells, rows, error);
+    return ReadDriverRows(db, sql, values, cells, rows, error);
+}
