@@ -33,12 +33,46 @@ QString ServerBinFolder() {
 } // namespace
 
 PgCluster& PgCluster::Shared() {
-    static PgCluster cluster;
+    static PgCluster cluster(
+        QStringLiteral(DREVAR_TEST_PG_FOLDER),
+        !QFile::exists(QStringLiteral(DREVAR_TEST_PG_FOLDER "/.s.PGSQL.5432")));
     return cluster;
 }
 
-PgCluster::PgCluster() {
+// owned: a new cluster in the temp folder, stopped and removed at the end. Otherwise the
+// cluster already running in folder, which is left alone.
+PgCluster::PgCluster(const QString& folder, bool owned)
+    : FFolder(owned ? QString() : folder), FOwned(owned) {
+    FAsPostgres = geteuid() == 0;
+    FBin = ServerBinFolder();
+    if (!FOwned) {
+        FRunning = SocketPresent();
+        if (!FRunning)
+            FError = QStringLiteral("no test server running in ") + FFolder;
+        return;
+    }
     FRunning = Start();
+}
+
+bool PgCluster::SocketPresent() const {
+    return QFile::exists(FFolder + QStringLiteral("/.s.PGSQL.5432"));
+}
+
+bool PgCluster::StartRunFolder(QString& error) {
+    StopRunFolder(); // what an interrupted run left
+    PgCluster cluster(QStringLiteral(DREVAR_TEST_PG_FOLDER), false);
+    cluster.FRunning = cluster.Start();
+    error = cluster.FError;
+    return cluster.FRunning; // and keeps running for the test processes
+}
+
+void PgCluster::StopRunFolder() {
+    const QString folder = QStringLiteral(DREVAR_TEST_PG_FOLDER);
+    if (!QDir(folder).exists())
+        return;
+    PgCluster cluster(folder, false);
+    cluster.FRunning = QFile::exists(folder + QStringLiteral("/data/postmaster.pid"));
+    cluster.FOwned = true;
 }
 
 PgCluster::~PgCluster() {
@@ -46,20 +80,19 @@ PgCluster::~PgCluster() {
 }
 
 bool PgCluster::Start() {
-    FBin = ServerBinFolder();
     if (FBin.isEmpty()) {
         FError = QStringLiteral("no PostgreSQL server programs in /usr/lib/postgresql/*/bin "
                                 "(bash scripts/setup.sh installs them)");
         return false;
     }
     // Short, so that the socket path stays within the system's limit.
-    FFolder =
-        QStringLiteral("/tmp/drevar-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    if (FFolder.isEmpty())
+        FFolder =
+            QStringLiteral("/tmp/drevar-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
     if (!QDir().mkpath(FFolder)) {
         FError = QStringLiteral("cannot make ") + FFolder;
         return false;
     }
-    FAsPostgres = geteuid() == 0;
     if (FAsPostgres &&
         QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres:"), FFolder}) != 0) {
         FError = QStringLiteral("cannot give ") + FFolder + QStringLiteral(" to user postgres");
@@ -135,7 +168,7 @@ bool PgCluster::Start() {
 }
 
 void PgCluster::Stop() {
-    if (FFolder.isEmpty())
+    if (FFolder.isEmpty() || !FOwned)
         return;
     if (FRunning) {
         // Runs while static objects are destroyed, after the Qt application has gone.

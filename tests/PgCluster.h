@@ -1,7 +1,10 @@
-// A private PostgreSQL server for the tests of one test program: a cluster made by initdb
-// in a scratch folder, listening only on a Unix socket in that folder (so parallel test
-// programs never meet on a port), started on first use and stopped when the program ends.
-// Run as the "postgres" user when the tests run as root, since the server refuses root.
+// A private PostgreSQL server for the tests: a cluster made by initdb in a folder of its
+// own, listening only on a Unix socket in that folder (so parallel test runs never meet on
+// a port), run as the "postgres" user when the tests run as root (the server refuses root).
+// Under CTest one cluster in the build folder's "pgcluster" serves every test process of a
+// run (started and stopped by the fixture tests pg_cluster_start / pg_cluster_stop); a test
+// program run on its own, with no server running there, starts one in the temp folder on
+// first use and stops it when it ends.
 #pragma once
 
 #include "data/ServerSettings.h"
@@ -12,9 +15,13 @@ namespace testsupport {
 
 class PgCluster {
 public:
-    // The cluster of this test program, started on first call. Fails the calling test
-    // (never skips it) when the server cannot be started: setup.sh installs it.
+    // The cluster of this test program, started (or found) on first call. The tests that
+    // use it fail (never skip) when the server cannot be started: setup.sh installs it.
     static PgCluster& Shared();
+    // The cluster of a CTest run in the build folder: made anew and left running, or stopped
+    // and removed.
+    static bool StartRunFolder(QString& error);
+    static void StopRunFolder();
 
     bool Running() const { return FRunning; }
     const QString& ErrorText() const { return FError; }
@@ -34,13 +41,15 @@ public:
     ~PgCluster();
 
 private:
-    PgCluster();
+    explicit PgCluster(const QString& folder, bool owned);
     bool Start();
     void Stop();
+    bool SocketPresent() const;
 
     QString FFolder; // scratch folder: data/, the socket and the log
     QString FBin;
     bool FAsPostgres = false;
+    bool FOwned = true; // stopped and removed when this object ends
     bool FRunning = false;
     QString FError;
 };

@@ -6,7 +6,13 @@
 // "Загрузить последний" (reopening and recalculating the stored design) and "Посчитать".
 //
 //   drevar_datapages_bench [--benchmark_...] (scratch folder: $DREVAR_BENCH_DIR or temp)
+//
+// With DREVAR_BENCH_PG=postgresql://[user@][host][:port]/database[?host=SOCKET_FOLDER] the
+// pages work on that server database instead (filled once from the same Data.db by the
+// database copy when its archive is empty; program folder drevar-datapages-bench-pg/). The
+// server's own work is not in the process's CPU time: compare wall times too.
 #include "data/DataBase.h"
+#include "data/DataBaseCopy.h"
 #include "data/DataConnection.h"
 #include "data/DefaultCatalog.h"
 #include "data/DefaultDataBase.h"
@@ -147,6 +153,48 @@ bool WriteDataBase(const QString& path) {
     return QFile::rename(part, path);
 }
 
+// A program folder whose config.ini names the server database uri, which is filled from the
+// file at path when its archive is empty.
+QString ServerFolder(const QString& fileFolder, const QString& path, const QString& uri) {
+    const std::optional<ServerSettings> server = ServerSettingsFromUri(uri);
+    if (!server) {
+        std::fprintf(stderr, "неверный адрес DREVAR_BENCH_PG: %s\n", qUtf8Printable(uri));
+        std::exit(1);
+    }
+    const QString folder = fileFolder.chopped(1) + "-pg/";
+    QDir().mkpath(folder);
+    QFile ini(folder + "config.ini");
+    if (!ini.open(QIODevice::WriteOnly))
+        std::exit(1);
+    ini.write(QStringLiteral("[PostgreSQL]\nHost=%1\nPort=%2\nDatabase=%3\nUser=%4\nService=%5\n")
+                  .arg(server->host)
+                  .arg(server->port)
+                  .arg(server->database, server->user, server->service)
+                  .toUtf8());
+    ini.close();
+    DataConnection target;
+    if (!target.OpenServer(*server)) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(target.ErrorText()));
+        std::exit(1);
+    }
+    QSqlQuery q(target.Database());
+    if (q.exec("SELECT count(*) FROM archive") && q.next() && q.value(0).toInt() > 0)
+        return folder;
+    std::printf("Копирую базу на сервер (один раз): %s\n", qUtf8Printable(uri));
+    QElapsedTimer copied;
+    copied.start();
+    DataConnection file;
+    if (!file.Open(path))
+        std::exit(1);
+    DataBaseCopy copy(file, target);
+    if (!copy.Run()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(copy.ErrorText()));
+        std::exit(1);
+    }
+    std::printf("скопирована за %.1f с\n", copied.elapsed() / 1000.0);
+    return folder;
+}
+
 // The program folder over the big database, made once; the window opened on it.
 struct BigDataBase {
     QString folder;
@@ -170,6 +218,9 @@ struct BigDataBase {
             std::printf("создана за %.1f с, %.0f МБ\n", made.elapsed() / 1000.0,
                         QFileInfo(path).size() / (1024.0 * 1024.0));
         }
+        const QString server = qEnvironmentVariable("DREVAR_BENCH_PG");
+        if (!server.isEmpty())
+            folder = ServerFolder(folder, path, server);
         // The drawing pictures of the build, so that "Загрузить последний" draws the page's
         // preview as the program does after every calculation.
         QFile::link(QStringLiteral(DREVAR_APP_DIR "/Report"), folder + "Report");
