@@ -11,9 +11,11 @@
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/drevar_scene_bench
 //
 // With --shots DIR it instead saves captures of the three families' defaults (and one taken
-// apart half-way) into DIR, to look at; with --frames N it draws N frames of the largest default
-// model close up from the display list and exits, for a profiler (callgrind counts the frames'
-// instructions: the difference between two values of N).
+// apart half-way) into DIR, to look at; with --raw DIR it saves the bare frames (no caption or
+// watermark) of a set of views as PNG files, and --compare DIR1 DIR2 tells how far two such sets
+// differ, so a change of the drawing code can be shown to keep the picture; with --frames N it
+// draws N frames of the largest default model close up from the display list and exits, for a
+// profiler (callgrind counts the frames' instructions: the difference between two values of N).
 #include "../BenchBoxes.h"
 #include "families/BoxRegistry.h"
 #include "ui/view3d/T3DScene.h"
@@ -21,12 +23,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -177,6 +181,97 @@ int SaveShots(const QString& dir) {
     return failed;
 }
 
+// The bare frame, drawn now and read back as the capture reads it (alpha ignored).
+QImage RawFrame(SceneSetting& s) {
+    s.scene->RenderNow();
+    s.scene->makeCurrent();
+    QImage frame(s.scene->width(), s.scene->height(), QImage::Format_RGB32);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, frame.width(), frame.height(), GL_BGRA, GL_UNSIGNED_BYTE, frame.bits());
+    s.scene->doneCurrent();
+    return frame.mirrored(false, true);
+}
+
+// A set of views covering what the drawing code does: the three families' defaults whole, the
+// largest default model close up and whole, a block highlighted, outlines off, the room, one
+// model taken apart half-way, and the generated model.
+int SaveRawFrames(const QString& dir) {
+    SceneSetting& s = Setting();
+    if (!s.scene->Init())
+        return 1;
+    QDir().mkpath(dir);
+    int failed = 0;
+    auto save = [&](const QString& name) {
+        failed += !RawFrame(s).save(dir + "/" + name + ".png");
+    };
+    for (const char* bid : {"I-1", "II-1", "VIII-1"}) {
+        s.LoadDefault(bid);
+        s.FitCamera();
+        save(bid);
+    }
+    s.LoadDefault(s.largestBID);
+    s.Frame();
+    TCamera& camera = s.scene->Camera();
+    const float fitted = camera.Zoom;
+    camera.ResetAngles();
+    camera.ResetTrans();
+    save("largest-close");
+    camera.AX = 130, camera.AY = 35;
+    save("largest-close-turned");
+    camera.ResetAngles();
+    camera.Zoom = fitted;
+    save("largest-whole");
+    s.manager.Select(s.manager.Count() / 3);
+    save("largest-selected");
+    s.manager.Select(-1);
+    s.scene->SetContour(false);
+    save("largest-no-outline");
+    s.scene->SetContour(true);
+    s.scene->SetShowArea(true);
+    camera.Zoom = 60;
+    save("largest-room");
+    s.scene->SetShowArea(false);
+    s.LoadDefault("I-1");
+    s.FitCamera();
+    for (int i = s.manager.Count() - 1; i >= s.manager.Count() / 2; --i)
+        s.manager.HideElem(i);
+    save("I-1-half");
+    s.LoadGenerated(20000);
+    s.FitCamera();
+    save("generated");
+    return failed;
+}
+
+// For each PNG of dir1 the same-named one of dir2: pixels that differ, and by how much at most.
+int CompareFrames(const QString& dir1, const QString& dir2) {
+    int failed = 0;
+    for (const QString& name : QDir(dir1).entryList({"*.png"}, QDir::Files, QDir::Name)) {
+        const QImage a(dir1 + "/" + name), b(dir2 + "/" + name);
+        if (a.size() != b.size()) {
+            std::printf("%-28s missing or another size\n", qPrintable(name));
+            ++failed;
+            continue;
+        }
+        int64_t differing = 0, over8 = 0;
+        int worst = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const QRgb* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                const int d = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])),
+                                        std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                                        std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+                differing += d > 0;
+                over8 += d > 8;
+                worst = std::max(worst, d);
+            }
+        }
+        std::printf("%-28s %8lld pixels differ, %8lld by more than 8, at most by %3d\n",
+                    qPrintable(name), (long long)differing, (long long)over8, worst);
+    }
+    return failed;
+}
+
 // N frames of the largest default model at the reset distance, from the display list.
 int DrawForProfiler(int frames) {
     SceneSetting& s = Setting();
@@ -201,6 +296,10 @@ int main(int argc, char** argv) {
     int result = 0;
     if (argc == 3 && QString(argv[1]) == "--shots") {
         result = SaveShots(QString::fromLocal8Bit(argv[2]));
+    } else if (argc == 3 && QString(argv[1]) == "--raw") {
+        result = SaveRawFrames(QString::fromLocal8Bit(argv[2]));
+    } else if (argc == 4 && QString(argv[1]) == "--compare") {
+        result = CompareFrames(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     } else if (argc == 3 && QString(argv[1]) == "--frames") {
         result = DrawForProfiler(std::max(0, QString(argv[2]).toInt()));
     } else {
