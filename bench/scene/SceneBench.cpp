@@ -13,9 +13,15 @@
 // With --shots DIR it instead saves captures of the three families' defaults (and one taken
 // apart half-way) into DIR, to look at; with --raw DIR it saves the bare frames (no caption or
 // watermark) of a set of views as PNG files, and --compare DIR1 DIR2 tells how far two such sets
-// differ, so a change of the drawing code can be shown to keep the picture; with --frames N it
-// draws N frames of the largest default model close up from the display list and exits, for a
-// profiler (callgrind counts the frames' instructions: the difference between two values of N).
+// differ, so a change of the drawing code can be shown to keep the picture; with
+// --frames N [close|whole|generated] it draws N frames of the largest default model close up or
+// whole, or of the generated model, from the cached geometry and exits, for a profiler:
+//
+//     xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --tool=callgrind
+//             build/bench/drevar_scene_bench --frames 2 whole      (one command line)
+//
+// counts the instructions of the N frames alone, of every thread, in callgrind.out.PID.2 (the
+// counts are zeroed before the frames and dumped after them).
 #include "../BenchBoxes.h"
 #include "families/BoxRegistry.h"
 #include "ui/view3d/T3DScene.h"
@@ -28,6 +34,12 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -272,18 +284,27 @@ int CompareFrames(const QString& dir1, const QString& dir2) {
     return failed;
 }
 
-// N frames of the largest default model at the reset distance, from the display list.
-int DrawForProfiler(int frames) {
+// N frames of the largest default model at the reset distance ("close", the default) or
+// whole ("whole"), or of the generated model ("generated").
+int DrawForProfiler(int frames, const QString& view) {
     SceneSetting& s = Setting();
     if (!s.scene->Init())
         return 1;
-    s.LoadDefault(s.largestBID);
+    if (view == "generated")
+        s.LoadGenerated(20000);
+    else
+        s.LoadDefault(s.largestBID);
     s.Frame();
+    const float fitted = s.scene->Camera().Zoom;
     s.scene->Camera().ResetAngles();
     s.scene->Camera().ResetTrans();
+    if (view == "whole")
+        s.scene->Camera().Zoom = fitted;
     s.Frame();
+    CALLGRIND_ZERO_STATS;
     for (int i = 0; i < frames; ++i)
         s.Frame();
+    CALLGRIND_DUMP_STATS_AT("frames");
     return 0;
 }
 
@@ -300,8 +321,9 @@ int main(int argc, char** argv) {
         result = SaveRawFrames(QString::fromLocal8Bit(argv[2]));
     } else if (argc == 4 && QString(argv[1]) == "--compare") {
         result = CompareFrames(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    } else if (argc == 3 && QString(argv[1]) == "--frames") {
-        result = DrawForProfiler(std::max(0, QString(argv[2]).toInt()));
+    } else if ((argc == 3 || argc == 4) && QString(argv[1]) == "--frames") {
+        result = DrawForProfiler(std::max(0, QString(argv[2]).toInt()),
+                                 argc == 4 ? QString(argv[3]) : QStringLiteral("close"));
     } else {
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,10 @@
 // rebuilt when the model, the hidden set or the outline setting changes.
 #include "SceneFixture.h"
 
+#include <QImage>
+
+#include <cstdlib>
+
 namespace {
 
 // The pixel's strongest channel exceeds the other two clearly.
@@ -80,6 +84,73 @@ TEST_F(SceneDrawingTest, CacheIsRebuiltWhenWhatItShowsChanges) {
     scene->RenderNow();
     EXPECT_EQ(scene->GeometryCache().Builds(), ++builds) << "a new model";
     EXPECT_TRUE(Dominant(PixelAtCentre(0), 0));
+}
+
+// Pixels of two frames that differ by more than a little in any channel.
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            count += std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 8;
+        }
+    return count;
+}
+
+int DrawnPixels(const QImage& frame) {
+    int count = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            count += qAlpha(frame.pixel(x, y)) != 0;
+    return count;
+}
+
+// The cached geometry places the blocks on the CPU; the block-by-block drawing lets OpenGL
+// turn them. Blocks turned about each axis, a mirrored one and all textures must come out the
+// same both ways, but for the odd pixel on an edge.
+TEST_F(SceneDrawingTest, CachedDrawingShowsWhatBlockByBlockDrawingShows) {
+    manager.CLRElements();
+    manager.Blocks().Trans(TPosition(-0.6, -0.4, -0.2));
+    BlockList& blocks = manager.Blocks();
+    blocks.PushElement(TPosition(0, 0, 0), TProfile(1.2, 0.8, 0.05), TPosition(), 0xFFFFFF, tmDVP);
+    blocks.PushElement(TPosition(0.1, 0.1, 0.05), TProfile(0.3, 0.1, 0.2), TPosition(30, 0, 0),
+                       0x3030FF, tmWood);
+    blocks.PushElement(TPosition(0.6, 0.1, 0.05), TProfile(0.3, 0.1, 0.2), TPosition(0, 40, 0),
+                       0xFFFFFF, tmMetal);
+    blocks.PushElement(TPosition(0.3, 0.5, 0.05), TProfile(0.4, 0.1, 0.1), TPosition(10, 20, 65),
+                       0x30FF30, tmPergamin);
+    blocks.PushElement(TPosition(1.1, 0.7, 0.05), TProfile(-0.3, 0.2, 0.25), TPosition(0, 0, 15),
+                       0xFF3030, tmWood);
+    scene->Camera().AX = -30;
+    scene->Camera().AY = 20;
+    const QImage cached = scene->grabFramebuffer();
+    scene->SetGeometryCache(false);
+    const QImage plain = scene->grabFramebuffer();
+    ASSERT_EQ(cached.size(), plain.size());
+    EXPECT_GT(DrawnPixels(plain), Width * Height / 10) << "the model fills the view";
+    EXPECT_LT(DifferingPixels(cached, plain), Width * Height / 500);
+}
+
+// The faces of the nearest block are drawn first, and turning the eye to the other side
+// turns the order round; an unmoved eye keeps the order without sorting again.
+TEST_F(SceneDrawingTest, NearestBlockIsDrawnFirst) {
+    manager.CLRElements();
+    manager.Blocks().Trans(TPosition(-0.2, -0.75, -0.15));
+    manager.Blocks().PushElement(TPosition(0, 0, 0), TProfile(0.4, 0.5, 0.3), 0x0000FF, tmWood);
+    manager.Blocks().PushElement(TPosition(0, 1, 0), TProfile(0.4, 0.5, 0.3), 0x00FF00, tmWood);
+    // The eye looks from +Y down on the model at angle 0, from -Y half a turn later.
+    scene->Camera().AX = 0;
+    scene->Camera().AY = 0;
+    scene->RenderNow();
+    EXPECT_EQ(scene->GeometryCache().DrawOrder(), (std::vector<int>{1, 0}));
+    const int sorts = scene->GeometryCache().Sorts();
+    scene->RenderNow();
+    EXPECT_EQ(scene->GeometryCache().Sorts(), sorts);
+    scene->Camera().AX = 180;
+    scene->RenderNow();
+    EXPECT_EQ(scene->GeometryCache().DrawOrder(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(scene->GeometryCache().Sorts(), sorts + 1);
 }
 
 TEST_F(SceneDrawingTest, MaxFpsSetsTheFrameInterval) {

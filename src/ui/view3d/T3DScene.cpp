@@ -428,7 +428,7 @@ void T3DScene::DrawBlocks() {
     const std::vector<TBoxObject>& list = FManager->List();
     auto texture = [this](TMaterial m) { return TextureOf(m); };
     if (FUseCache) {
-        FCache.Draw(list, FContour, texture);
+        FCache.Draw(list, FContour, texture, EyeInModel());
         for (const TBoxObject& block : list) {
             if (block.VIS && block.SEL)
                 DrawHighlight(block);
@@ -441,6 +441,17 @@ void T3DScene::DrawBlocks() {
         }
     }
     glTranslatef(-trs.X, -trs.Y, -trs.Z);
+}
+
+// Where the eye is in the coordinates the blocks are drawn in now: the model view is a rigid
+// motion (rotations and translations), so the eye is its translation turned back.
+TBlockCache::Point T3DScene::EyeInModel() const {
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    TBlockCache::Point eye;
+    for (int i = 0; i < 3; ++i)
+        eye[i] = -(m[i * 4] * m[12] + m[i * 4 + 1] * m[13] + m[i * 4 + 2] * m[14]);
+    return eye;
 }
 
 // The selected block over its cached drawing: the same faces, darker, pulled towards the eye

@@ -124,6 +124,7 @@ private:
     float ZoomToShowModel() const;
     void PollKeys();
     void DrawBlocks();
+    TBlockCache::Point EyeInModel() const;
     void DrawHighlight(const TBoxObject& block);
     void DrawArea();
     void DrawAxis();

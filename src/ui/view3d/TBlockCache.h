@@ -1,39 +1,78 @@
-// The blocks of the model compiled once into a display list and drawn from it frame after
-// frame. The list is rebuilt when anything it shows changes: the blocks themselves (a new
-// model, a block hidden or shown), the outline setting or the textures. The selection is
-// not part of it: the scene draws the selected block again on top, so hovering never
-// rebuilds. The change test compares the blocks with a copy taken at the last build, so no
-// caller has to report its changes.
+// The blocks of the model prepared once for drawing and drawn from there frame after frame:
+// the outlines in a display list, the faces in a vertex buffer grouped by texture. The cache
+// is rebuilt when anything it shows changes: the blocks themselves (a new model, a block
+// hidden or shown), the outline setting or the textures. The selection is not part of it: the
+// scene draws the selected block again on top, so hovering never rebuilds. The change test
+// compares the blocks with a copy taken at the last build, so no caller has to report its
+// changes.
+//
+// The faces are drawn nearest block first, so the driver can drop most hidden pixels at the
+// depth test before shading them; the order is worked out again when the eye has moved.
 #pragma once
 
 #include "model/TBoxObject.h"
 
 #include <GL/gl.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
 class TBlockCache {
 public:
     using TextureOf = std::function<GLuint(TMaterial)>;
+    using Point = std::array<float, 3>;
 
-    // Draws every visible block of list, from the display list when it is still current.
-    // Needs the scene's context to be current.
-    void Draw(const std::vector<TBoxObject>& list, bool contour, const TextureOf& textureOf);
-    // Forgets the display list (textures reloaded, context recreated).
+    // Draws every visible block of list, from the prepared geometry when it is still current,
+    // the faces ordered for an eye at eye (in the blocks' coordinates). Needs the scene's
+    // context to be current.
+    void Draw(const std::vector<TBoxObject>& list, bool contour, const TextureOf& textureOf,
+              const Point& eye);
+    // Forgets the prepared geometry (textures reloaded, context recreated).
     void Invalidate() { FValid = false; }
-    // Deletes the display list; needs the context that made it.
+    // Deletes the display list and buffers; needs the context that made them.
     void Release();
-    // How many times the list was compiled, for tests and the benchmark.
+    // How many times the geometry was prepared, for tests and the benchmark.
     int Builds() const { return FBuilds; }
+    // How many times the faces were put in order for the eye.
+    int Sorts() const { return FSorts; }
+    // The indices in the list of the filled blocks in the order their faces are drawn.
+    std::vector<int> DrawOrder() const;
 
 private:
+    // The faces of one block in the vertex buffer.
+    struct Placed {
+        int index;
+        Point centre;
+        uint32_t firstVertex;
+        uint32_t vertexCount;
+    };
+    // The blocks of one texture, drawn together.
+    struct Group {
+        GLuint texture;
+        std::vector<Placed> blocks;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+    };
+
     bool Current(const std::vector<TBoxObject>& list, bool contour) const;
     void Build(const std::vector<TBoxObject>& list, bool contour, const TextureOf& textureOf);
+    void CompileEdges(const std::vector<TBoxObject>& list);
+    void UploadFaces(const std::vector<TBoxObject>& list, const TextureOf& textureOf);
+    bool NeedsSorting(const Point& eye) const;
+    void SortFaces(const Point& eye);
+    void DrawFaces();
 
-    GLuint FList = 0;
+    GLuint FEdges = 0;
+    GLuint FVertexBuffer = 0, FIndexBuffer = 0;
+    std::vector<Group> FGroups;
+    Point FCentre{};
+    float FRadius = 0;
+    Point FSortedFor{};
+    bool FSorted = false;
     bool FValid = false;
     bool FContour = false;
     std::vector<TBoxObject> FSnapshot;
     int FBuilds = 0;
+    int FSorts = 0;
 };
