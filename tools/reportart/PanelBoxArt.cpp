@@ -42,13 +42,20 @@ void Skids(ArtCanvas& c, qreal left, qreal right, bool sideView) {
     }
 }
 
-void WholeBox(ArtCanvas& c, const QRectF& panel, bool sideView, bool boards) {
+// The whole box: panels of sheet on their frames; the framed boxes' lid of boards, the nailed
+// box's lid a sheet with its grid of members on top.
+void WholeBox(ArtCanvas& c, const QRectF& panel, bool sideView, bool nailedBox) {
     c.SetStroke(PreviewThick);
     Skids(c, panel.left() - 20, panel.right() + 20, sideView);
-    c.Part(QRectF(panel.left() - 10, panel.top() - LidH, panel.width() + 20, LidH), ink::Cleat);
-    c.Part(panel, boards ? ink::Wood : ink::Sheet);
-    if (boards)
-        c.HorizontalJoints(panel, 7);
+    const QRectF lid(panel.left() - 10, panel.top() - LidH, panel.width() + 20, LidH);
+    if (nailedBox) {
+        const qreal sheet = LidH / 3;
+        c.Part(QRectF(lid.left(), lid.bottom() - sheet, lid.width(), sheet), ink::Sheet);
+        c.Part(QRectF(lid.left(), lid.top(), lid.width(), LidH - sheet), ink::Cleat);
+    } else {
+        c.Part(lid, ink::Wood);
+    }
+    c.Part(panel, ink::Sheet);
 }
 
 void VerticalBelts(ArtCanvas& c, const QRectF& panel, int count, qreal width, const QColor& ink,
