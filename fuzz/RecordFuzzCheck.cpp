@@ -1,5 +1,7 @@
 #include "RecordFuzzCheck.h"
 
+#include "QuietMessages.h"
+
 #include "data/DefaultCatalog.h"
 #include "families/BoxRegistry.h"
 #include "model/BlockList.h"
@@ -22,18 +24,6 @@ public:
 
 private:
     QByteArray FData;
-};
-
-// Silences the warnings a refused record shows while the check runs.
-class QuietMessages {
-public:
-    QuietMessages() : FPrevious(MessageSink::SetHandler([](const Message&) {})) {}
-    ~QuietMessages() { MessageSink::SetHandler(std::move(FPrevious)); }
-    QuietMessages(const QuietMessages&) = delete;
-    QuietMessages& operator=(const QuietMessages&) = delete;
-
-private:
-    MessageSink::Handler FPrevious;
 };
 
 const Catalog& ShippedCatalog() {
@@ -107,19 +97,6 @@ QString Step(const QString& what, const QString& problem) {
     return problem.isEmpty() ? QString() : what + QStringLiteral(": ") + problem;
 }
 
-// Reopening calculates a record of the right length as stored; recalculating applies the
-// input page's rules first.
-QString CheckReopenAndRecalculate(TBoxData& box, const QByteArray& record,
-                                  const TResultsList& results) {
-    if (!box.InsertDataFromArch(BytesRow(record), false))
-        return QStringLiteral("a stored record of the right length was refused");
-    if (QString p = CheckCalcOutcome(box, box.FCalculated ? 0 : -1, results); !p.isEmpty())
-        return Step(QStringLiteral("reopened"), p);
-    if (!box.PrepareForCalculation())
-        return {};
-    return Step(QStringLiteral("recalculated"), CheckCalcOutcome(box, box.Calc(), results));
-}
-
 } // namespace
 
 QString CheckCalcOutcome(const TBoxData& box, int rc, const TResultsList& results) {
@@ -143,6 +120,38 @@ QString CheckCalcOutcome(const TBoxData& box, int rc, const TResultsList& result
     return {};
 }
 
+QString CheckReopenAndRecalculate(TBoxData& box, const QByteArray& record,
+                                  const TResultsList& results, ReopenOutcome* outcome) {
+    ReopenOutcome local;
+    ReopenOutcome& out = outcome ? *outcome : local;
+    out = ReopenOutcome();
+    if (!box.InsertDataFromArch(BytesRow(record), false))
+        return QStringLiteral("a stored record of the right length was refused");
+    out.reopened = true;
+    out.reopenCalculated = box.FCalculated;
+    if (QString p = CheckCalcOutcome(box, box.FCalculated ? 0 : -1, results); !p.isEmpty())
+        return Step(QStringLiteral("reopened"), p);
+    if (!box.PrepareForCalculation())
+        return {};
+    out.rulesPassed = true;
+    const int rc = box.Calc();
+    out.recalculated = rc == 0;
+    return Step(QStringLiteral("recalculated"), CheckCalcOutcome(box, rc, results));
+}
+
+QString CheckRefusedRecord(TBoxData& box, const QByteArray& data) {
+    const QByteArray before = box.RecordBytes();
+    if (box.InsertDataFromArch(BytesRow(data), false))
+        return QStringLiteral("%1: a stored record of %2 bytes was accepted (size %3)")
+            .arg(box.RegInfo.BID)
+            .arg(data.size())
+            .arg(box.RecordSize());
+    if (box.RecordBytes() != before)
+        return QStringLiteral("%1: a refused stored record changed the design")
+            .arg(box.RegInfo.BID);
+    return {};
+}
+
 QString CheckRecordBlob(const QString& BID, const QByteArray& data, const QString& appPath) {
     QuietMessages quiet;
     Session session(appPath);
@@ -160,13 +169,8 @@ QString CheckRecordBlob(const QString& BID, const QByteArray& data, const QStrin
             return BID + QStringLiteral(" (as stored) ") + p;
         return {};
     }
-    if (box.InsertDataFromArch(BytesRow(data), false))
-        return QStringLiteral("%1: a stored record of %2 bytes was accepted (size %3)")
-            .arg(BID)
-            .arg(data.size())
-            .arg(size);
-    if (box.RecordBytes() != before)
-        return QStringLiteral("%1: a refused stored record changed the design").arg(BID);
+    if (QString p = CheckRefusedRecord(box, data); !p.isEmpty())
+        return p;
 
     // The same bytes fitted to the record size (zeros after them), and, when shorter,
     // laid over the start of the type's default design.

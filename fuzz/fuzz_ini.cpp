@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the INI layer as both settings files of the program folder:
-// config.ini (the settings, the recently-used ring) and Data/Properties.ini (every box
-// type's starting design). Each type's design read from the file is then calculated and
-// must give a calculated box or a clear failure; saving it and reading it back must give
-// the same design.
+// config.ini (the settings, the recently-used ring) and Data/Properties.ini (the box types'
+// starting designs). The input's first byte picks one box type, whose design read from the
+// file is then calculated and must give a calculated box or a clear failure; saving it and
+// reading it back must give the same design. The two files are rewritten in place for each
+// input, in a folder kept in memory where the system offers one.
 #include "FuzzSupport.h"
 #include "RecordFuzzCheck.h"
 #include "app/TConfigFile.h"
@@ -71,34 +72,35 @@ struct Session {
     BoxContext ctx;
 };
 
-// The design of every box type as read from the file: saving it must keep it, and it
-// must calculate soundly.
-void CheckStartingDesigns(const QString& appPath, const QByteArray& properties) {
+// The design of one box type as read from the file: saving it must keep it, and it must
+// calculate soundly.
+void CheckStartingDesign(const QString& appPath, const QString& bid) {
     static const Catalog catalog(DefaultCatalogRows());
-    const QString propertiesPath = appPath + QStringLiteral("Data/Properties.ini");
-    for (const QString& bid : AllBIDs()) {
-        WriteFile(propertiesPath, properties);
-        Session session(appPath, catalog);
-        BoxKind kind = CreateBoxKind(session.ctx, bid);
-        if (!kind.box)
-            continue;
-        TBoxData& box = *kind.box;
-        box.Init();
-        const QByteArray loaded = box.RecordBytes();
+    Session session(appPath, catalog);
+    BoxKind kind = CreateBoxKind(session.ctx, bid);
+    if (!kind.box)
+        return;
+    TBoxData& box = *kind.box;
+    box.Init();
+    const QByteArray loaded = box.RecordBytes();
 
-        box.SaveProp();
-        Session again(appPath, catalog);
-        BoxKind reread = CreateBoxKind(again.ctx, bid);
-        reread.box->Init();
-        if (reread.box->RecordBytes() != loaded)
-            Require(bid + QStringLiteral(": the design saved to Properties.ini reads back "
-                                         "differently"));
+    box.SaveProp();
+    Session again(appPath, catalog);
+    BoxKind reread = CreateBoxKind(again.ctx, bid);
+    reread.box->Init();
+    if (reread.box->RecordBytes() != loaded)
+        Require(bid + QStringLiteral(": the design saved to Properties.ini reads back "
+                                     "differently"));
 
-        if (box.PrepareForCalculation()) {
-            const int rc = box.Calc();
-            if (const QString p = CheckCalcOutcome(box, rc, session.results); !p.isEmpty())
-                Require(bid + QStringLiteral(": ") + p);
-        }
+    if (box.PrepareForCalculation()) {
+        // The page drawing of the last calculation lends its memory to this one, as a box
+        // object the window keeps would.
+        static QImage spareCanvas;
+        box.PreviewImage = std::move(spareCanvas);
+        const int rc = box.Calc();
+        spareCanvas = std::move(box.PreviewImage);
+        if (const QString p = CheckCalcOutcome(box, rc, session.results); !p.isEmpty())
+            Require(bid + QStringLiteral(": ") + p);
     }
 }
 
@@ -107,15 +109,21 @@ void CheckStartingDesigns(const QString& appPath, const QByteArray& properties) 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzsupport::InitQt(argc, argv);
     MessageSink::SetHandler([](const Message&) {});
+    QDir().mkpath(fuzzsupport::ScratchAppPath() + QStringLiteral("Data"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const QStringList bids = AllBIDs();
     const QString& appPath = fuzzsupport::ScratchAppPath();
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QDir().mkpath(appPath + QStringLiteral("Data"));
+    if (size == 0)
+        return 0;
+    const QString bid = bids.at(data[0] % bids.size());
+    const QByteArray bytes(reinterpret_cast<const char*>(data) + 1,
+                           static_cast<qsizetype>(size - 1));
     WriteFile(appPath + QStringLiteral("config.ini"), bytes);
     ReadSettings(appPath);
-    CheckStartingDesigns(appPath, bytes);
+    WriteFile(appPath + QStringLiteral("Data/Properties.ini"), bytes);
+    CheckStartingDesign(appPath, bid);
     return 0;
 }

@@ -44,6 +44,7 @@ public:
             return;
         std::memcpy(static_cast<void*>(&FRecord), Data.constData(), sizeof(Record));
     }
+    void SetRecordCalculated(bool value) override { FRecord.Calculated = value; }
 
 private:
     Record& FRecord;

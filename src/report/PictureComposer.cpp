@@ -80,6 +80,15 @@ bool PictureComposer::Start(const QString& baseFile) {
     return !FImage.isNull();
 }
 
+QImage PictureComposer::WhiteCanvas(QImage reuse, int width, int height) {
+    QImage canvas = std::move(reuse);
+    if (canvas.width() != width || canvas.height() != height ||
+        canvas.format() != QImage::Format_RGB32 || !canvas.isDetached())
+        canvas = QImage(width, height, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    return canvas;
+}
+
 void PictureComposer::Overlay(const QString& file) {
     const QString relative = FFolder + QLatin1Char('/') + file;
     FFiles << relative;

@@ -23,6 +23,11 @@ public:
     void Overlay(const QString& file);
 
     const QImage& Image() const { return FImage; }
+
+    // A white RGB32 picture of width x height for a page drawing, drawn in the memory of
+    // reuse (the previous drawing) when it has that size and format and nobody else holds
+    // it: a drawing redone after every calculation then allocates nothing.
+    static QImage WhiteCanvas(QImage reuse, int width, int height);
     // The files composed so far, base first, relative to the program folder.
     const QStringList& Files() const { return FFiles; }
 

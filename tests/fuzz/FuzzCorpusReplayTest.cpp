@@ -3,6 +3,7 @@
 // soundness check the fuzz programs apply, and shows that the check catches an unsound
 // answer.
 #include "RecordFuzzCheck.h"
+#include "RecordFuzzRig.h"
 #include "TestSupport.h"
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
@@ -20,6 +21,8 @@ QByteArray ReadAll(const QString& path) {
 
 class FuzzCorpusReplayTest : public ::testing::TestWithParam<const char*> {};
 
+// Each kept input is checked as the fuzz program checks it (its type and variant), and its
+// record bytes once more for every type of the family in every variant.
 TEST_P(FuzzCorpusReplayTest, EveryKeptInputCalculatesSoundlyForEveryTypeOfTheFamily) {
     const QString family = QString::fromLatin1(GetParam());
     const QDir dir(QStringLiteral(DREVAR_SOURCE_DIR "/fuzz/corpus/record_") + family);
@@ -28,13 +31,45 @@ TEST_P(FuzzCorpusReplayTest, EveryKeptInputCalculatesSoundlyForEveryTypeOfTheFam
     const QStringList bids = FamilyBIDs(family);
     ASSERT_FALSE(bids.isEmpty());
     const QString appPath = testsupport::MakeScratchDir(QStringLiteral("corpus-replay"));
+    RecordFuzzRig rig(family, appPath);
+    ASSERT_EQ(rig.TypeCount(), bids.size());
     for (const QString& name : files) {
-        const QByteArray data = ReadAll(dir.filePath(name));
+        const QByteArray input = ReadAll(dir.filePath(name));
+        EXPECT_EQ(rig.CheckInput(input).toStdString(), "") << name.toStdString();
         for (const QString& bid : bids) {
-            EXPECT_EQ(CheckRecordBlob(bid, data, appPath).toStdString(), "")
+            EXPECT_EQ(CheckRecordBlob(bid, input.mid(2), appPath).toStdString(), "")
                 << name.toStdString() << " as " << bid.toStdString();
         }
     }
+    EXPECT_EQ(rig.Tally().inputs, files.size());
+    EXPECT_GT(rig.Tally().recalculated, 0) << rig.TallyText().toStdString();
+}
+
+// The rig puts a box type back to its default design before every input: the same input
+// gives the same record whatever ran before it, and the header picks type and variant.
+TEST(RecordFuzzRigTest, AnInputGivesTheSameAnswerWhateverRanBefore) {
+    const QString appPath = testsupport::MakeScratchDir(QStringLiteral("rig"));
+    RecordFuzzRig rig(QStringLiteral("i1"), appPath);
+    ASSERT_EQ(rig.TypeCount(), 4);
+    EXPECT_EQ(rig.BID(2).toStdString(), "I-3");
+    const QByteArray shortRecord(40, 7); // laid over the default design
+    const QByteArray input = RecordFuzzRig::EncodeInput(2, RecordVariant::OverDefault, shortRecord);
+    ASSERT_EQ(rig.CheckInput(input).toStdString(), "");
+    const QByteArray first = rig.Box(2).RecordBytes();
+    EXPECT_EQ(first.mid(6, 8), QByteArray(8, 7)) << "the customer's text is the short record's";
+    const int64_t reopenedFirst = rig.Tally().reopened;
+
+    QByteArray wild(rig.RecordSize(2), '\xff');
+    ASSERT_EQ(rig.Check(2, RecordVariant::AsStored, wild).toStdString(), "");
+    ASSERT_NE(rig.Box(2).RecordBytes(), first);
+    ASSERT_EQ(rig.CheckInput(input).toStdString(), "");
+    EXPECT_EQ(rig.Box(2).RecordBytes(), first);
+    EXPECT_EQ(rig.Tally().inputs, 3);
+    EXPECT_EQ(rig.Tally().reopened, reopenedFirst + 2);
+
+    // A short record offered as stored is refused without a calculation.
+    ASSERT_EQ(rig.Check(0, RecordVariant::AsStored, shortRecord).toStdString(), "");
+    EXPECT_EQ(rig.Tally().reopened, reopenedFirst + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FuzzCorpusReplayTest, ::testing::Values("i1", "i2", "i4"));

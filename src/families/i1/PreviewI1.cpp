@@ -15,12 +15,11 @@ const char* const kEndError = "Ошибка в рисовании тыльной
 
 } // namespace
 
-PreviewI1::PreviewI1(const QString& appPath, const I1::TMinBoxData& BD)
-    : FAppPath(appPath), FData(BD) {}
+PreviewI1::PreviewI1(const QString& appPath, const I1::TMinBoxData& BD, QImage canvas)
+    : FAppPath(appPath), FData(BD), FImage(std::move(canvas)) {}
 
 void PreviewI1::Draw() {
-    FImage = QImage(ViewSize, 2 * ViewSize, QImage::Format_RGB32);
-    FImage.fill(Qt::white);
+    FImage = PictureComposer::WhiteCanvas(std::move(FImage), ViewSize, 2 * ViewSize);
     FFiles.clear();
     if (!DrawView(I1::PreviewSideLayers(FData), 0))
         MessageSink::Show(QString::fromUtf8(kErrorTitle), QString::fromUtf8(kSideError),

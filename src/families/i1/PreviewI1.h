@@ -13,7 +13,8 @@ class PreviewI1 {
 public:
     static constexpr int ViewSize = 366;
 
-    PreviewI1(const QString& appPath, const I1::TMinBoxData& BD);
+    // canvas: the previous drawing, whose memory the new one may reuse.
+    PreviewI1(const QString& appPath, const I1::TMinBoxData& BD, QImage canvas = {});
 
     // Draws the side view at the top and the end view below it into a fresh white picture.
     // A view whose base picture cannot be read is reported and left blank; the other is

@@ -413,7 +413,7 @@ bool TBoxDataI1::ConstructPrint(TReport* Report, const QByteArray& Data) {
 }
 
 void TBoxDataI1::CreatePreview() {
-    PreviewI1 preview(Ctx.AppPath, FData);
+    PreviewI1 preview(Ctx.AppPath, FData, std::move(PreviewImage));
     preview.Draw();
     PreviewImage = preview.Image();
     PreviewFiles = preview.Files();

@@ -15,11 +15,11 @@ void ShowDrawingError(const QString& text) {
 
 } // namespace
 
-PreviewI2::PreviewI2(const QString& appPath) : FAppPath(appPath) {}
+PreviewI2::PreviewI2(const QString& appPath, QImage canvas)
+    : FAppPath(appPath), FImage(std::move(canvas)) {}
 
 void PreviewI2::Draw(const I2::TMinBoxData& BD) {
-    FImage = QImage(ViewSize, 2 * ViewSize, QImage::Format_RGB32);
-    FImage.fill(Qt::white);
+    FImage = PictureComposer::WhiteCanvas(std::move(FImage), ViewSize, 2 * ViewSize);
     FFiles.clear();
     if (!DrawView(I2::PreviewSideOverlays(BD), 0))
         ShowDrawingError(QStringLiteral("Ошибка в отрисовке боковой части ящика"));

@@ -14,8 +14,9 @@ class PreviewI2 {
 public:
     static constexpr int ViewSize = 366;
 
-    // appPath: the program folder the "Report/I-2" pictures lie under.
-    explicit PreviewI2(const QString& appPath);
+    // appPath: the program folder the "Report/I-2" pictures lie under; canvas: the previous
+    // drawing, whose memory the new one may reuse.
+    explicit PreviewI2(const QString& appPath, QImage canvas = {});
 
     // Draws both views of BD.
     void Draw(const I2::TMinBoxData& BD);

@@ -122,7 +122,7 @@ int TBoxDataI2::Calc() {
 }
 
 void TBoxDataI2::CreatePreview() {
-    PreviewI2 preview(Ctx.AppPath);
+    PreviewI2 preview(Ctx.AppPath, std::move(PreviewImage));
     preview.Draw(FData);
     PreviewImage = preview.Image();
     PreviewFiles = preview.Files();

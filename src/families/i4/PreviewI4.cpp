@@ -16,11 +16,9 @@ constexpr int FirstViewError = 10;
 
 } // namespace
 
-PreviewI4::PreviewI4(const QString& appPath, const TMinBoxData& BD, TBoxType type)
+PreviewI4::PreviewI4(const QString& appPath, const TMinBoxData& BD, TBoxType type, QImage canvas)
     : FAppPath(appPath), FBD(BD), FType(type),
-      FImage(ViewSize, 2 * ViewSize, QImage::Format_RGB32) {
-    FImage.fill(Qt::white);
-}
+      FImage(PictureComposer::WhiteCanvas(std::move(canvas), ViewSize, 2 * ViewSize)) {}
 
 bool PreviewI4::Draw() {
     return DrawView(0, PreviewSideOverlays(FBD, FType)) &&

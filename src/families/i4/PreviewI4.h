@@ -13,7 +13,9 @@ class PreviewI4 {
 public:
     static constexpr int ViewSize = 366;
 
-    PreviewI4(const QString& appPath, const I4::TMinBoxData& BD, I4::TBoxType type);
+    // canvas: the previous drawing, whose memory the new one may reuse.
+    PreviewI4(const QString& appPath, const I4::TMinBoxData& BD, I4::TBoxType type,
+              QImage canvas = {});
 
     // Draws both views; on a view that cannot be drawn tells the user and stops, keeping
     // what was drawn so far. False when a view failed.

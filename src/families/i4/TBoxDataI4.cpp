@@ -117,7 +117,7 @@ int TBoxDataI4::Calc() {
 }
 
 void TBoxDataI4::CreatePreview() {
-    PreviewI4 preview(Ctx.AppPath, BoxData, FBoxType);
+    PreviewI4 preview(Ctx.AppPath, BoxData, FBoxType, std::move(PreviewImage));
     preview.Draw();
     PreviewImage = preview.Image();
     PreviewFiles = preview.Files();
