@@ -66,6 +66,21 @@ const TBoxData& RecordFuzzRig::Box(int type) const {
     return *FTypes.at(type)->kind.box;
 }
 
+TBoxData& RecordFuzzRig::ResetBox(int type) {
+    return *Reset(type).kind.box;
+}
+
+const TResultsList& RecordFuzzRig::Results(int type) const {
+    return FTypes.at(type)->results;
+}
+
+int RecordFuzzRig::TypeOf(const QString& bid) const {
+    for (int t = 0; t < TypeCount(); ++t)
+        if (BID(t) == bid)
+            return t;
+    return -1;
+}
+
 RecordFuzzRig::TypeBench& RecordFuzzRig::Reset(int type) {
     TypeBench& bench = *FTypes.at(type);
     TBoxData& box = *bench.kind.box;

@@ -42,6 +42,12 @@ public:
     const QByteArray& DefaultRecord(int type) const;
     // The design object of a box type, as the last input left it.
     const TBoxData& Box(int type) const;
+    // The design object of a box type put back to its default design, and the results it
+    // calculates into.
+    TBoxData& ResetBox(int type);
+    const TResultsList& Results(int type) const;
+    // The position of bid in the family, -1 when it is not one of its types.
+    int TypeOf(const QString& bid) const;
     const FieldTable& Fields() const { return *FFields; }
 
     // Checks one fuzz input; empty when every answer was sound.
