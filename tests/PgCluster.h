@@ -1,10 +1,10 @@
 // A private PostgreSQL server for the tests: a cluster made by initdb in a folder of its
 // own, listening only on a Unix socket in that folder (so parallel test runs never meet on
 // a port), run as the "postgres" user when the tests run as root (the server refuses root).
-// Under CTest one cluster in the build folder's "pgcluster" serves every test process of a
-// run (started and stopped by the fixture tests pg_cluster_start / pg_cluster_stop); a test
-// program run on its own, with no server running there, starts one in the temp folder on
-// first use and stops it when it ends.
+// Under CTest one cluster in /tmp/drevar-pgcluster-<hash of the build folder> serves every
+// test process of a run (started and stopped by the fixture tests pg_cluster_start /
+// pg_cluster_stop); a test program run on its own, with no server running there, starts one
+// in the temp folder on first use and stops it when it ends.
 #pragma once
 
 #include "data/ServerSettings.h"
