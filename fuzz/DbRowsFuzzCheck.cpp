@@ -1,5 +1,6 @@
 #include "DbRowsFuzzCheck.h"
 
+#include "FuzzInputReader.h"
 #include "QuietMessages.h"
 #include "RecordFuzzCheck.h"
 #include "RecordFuzzRig.h"
@@ -20,30 +21,6 @@
 namespace {
 
 constexpr int MaxRows = 8;
-
-// Reads the input from the front; past its end every read gives zeros.
-class InputReader {
-public:
-    explicit InputReader(const QByteArray& data) : FData(data) {}
-    bool AtEnd() const { return FPos >= FData.size(); }
-    uint8_t Byte() { return FPos < FData.size() ? uint8_t(FData.at(FPos++)) : 0; }
-    uint16_t U16() { return uint16_t(Byte() | (Byte() << 8)); }
-    QByteArray Take(qsizetype n) {
-        const QByteArray part = FData.mid(FPos, n);
-        FPos += part.size();
-        return part;
-    }
-    template <typename T> T Number() {
-        T value{};
-        const QByteArray bytes = Take(sizeof(T));
-        std::memcpy(&value, bytes.constData(), size_t(bytes.size()));
-        return value;
-    }
-
-private:
-    const QByteArray& FData;
-    qsizetype FPos = 0;
-};
 
 enum class CellKind { Null, Integer, Real, Text, Blob };
 

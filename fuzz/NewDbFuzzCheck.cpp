@@ -1,5 +1,6 @@
 #include "NewDbFuzzCheck.h"
 
+#include "FuzzInputReader.h"
 #include "QuietMessages.h"
 
 #include "data/DataBaseUpdate.h"
@@ -36,24 +37,6 @@ public:
 
 private:
     bool FAbort;
-};
-
-// Reads the input from the front; past its end every read gives zeros.
-class InputReader {
-public:
-    explicit InputReader(const QByteArray& data) : FData(data) {}
-    bool AtEnd() const { return FPos >= FData.size(); }
-    uint8_t Byte() { return FPos < FData.size() ? uint8_t(FData.at(FPos++)) : 0; }
-    uint16_t U16() { return uint16_t(Byte() | (Byte() << 8)); }
-    QByteArray Take(qsizetype n) {
-        const QByteArray part = FData.mid(FPos, n);
-        FPos += part.size();
-        return part;
-    }
-
-private:
-    const QByteArray& FData;
-    qsizetype FPos = 0;
 };
 
 QByteArray ReadFile(const QString& path) {
