@@ -134,10 +134,13 @@ TEST(SharedServerTest, TwoWorkstationsStoringAtOnceLoseNothing) {
             FakeRecord rec;
             std::memcpy(&rec, data.constData(), sizeof rec);
             EXPECT_EQ(QString(rec.Costumer), q.value(0).toString()) << table;
-            EXPECT_EQ(QString(rec.Costumer).section(' ', 1).toInt(), rec.BoxCount) << table;
-            EXPECT_TRUE(keys.contains(rec.UID)) << table << " record carries its key";
+            // Packed fields are copied out before they are compared (no reference to them).
+            const int boxCount = rec.BoxCount;
+            const int uid = rec.UID;
+            EXPECT_EQ(QString(rec.Costumer).section(' ', 1).toInt(), boxCount) << table;
+            EXPECT_TRUE(keys.contains(uid)) << table << " record carries its key";
             if (QString(table) == "work") {
-                EXPECT_EQ(rec.UID, q.value(2).toInt());
+                EXPECT_EQ(uid, q.value(2).toInt());
             }
             costumers.insert(q.value(0).toString());
         }
