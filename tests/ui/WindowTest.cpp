@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -150,6 +152,27 @@ TEST_F(WindowTest, ThreeDModeToggleHidesAndShowsThePanelOnFamilyPages) {
     EXPECT_EQ(w.Panel3D()->isVisible(), gl);
     w.GoToPage(w.Page("TabSheetCalc"));
     EXPECT_FALSE(w.Panel3D()->isVisible());
+}
+
+// At the window's smallest size every family page shows all its groups without scrolling
+// (the VIII page puts its groups in two columns for that).
+TEST_F(WindowTest, FamilyPagesFitTheSmallestWindowWithoutScrolling) {
+    TMainForm& w = OpenWindow();
+    w.show();
+    w.resize(976, 720);
+    for (const char* bid : {"I-1", "I-2", "I-4", "II-1", "VI", "VIII-1", "VIII-2", "VII-1"}) {
+        w.Controller().PrepareBox(bid, true, false);
+        QApplication::processEvents();
+        QWidget* page = w.CurrentPage();
+        const auto areas = page->findChildren<QScrollArea*>();
+        ASSERT_FALSE(areas.isEmpty()) << bid;
+        for (QScrollArea* area : areas) {
+            if (!area->isVisible())
+                continue;
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0)
+                << bid << " " << page->objectName().toStdString() << " needs scrolling";
+        }
+    }
 }
 
 TEST_F(WindowTest, CopyPutsTheResultsOnTheClipboardAsTabSeparatedColumns) {

@@ -303,6 +303,8 @@ bool TPageI4::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Wide enough: sizes and materials on the left; belts, extras and the comment tabs on the
+// right, so the page fits the window's minimum size without scrolling. Narrower: one column.
 void TPageI4::ArrangeColumns() {
     QGridLayout* grid = FUi->GridPI4Columns;
     const QMargins margins = grid->contentsMargins();
@@ -315,13 +317,16 @@ void TPageI4::ArrangeColumns() {
     int rowSpan = 0;
     int columnSpan = 0;
     grid->getItemPosition(grid->indexOf(FUi->ColumnPI4Right), &row, &column, &rowSpan, &columnSpan);
-    if ((column == 1) == sideBySide)
+    const bool tabsOnRight = FUi->ColumnPI4Right->indexOf(FUi->PageControlPI4Comments) >= 0;
+    if ((column == 1 && tabsOnRight) == sideBySide)
         return;
     grid->removeItem(FUi->ColumnPI4Right);
     grid->removeWidget(FUi->PageControlPI4Comments);
+    FUi->ColumnPI4Right->removeWidget(FUi->PageControlPI4Comments);
     if (sideBySide) {
         grid->addLayout(FUi->ColumnPI4Right, 0, 1);
-        grid->addWidget(FUi->PageControlPI4Comments, 1, 0, 1, 2);
+        const int beforeSpacer = FUi->ColumnPI4Right->indexOf(FUi->SpacerPI4Right);
+        FUi->ColumnPI4Right->insertWidget(beforeSpacer, FUi->PageControlPI4Comments, 1);
     } else {
         grid->addLayout(FUi->ColumnPI4Right, 1, 0);
         grid->addWidget(FUi->PageControlPI4Comments, 2, 0);
