@@ -187,6 +187,8 @@ QProgressDialog& TReportCommands::ExportProgress() {
         FProgress->setMinimumDuration(0);
         FProgress->setAutoClose(false);
         FProgress->setAutoReset(false);
+        // Wide enough that the caption and the bar read as a window, not a tooltip.
+        FProgress->setMinimumWidth(360);
     }
     FProgress->setValue(0);
     FProgress->show();
