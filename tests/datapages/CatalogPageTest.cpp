@@ -131,6 +131,36 @@ TEST_F(CatalogPageTest, EveryColumnFitsTheNarrowWindowAndTheItemWidthIsKept) {
     EXPECT_EQ(grid->columnWidth(1), 400);
 }
 
+// The archive and the work list leave no empty band right of their last column: the
+// customer column takes the room the others leave, and keeps its own width for the next run.
+TEST_F(CatalogPageTest, ArchiveAndWorkCustomerColumnsFillTheGrid) {
+    OpenWindow();
+    struct Case {
+        const char* page;
+        TDataGrid* grid;
+        int column;
+        int ownWidth;
+    };
+    const Case cases[] = {{"TabSheetArch", Arch().Grid(), 0, 200},
+                          {"TabSheetWork", Work().Grid(), 1, 180}};
+    for (const QSize size : {QSize(976, 720), QSize(1920, 1080)}) {
+        window->resize(size);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.page) + " at " + std::to_string(size.width()));
+            window->GoToPage(window->Page(c.page));
+            QApplication::processEvents();
+            int sum = 0;
+            for (int i = 0; i < c.grid->model()->columnCount(); ++i)
+                sum += c.grid->columnWidth(i);
+            const int scrollBar = c.grid->verticalScrollBar()->sizeHint().width();
+            EXPECT_LE(sum, c.grid->viewport()->width());
+            EXPECT_GE(sum, c.grid->viewport()->width() - scrollBar);
+            EXPECT_GE(c.grid->columnWidth(c.column), c.ownWidth);
+            EXPECT_EQ(c.grid->ColumnWidths()[c.column], c.ownWidth);
+        }
+    }
+}
+
 TEST_F(CatalogPageTest, WidthsAndSortsAreKeptBetweenRuns) {
     OpenWindow();
     Arch().Grid()->setColumnWidth(0, 321);
@@ -142,7 +172,8 @@ TEST_F(CatalogPageTest, WidthsAndSortsAreKeptBetweenRuns) {
     db->WorkView().SetSort("");
     db->ArchiveView().SetSort("");
     OpenWindow();
-    EXPECT_EQ(Arch().Grid()->columnWidth(0), 321);
+    // The customer column's own width (it is shown wider when the grid has room to spare).
+    EXPECT_EQ(Arch().Grid()->ColumnWidths()[0], 321);
     EXPECT_EQ(Arch().Grid()->columnWidth(1), 80);
     EXPECT_EQ(db->WorkView().Sort(), "Cost ASC");
     EXPECT_EQ(db->ArchiveView().Sort(), "CreateDate DESC");

@@ -74,7 +74,9 @@ TArchPage::TArchPage(TDataPageHost host, QWidget* parent)
                QStringLiteral("clear"), [this] { ClearArchive(); });
     FCommands->addStretch(1);
     FLayout->addWidget(BuildFilterBox());
-    AddGrid(QStringLiteral("DBGridArch"), host.db.ArchiveView(), ArchColumns());
+    // The customer takes the room the other columns leave.
+    AddGrid(QStringLiteral("DBGridArch"), host.db.ArchiveView(), ArchColumns())
+        ->SetFitColumn(0, 200, true);
     ReloadArchDataCtrl();
 }
 

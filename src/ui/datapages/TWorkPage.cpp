@@ -62,7 +62,9 @@ TWorkPage::TWorkPage(TDataPageHost host, QWidget* parent)
     AddCommand(QStringLiteral("ButtonWorkCount"), QStringLiteral("Посчитать"),
                QStringLiteral("calc"), [this] { WorkCalc(true); });
     FCommands->addStretch(1);
-    AddGrid(QStringLiteral("DBGridWork"), host.db.WorkView(), WorkColumns());
+    // The customer takes the room the other columns leave.
+    AddGrid(QStringLiteral("DBGridWork"), host.db.WorkView(), WorkColumns())
+        ->SetFitColumn(1, 180, true);
 
     auto* totals = new QHBoxLayout;
     FAllWeight = TotalField(QStringLiteral("EditAllWeight"), this);
