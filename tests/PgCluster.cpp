@@ -7,8 +7,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+#include <arpa/inet.h>
 #include <cstdio>
 #include <cstdlib>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -30,12 +33,65 @@ QString ServerBinFolder() {
     return QString();
 }
 
+QString PortFile(const QString& folder) {
+    return folder + QStringLiteral("/port");
+}
+
+// The port a cluster in folder was started on, 0 when it was not.
+int RecordedPort(const QString& folder) {
+    QFile file(PortFile(folder));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromLatin1(file.readAll()).trimmed().toInt();
+}
+
+// Runs one of the server's programs, as the postgres user when asPostgres; its output
+// (both channels) in output.
+bool RunServerProgram(bool asPostgres, const QString& program, QStringList args, QString* output) {
+    QProcess p;
+    if (asPostgres) {
+        args.prepend(program);
+        args.prepend(QStringLiteral("--"));
+        args.prepend(QStringLiteral("postgres"));
+        args.prepend(QStringLiteral("-u"));
+        p.start(QStringLiteral("runuser"), args);
+    } else {
+        p.start(program, args);
+    }
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    const bool ok =
+        p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    *output = QString::fromLocal8Bit(p.readAll());
+    return ok;
+}
+
+bool RunFolderServerRunning() {
+    const QString folder = QStringLiteral(DREVAR_TEST_PG_FOLDER);
+    return RecordedPort(folder) > 0 &&
+           QFile::exists(folder + QStringLiteral("/data/postmaster.pid"));
+}
+
 } // namespace
 
+int PgCluster::FreePort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0)
+        return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0; // the system picks one
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(s);
+    return port;
+}
+
 PgCluster& PgCluster::Shared() {
-    static PgCluster cluster(
-        QStringLiteral(DREVAR_TEST_PG_FOLDER),
-        !QFile::exists(QStringLiteral(DREVAR_TEST_PG_FOLDER "/.s.PGSQL.5432")));
+    static PgCluster cluster(QStringLiteral(DREVAR_TEST_PG_FOLDER), !RunFolderServerRunning());
     return cluster;
 }
 
@@ -46,7 +102,7 @@ PgCluster::PgCluster(const QString& folder, bool owned)
     FAsPostgres = geteuid() == 0;
     FBin = ServerBinFolder();
     if (!FOwned) {
-        FRunning = SocketPresent();
+        FRunning = ServerPresent();
         if (!FRunning)
             FError = QStringLiteral("no test server running in ") + FFolder;
         return;
@@ -54,8 +110,9 @@ PgCluster::PgCluster(const QString& folder, bool owned)
     FRunning = Start();
 }
 
-bool PgCluster::SocketPresent() const {
-    return QFile::exists(FFolder + QStringLiteral("/.s.PGSQL.5432"));
+bool PgCluster::ServerPresent() {
+    FPort = RecordedPort(FFolder);
+    return FPort > 0 && QFile::exists(FFolder + QStringLiteral("/data/postmaster.pid"));
 }
 
 bool PgCluster::StartRunFolder(QString& error) {
@@ -85,7 +142,6 @@ bool PgCluster::Start() {
                                 "(bash scripts/setup.sh installs them)");
         return false;
     }
-    // Short, so that the socket path stays within the system's limit.
     if (FFolder.isEmpty())
         FFolder =
             QStringLiteral("/tmp/drevar-pg-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
@@ -101,32 +157,16 @@ bool PgCluster::Start() {
     QFile::setPermissions(FFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                        QFileDevice::ExeOwner | QFileDevice::ExeOther |
                                        QFileDevice::ReadOther);
-    const auto run = [this](const QString& program, QStringList args, QString* output) {
-        QProcess p;
-        if (FAsPostgres) {
-            args.prepend(program);
-            args.prepend(QStringLiteral("--"));
-            args.prepend(QStringLiteral("postgres"));
-            args.prepend(QStringLiteral("-u"));
-            p.start(QStringLiteral("runuser"), args);
-        } else {
-            p.start(program, args);
-        }
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit &&
-                        p.exitCode() == 0;
-        *output = QString::fromLocal8Bit(p.readAll());
-        return ok;
-    };
     const QString data = FFolder + QStringLiteral("/data");
     QString output;
-    // The superuser logs in over the socket without a password; the password role only
-    // with its password. A UTF-8 locale so that lower() and ILIKE fold Cyrillic.
-    if (!run(FBin + QStringLiteral("/initdb"),
-             {QStringLiteral("-D"), data, QStringLiteral("-U"), SuperUser(), QStringLiteral("-E"),
-              QStringLiteral("UTF8"), QStringLiteral("--locale=C.UTF-8"), QStringLiteral("-A"),
-              QStringLiteral("trust"), QStringLiteral("--no-sync")},
-             &output)) {
+    // The superuser logs in without a password, the password role only with its password.
+    // A UTF-8 locale so that lower() and ILIKE fold Cyrillic.
+    if (!RunServerProgram(FAsPostgres, FBin + QStringLiteral("/initdb"),
+                          {QStringLiteral("-D"), data, QStringLiteral("-U"), SuperUser(),
+                           QStringLiteral("-E"), QStringLiteral("UTF8"),
+                           QStringLiteral("--locale=C.UTF-8"), QStringLiteral("-A"),
+                           QStringLiteral("trust"), QStringLiteral("--no-sync")},
+                          &output)) {
         FError = QStringLiteral("initdb failed: ") + output;
         return false;
     }
@@ -135,20 +175,14 @@ bool PgCluster::Start() {
         FError = QStringLiteral("cannot write pg_hba.conf");
         return false;
     }
-    hba.write(QStringLiteral("local all %1 scram-sha-256\nlocal all all trust\n")
+    hba.write(QStringLiteral("host all %1 127.0.0.1/32 scram-sha-256\n"
+                             "host all all 127.0.0.1/32 trust\n")
                   .arg(PasswordUser())
                   .toUtf8());
     hba.close();
     if (FAsPostgres)
         QProcess::execute(QStringLiteral("chown"), {QStringLiteral("postgres:"), hba.fileName()});
-    if (!run(FBin + QStringLiteral("/pg_ctl"),
-             {QStringLiteral("-D"), data, QStringLiteral("-l"), FFolder + QStringLiteral("/log"),
-              QStringLiteral("-w"), QStringLiteral("-o"),
-              QStringLiteral("-k %1 -c listen_addresses='' -c fsync=off -c "
-                             "synchronous_commit=off -c full_page_writes=off")
-                  .arg(FFolder),
-              QStringLiteral("start")},
-             &output)) {
+    if (!StartServer(data, output)) {
         QFile log(FFolder + QStringLiteral("/log"));
         log.open(QIODevice::ReadOnly);
         FError =
@@ -165,6 +199,41 @@ bool PgCluster::Start() {
         return false;
     }
     return true;
+}
+
+// Starts the server on a free port of 127.0.0.1 only, without a Unix socket. Another
+// program may take the port between the look and the start: then again on another one.
+bool PgCluster::StartServer(const QString& data, QString& output) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        FPort = FreePort();
+        if (FPort == 0) {
+            output = QStringLiteral("no free TCP port on 127.0.0.1");
+            return false;
+        }
+        if (RunServerProgram(
+                FAsPostgres, FBin + QStringLiteral("/pg_ctl"),
+                {QStringLiteral("-D"), data, QStringLiteral("-l"), FFolder + QStringLiteral("/log"),
+                 QStringLiteral("-w"), QStringLiteral("-o"),
+                 QStringLiteral("-p %1 -c listen_addresses=%2 -c unix_socket_directories='' -c "
+                                "fsync=off -c synchronous_commit=off -c full_page_writes=off")
+                     .arg(FPort)
+                     .arg(Host()),
+                 QStringLiteral("start")},
+                &output)) {
+            QFile port(PortFile(FFolder));
+            if (!port.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                output = QStringLiteral("cannot write ") + port.fileName();
+                return false;
+            }
+            port.write(QByteArray::number(FPort));
+            return true;
+        }
+        QFile log(FFolder + QStringLiteral("/log"));
+        log.open(QIODevice::ReadOnly);
+        if (!log.readAll().contains("could not bind"))
+            return false;
+    }
+    return false;
 }
 
 void PgCluster::Stop() {
@@ -186,7 +255,8 @@ void PgCluster::Stop() {
 
 ServerSettings PgCluster::Settings(const QString& database) const {
     ServerSettings s;
-    s.host = FFolder;
+    s.host = Host();
+    s.port = FPort;
     s.database = database;
     s.user = SuperUser();
     return s;
@@ -197,7 +267,8 @@ bool PgCluster::Exec(const QString& database, const QString& sql, QString* error
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        db.setHostName(FFolder);
+        db.setHostName(Host());
+        db.setPort(FPort);
         db.setDatabaseName(database);
         db.setUserName(SuperUser());
         db.setConnectOptions(QStringLiteral("options='-c client_min_messages=warning'"));

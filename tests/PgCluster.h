@@ -1,10 +1,12 @@
 // A private PostgreSQL server for the tests: a cluster made by initdb in a folder of its
-// own, listening only on a Unix socket in that folder (so parallel test runs never meet on
-// a port), run as the "postgres" user when the tests run as root (the server refuses root).
-// Under CTest one cluster in /tmp/drevar-pgcluster-<hash of the build folder> serves every
-// test process of a run (started and stopped by the fixture tests pg_cluster_start /
-// pg_cluster_stop); a test program run on its own, with no server running there, starts one
-// in the temp folder on first use and stops it when it ends.
+// own, reached over TCP at 127.0.0.1 on a port that was free when it started (the connection
+// a workstation uses: host and port), run as the "postgres" user when the tests run as root
+// (the server refuses root). Under CTest one cluster in /tmp/drevar-pgcluster-<hash of the
+// build folder> serves every test process of a run (started and stopped by the fixture tests
+// pg_cluster_start / pg_cluster_stop); its port is written to the file "port" there. A test
+// program run on its own, with no server running there, starts one in the temp folder on
+// first use and stops it when it ends. The folder is under /tmp, not the build folder, as
+// the postgres user must reach it and a home folder may be closed to that user.
 #pragma once
 
 #include "data/ServerSettings.h"
@@ -25,7 +27,11 @@ public:
 
     bool Running() const { return FRunning; }
     const QString& ErrorText() const { return FError; }
-    const QString& SocketFolder() const { return FFolder; }
+    const QString& Folder() const { return FFolder; }
+    int Port() const { return FPort; }
+    static QString Host() { return QStringLiteral("127.0.0.1"); }
+    // A TCP port of 127.0.0.1 that nothing listened on a moment ago, 0 when none was found.
+    static int FreePort();
     static QString SuperUser() { return QStringLiteral("drevar"); }
     // A role that logs in only with its password (for the tests of ~/.pgpass).
     static QString PasswordUser() { return QStringLiteral("estimator"); }
@@ -43,10 +49,12 @@ public:
 private:
     explicit PgCluster(const QString& folder, bool owned);
     bool Start();
+    bool StartServer(const QString& data, QString& output);
     void Stop();
-    bool SocketPresent() const;
+    bool ServerPresent();
 
-    QString FFolder; // scratch folder: data/, the socket and the log
+    QString FFolder; // scratch folder: data/, the log and the port file
+    int FPort = 0;
     QString FBin;
     bool FAsPostgres = false;
     bool FOwned = true; // stopped and removed when this object ends

@@ -32,7 +32,8 @@ RunResult RunCopy(const QString& from, const QString& to) {
 }
 
 QString Uri(const ServerSettings& s) {
-    return QStringLiteral("postgresql://%1@/%2?host=%3").arg(s.user, s.database, s.host);
+    return QStringLiteral("postgresql://%1@%2:%3/%4")
+        .arg(s.user, s.host, QString::number(s.port), s.database);
 }
 
 // Every row of every table in key order, and the key counters, as SQLite holds them.

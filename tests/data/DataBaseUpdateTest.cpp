@@ -1,19 +1,28 @@
-// The database update: first installation, the merge of catalog, customers and archive,
-// the log, and the failures that must leave the files as they were.
+// The database update, on both engines from one table of cases: the merge of catalog,
+// customers and archive, the old data set aside, and the failures that must leave the
+// working database as it was. Then the cases only one engine has: the file steps (first
+// installation, renames, old column shapes) and the server's once-per-release backup.
 #include "data/DataBaseUpdate.h"
+#include "EngineFixture.h"
+#include "EngineStore.h"
 #include "TestSupport.h"
 #include "UpdateFixture.h"
+#include "data/ServerDataBaseUpdate.h"
+#include "data/ServerSchema.h"
 #include "data/UpdateFiles.h"
 #include "data/UpdateLog.h"
 #include "model/IniFile.h"
 #include "model/ProgramPaths.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSqlQuery>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace updatefixture;
 
@@ -37,7 +46,9 @@ int CountOf(const QStringList& list, const QString& text) {
     return static_cast<int>(list.count(text));
 }
 
-TEST(DataBaseUpdateTest, FirstInstallationRenamesTheShippedDatabase) {
+// SQLite only (here to the end of the file steps): the update of a file renames files; the
+// server's tables are updated in place.
+TEST(DataBaseUpdateFileTest, FirstInstallationRenamesTheShippedDatabase) {
     Folder f("update-first");
     WriteDataBase(f.New());
     const QByteArray shipped = FileBytes(f.New());
@@ -58,20 +69,7 @@ TEST(DataBaseUpdateTest, FirstInstallationRenamesTheShippedDatabase) {
     EXPECT_EQ(ini.ReadSection("Log").size(), 3);
 }
 
-TEST(DataBaseUpdateTest, MissingShippedDatabaseShowsTheErrorAndMovesNothing) {
-    Folder f("update-nonew");
-    WriteDataBase(f.Data());
-    const QByteArray old = FileBytes(f.Data());
-    RecordingProgress progress;
-    EXPECT_EQ(DataBaseUpdate(f.app, progress).UpdateApp(), UpdateOutcome::Failed);
-    EXPECT_EQ(LogMessages(f.Log()),
-              QStringList({"Инициализация...", "Файл \"" + f.New() + "\" не существует."}));
-    EXPECT_EQ(progress.errors, 1);
-    EXPECT_EQ(progress.ends, 0);
-    EXPECT_EQ(FileBytes(f.Data()), old);
-}
-
-TEST(DataBaseUpdateTest, FailedFirstRenameIsLoggedAndShownAsAnError) {
+TEST(DataBaseUpdateFileTest, FailedFirstRenameIsLoggedAndShownAsAnError) {
     Folder f("update-firstfail");
     WriteDataBase(f.New());
     // A dangling link where Data.db goes: the file does not exist, yet the name is taken.
@@ -91,14 +89,23 @@ struct Dids {
     int first, second, third;
 };
 
-// The old database: catalog edits (the first item renamed with an empty price, the second
-// repriced, a user item 9001, the third deleted), ten customers, five archived boxes, a
-// work row.
-Dids WriteOldDataBase(const QString& path) {
-    WriteDataBase(path);
-    const auto keys = Column(path, "SELECT DID FROM data ORDER BY DID LIMIT 3");
-    EXPECT_EQ(keys.size(), 3u);
-    const Dids d{keys.at(0).toInt(), keys.at(1).toInt(), keys.at(2).toInt()};
+Dids DefaultDids() {
+    static const Dids dids = [] {
+        const QString dir = testsupport::MakeScratchDir("update-dids");
+        WriteDataBase(dir + "Data.db");
+        const auto keys = Column(dir + "Data.db", "SELECT DID FROM data ORDER BY DID LIMIT 3");
+        EXPECT_EQ(keys.size(), 3u);
+        QDir(dir).removeRecursively();
+        return Dids{keys.at(0).toInt(), keys.at(1).toInt(), keys.at(2).toInt()};
+    }();
+    return dids;
+}
+
+// The user's changes to the default database: catalog edits (the first item renamed with an
+// empty price, the second repriced, a user item 9001, the third deleted), ten customers,
+// five archived boxes, a work row.
+QStringList OldDataStatements() {
+    const Dids d = DefaultDids();
     QStringList sql{QString("UPDATE data SET Item = 'Доска пользователя', Cost = NULL, Unit = "
                             "'шт' WHERE DID = %1")
                         .arg(d.first),
@@ -107,9 +114,11 @@ Dids WriteOldDataBase(const QString& path) {
                     "INSERT INTO data (DID, Item, Unit, Cost, TID) VALUES (9001, 'Своё', 'м', "
                     "10000, 1)",
                     "INSERT INTO work (Costumer, L, W, H) VALUES ('старая работа', 1, 2, 3)"};
-    sql << CostumerRows(1, 10) << ArchiveRows(1, 5, 20000);
-    Exec(path, sql);
-    return d;
+    return sql << CostumerRows(1, 10) << ArchiveRows(1, 5, 20000);
+}
+
+void WriteOldDataBase(const QString& path) {
+    WriteDataBase(path, OldDataStatements());
 }
 
 void WriteShippedDataBase(const QString& path) {
@@ -121,66 +130,188 @@ void WriteShippedDataBase(const QString& path) {
                                     "('новая работа', 4, 5, 6)"});
 }
 
-TEST(DataBaseUpdateTest, MergeKeepsTheUsersDataAndSetsTheOldFileAside) {
-    Folder f("update-merge");
-    const Dids d = WriteOldDataBase(f.Data());
-    WriteShippedDataBase(f.New());
-    const QByteArray old = FileBytes(f.Data());
-    const QString byKey = " FROM data WHERE DID = %1";
-    const auto shippedFirstCost = Column(f.New(), "SELECT Cost" + byKey.arg(d.first));
-    const QVariant shippedThird = First(f.New(), "SELECT Item" + byKey.arg(d.third));
+// A shipped archive table that refuses every new row: the merge fails with the engine's
+// message, and the answer to the question decides whether the update goes on.
+void WriteRefusingShippedDataBase(const QString& path) {
+    WriteDataBase(path, {"CREATE TRIGGER refuse BEFORE INSERT ON archive BEGIN "
+                         "SELECT RAISE(ABORT, 'архив закрыт'); END"});
+}
+
+QStringList Texts(const std::vector<QVariant>& values) {
+    QStringList texts;
+    for (const QVariant& v : values)
+        texts << v.toString();
+    return texts;
+}
+
+// The working database of either engine holds the user's data; New.db lies beside the program.
+class EngineUpdateTest : public ::testing::TestWithParam<SqlEngine> {
+protected:
+    void SetUp() override {
+        store = std::make_unique<EngineStore>(GetParam());
+        store->Fill(OldDataStatements());
+    }
+    bool OnServer() const { return GetParam() == SqlEngine::Postgres; }
+    QString New() const { return NewDataBasePath(store->Dir()); }
+    QString Log() const { return store->Dir() + "updatedata.log"; }
+    // The columns of the user's data, read as the program reads them, row by row in key order.
+    QStringList UserData() {
+        const QString catalog = QString("SELECT \"Item\" || '|' || \"Unit\" || '|' || %1 FROM data "
+                                        "WHERE \"DID\" = %2")
+                                    .arg(store->Read("data", "Cost"))
+                                    .arg(DefaultDids().first);
+        return Texts(store->Column(catalog)) +
+               Texts(store->Column("SELECT \"Item\" FROM costumers ORDER BY \"CID\"")) +
+               Texts(store->Column("SELECT \"Costumer\" FROM work ORDER BY \"WID\""));
+    }
+
+    std::unique_ptr<EngineStore> store;
+};
+
+TEST_P(EngineUpdateTest, MergeKeepsTheUsersDataAndSetsTheOldDataAside) {
+    const Dids d = DefaultDids();
+    WriteShippedDataBase(New());
+    const QString byKey = " FROM data WHERE \"DID\" = %1";
+    const QString cost = store->Read("data", "Cost");
+    const auto shippedFirstCost = Column(New(), "SELECT Cost" + byKey.arg(d.first));
+    const QVariant shippedThird = First(New(), "SELECT Item" + byKey.arg(d.third));
     ASSERT_FALSE(shippedThird.isNull());
-    const auto shippedWork = Column(f.New(), "SELECT Costumer || L || W || H FROM work");
-    const auto oldArchive =
-        Column(f.Data(), "SELECT hex(Data) || Costumer || CreateDate || Cost FROM archive");
-    const int shippedItems = static_cast<int>(Column(f.New(), "SELECT DID FROM data").size());
+    const int shippedItems = static_cast<int>(Column(New(), "SELECT DID FROM data").size());
+    const QString archive = QString("SELECT %1 FROM archive ORDER BY \"BUID\"");
+    const QString archiveText =
+        archive.arg("\"Costumer\" || '|' || " + store->Read("archive", "CreateDate") +
+                    " || '|' || " + store->Read("archive", "Cost") + " || '|' || \"BoxType\"");
+    const auto oldArchiveText = store->Column(archiveText);
+    const auto oldRecords = store->Column(archive.arg("\"Data\""));
+    ASSERT_EQ(oldRecords.size(), 5u);
 
     RecordingProgress progress;
-    EXPECT_EQ(DataBaseUpdate(f.app, progress).UpdateApp(), UpdateOutcome::Done);
+    EXPECT_EQ(store->Update(progress), UpdateOutcome::Done);
     EXPECT_EQ(progress.errors, 0);
     EXPECT_EQ(progress.ends, 1);
-    EXPECT_EQ(progress.steps, 10);
     EXPECT_TRUE(progress.critical.empty());
-    EXPECT_FALSE(QFileInfo::exists(f.New()));
-    EXPECT_EQ(FileBytes(f.Data() + "_old_1"), old);
+    EXPECT_FALSE(QFileInfo::exists(store->Dir() + "Data.db.merge"));
 
     // Catalog: the old values where the old row has them, the shipped price where it is
     // empty, the user's own item dropped, the item the user deleted back as shipped.
-    EXPECT_EQ(First(f.Data(), "SELECT Item || '|' || Unit" + byKey.arg(d.first)),
-              QVariant("Доска пользователя|шт"));
+    EXPECT_EQ(store->Column("SELECT \"Item\" || '|' || \"Unit\"" + byKey.arg(d.first)),
+              std::vector<QVariant>{"Доска пользователя|шт"});
     ASSERT_EQ(shippedFirstCost.size(), 1u);
     EXPECT_FALSE(shippedFirstCost[0].isNull());
-    EXPECT_EQ(Column(f.Data(), "SELECT Cost" + byKey.arg(d.first)), shippedFirstCost);
-    EXPECT_EQ(First(f.Data(), "SELECT Cost" + byKey.arg(d.second)).toLongLong(), 777700);
-    EXPECT_TRUE(Column(f.Data(), "SELECT DID FROM data WHERE DID = 9001").empty());
-    EXPECT_EQ(Column(f.Data(), "SELECT DID FROM data").size(), size_t(shippedItems));
-    const QStringList log = LogMessages(f.Log());
+    const auto firstCost = store->Column("SELECT " + cost + byKey.arg(d.first));
+    ASSERT_EQ(firstCost.size(), 1u);
+    EXPECT_EQ(firstCost[0].toLongLong(), shippedFirstCost[0].toLongLong());
+    const auto secondCost = store->Column("SELECT " + cost + byKey.arg(d.second));
+    ASSERT_EQ(secondCost.size(), 1u);
+    EXPECT_EQ(secondCost[0].toLongLong(), 777700);
+    EXPECT_TRUE(store->Column("SELECT \"DID\" FROM data WHERE \"DID\" = 9001").empty());
+    EXPECT_EQ(store->Column("SELECT \"DID\" FROM data").size(), size_t(shippedItems));
+    EXPECT_EQ(store->Column("SELECT \"Item\"" + byKey.arg(d.third)),
+              std::vector<QVariant>{shippedThird});
+    const QStringList log = LogMessages(Log());
     EXPECT_EQ(CountOf(log, "Не нашёл в старой таблице запись под ID " + QString::number(d.third)),
               1);
     EXPECT_EQ(CountOf(log, "Слияние записи с DID=" + QString::number(d.first)), 1);
-    EXPECT_EQ(First(f.Data(), "SELECT Item" + byKey.arg(d.third)), shippedThird);
 
-    // Customers: the two shipped ones keep their keys, the ten old ones follow with new keys.
-    EXPECT_EQ(Column(f.Data(), "SELECT Item FROM costumers ORDER BY CID").size(), 12u);
-    EXPECT_EQ(First(f.Data(), "SELECT CID FROM costumers WHERE Item = 'Клиент 1'").toInt(), 3);
-    EXPECT_EQ(First(f.Data(), "SELECT Comment FROM costumers WHERE Item = 'Клиент 10'"),
-              QVariant("заметка 10"));
+    // Customers: the two shipped ones first, then the ten old ones, each under a new key.
+    QStringList costumers{"Поставщик А", "Поставщик Б"};
+    for (int i = 1; i <= 10; ++i) {
+        costumers << QString("Клиент %1").arg(i);
+        EXPECT_NE(store->Column(QString("SELECT \"CID\" FROM costumers WHERE \"Item\" = "
+                                        "'Клиент %1'")
+                                    .arg(i)),
+                  std::vector<QVariant>{qlonglong(i)});
+    }
+    EXPECT_EQ(Texts(store->Column("SELECT \"Item\" FROM costumers ORDER BY \"CID\"")), costumers);
+    EXPECT_EQ(Texts(store->Column("SELECT \"Comment\" FROM costumers WHERE \"Item\" = "
+                                  "'Клиент 10'")),
+              QStringList{"заметка 10"});
     // Archive: every box with its whole record; the work list is the shipped one.
-    EXPECT_EQ(Column(f.Data(), "SELECT hex(Data) || Costumer || CreateDate || Cost FROM archive"),
-              oldArchive);
-    EXPECT_EQ(Column(f.Data(), "SELECT Costumer || L || W || H FROM work"), shippedWork);
+    EXPECT_EQ(store->Column(archiveText), oldArchiveText);
+    EXPECT_EQ(store->Column(archive.arg("\"Data\"")), oldRecords);
+    EXPECT_EQ(Texts(store->Column("SELECT \"Costumer\" || '|' || " + store->Read("work", "L") +
+                                  " FROM work")),
+              QStringList{"новая работа|4"});
 
-    EXPECT_EQ(CountOf(log, "Добавлена запись в новую базу"), 15);
-    EXPECT_EQ(log.back(), "Файл \"" + f.New() + " переименнован в " + f.Data());
-    EXPECT_EQ(progress.lastRow, 5);
-    EXPECT_EQ(progress.lastTotal, 5);
-    EXPECT_FALSE(QFileInfo::exists(f.app + "Data.db.merge"));
+    // The old data, old work list included, set aside.
+    EXPECT_EQ(Texts(store->KeptColumn("SELECT \"Costumer\" FROM %1", "work")),
+              QStringList{"старая работа"});
+    EXPECT_EQ(store->KeptColumn("SELECT \"Item\" FROM %1", "costumers").size(), 10u);
+    EXPECT_EQ(store->KeptColumn("SELECT \"Data\" FROM %1 ORDER BY \"BUID\"", "archive"),
+              oldRecords);
 }
 
-TEST(DataBaseUpdateTest, OldDatabaseTakesTheFirstFreeNumber) {
+TEST_P(EngineUpdateTest, MissingShippedDatabaseShowsTheErrorAndChangesNothing) {
+    const QStringList before = UserData();
+    RecordingProgress progress;
+    EXPECT_EQ(store->Update(progress), UpdateOutcome::Failed);
+    EXPECT_EQ(LogMessages(Log()),
+              QStringList({"Инициализация...", "Файл \"" + New() + "\" не существует."}));
+    EXPECT_EQ(progress.errors, 1);
+    EXPECT_EQ(progress.ends, 0);
+    EXPECT_EQ(UserData(), before);
+}
+
+TEST_P(EngineUpdateTest, UnreachableOldDatabaseIsACriticalErrorAndChangesNothing) {
+    WriteShippedDataBase(New());
+    const QByteArray shipped = FileBytes(New());
+    const QString reason = store->MakeNotADatabase();
+    RecordingProgress progress;
+    EXPECT_EQ(store->Update(progress), UpdateOutcome::Failed);
+    ASSERT_EQ(progress.critical.size(), 1u);
+    EXPECT_TRUE(progress.critical[0].startsWith("Не могу подключиться к базе данных: \r\n"));
+    EXPECT_TRUE(progress.critical[0].contains(reason, Qt::CaseInsensitive))
+        << progress.critical[0].toStdString();
+    const QStringList log = LogMessages(Log());
+    ASSERT_EQ(log.size(), 2);
+    // Line breaks inside a message become blanks in the one-line INI value.
+    EXPECT_TRUE(log[1].startsWith("Не могу подключиться к базе данных: "));
+    EXPECT_EQ(progress.errors, 1);
+    EXPECT_EQ(FileBytes(New()), shipped);
+}
+
+// The archive refuses every row: the update stops with the engine's message (the file update
+// after the user chose to stop at its question), and the working database is as it was.
+TEST_P(EngineUpdateTest, ARefusedRowLeavesTheWorkingDatabaseAsItWas) {
+    if (OnServer()) {
+        WriteShippedDataBase(New());
+        store->Exec({"CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                     "RAISE EXCEPTION 'архив закрыт'; END $$",
+                     "CREATE TRIGGER refuse BEFORE INSERT ON archive FOR EACH ROW EXECUTE "
+                     "FUNCTION refuse()"});
+    } else {
+        WriteRefusingShippedDataBase(New());
+    }
+    const QStringList before = UserData();
+    const QByteArray shipped = FileBytes(New());
+    RecordingProgress progress;
+    progress.abortAnswer = true;
+    EXPECT_EQ(store->Update(progress), OnServer() ? UpdateOutcome::Failed : UpdateOutcome::Aborted);
+    ASSERT_EQ(progress.critical.size(), 1u);
+    EXPECT_TRUE(progress.critical[0].contains("архив закрыт"))
+        << progress.critical[0].toStdString();
+    EXPECT_EQ(progress.errors, 1);
+    EXPECT_EQ(progress.ends, 0);
+    EXPECT_EQ(UserData(), before);
+    EXPECT_EQ(store->Column("SELECT \"BUID\" FROM archive").size(), 5u);
+    EXPECT_EQ(FileBytes(New()), shipped);
+    EXPECT_FALSE(QFileInfo::exists(store->Dir() + "Data.db_old_1"));
+    EXPECT_FALSE(QFileInfo::exists(store->Dir() + "Data.db.merge"));
+    if (OnServer()) {
+        EXPECT_TRUE(store
+                        ->Column("SELECT 1 FROM information_schema.schemata WHERE schema_name "
+                                 "LIKE 'backup_%'")
+                        .empty());
+    }
+}
+
+INSTANTIATE_FOR_BOTH_ENGINES(EngineUpdateTest);
+
+TEST(DataBaseUpdateFileTest, OldDatabaseTakesTheFirstFreeNumberWithItsBytes) {
     Folder f("update-old3");
     WriteOldDataBase(f.Data());
     WriteShippedDataBase(f.New());
+    const QByteArray old = FileBytes(f.Data());
     for (const char* name : {"Data.db_old_1", "Data.db_old_2"}) {
         QFile file(f.app + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -188,12 +319,22 @@ TEST(DataBaseUpdateTest, OldDatabaseTakesTheFirstFreeNumber) {
     EXPECT_EQ(updatefiles::NextOldDataBaseName(f.Data()), f.Data() + "_old_3");
     RecordingProgress progress;
     EXPECT_EQ(DataBaseUpdate(f.app, progress).UpdateApp(), UpdateOutcome::Done);
-    EXPECT_TRUE(QFileInfo::exists(f.Data() + "_old_3"));
+    EXPECT_EQ(FileBytes(f.Data() + "_old_3"), old);
     EXPECT_FALSE(QFileInfo::exists(f.Data() + "_old_4"));
     EXPECT_EQ(FileBytes(f.Data() + "_old_1"), QByteArray());
+    EXPECT_FALSE(QFileInfo::exists(f.New()));
+    // Ten steps, one log line per appended row, the rows of the last merge counted.
+    EXPECT_EQ(progress.steps, 10);
+    const QStringList log = LogMessages(f.Log());
+    EXPECT_EQ(CountOf(log, "Добавлена запись в новую базу"), 15);
+    EXPECT_EQ(log.back(), "Файл \"" + f.New() + " переименнован в " + f.Data());
+    EXPECT_EQ(progress.lastRow, 5);
+    EXPECT_EQ(progress.lastTotal, 5);
 }
 
-TEST(DataBaseUpdateTest, MissingOldColumnIsLoggedForEveryMatchedRowAndTheUpdateCompletes) {
+// SQLite only: an old file may have an older table shape; the server's tables are always
+// made by the program.
+TEST(DataBaseUpdateFileTest, MissingOldColumnIsLoggedForEveryMatchedRowAndTheUpdateCompletes) {
     Folder f("update-nowid");
     WriteDataBase(f.Data(), {"UPDATE data SET Item = 'своё имя' WHERE DID = "
                              "(SELECT min(DID) FROM data)",
@@ -210,7 +351,8 @@ TEST(DataBaseUpdateTest, MissingOldColumnIsLoggedForEveryMatchedRowAndTheUpdateC
     EXPECT_EQ(progress.errors, 0);
 }
 
-TEST(DataBaseUpdateTest, RefusedValueSkipsOnlyThatColumn) {
+// SQLite only: as above, an older table shape.
+TEST(DataBaseUpdateFileTest, RefusedValueSkipsOnlyThatColumn) {
     Folder f("update-refused");
     // An old customers table without the length limit holds a name the new one refuses.
     WriteDataBase(f.Data(), {"DROP TABLE costumers",
@@ -231,34 +373,8 @@ TEST(DataBaseUpdateTest, RefusedValueSkipsOnlyThatColumn) {
               std::vector<QVariant>({"-|длинное имя", "Обычный|к"}));
 }
 
-// A shipped archive table that refuses every new row: the merge fails with the engine's
-// message, and the answer to the question decides whether the update goes on.
-void WriteRefusingShippedDataBase(const QString& path) {
-    WriteDataBase(path, {"CREATE TRIGGER refuse BEFORE INSERT ON archive BEGIN "
-                         "SELECT RAISE(ABORT, 'архив закрыт'); END"});
-}
-
-TEST(DataBaseUpdateTest, AbortAfterAFailedRowLeavesBothFilesUntouched) {
-    Folder f("update-abort");
-    WriteOldDataBase(f.Data());
-    WriteRefusingShippedDataBase(f.New());
-    const QByteArray old = FileBytes(f.Data());
-    const QByteArray shipped = FileBytes(f.New());
-    RecordingProgress progress;
-    progress.abortAnswer = true;
-    EXPECT_EQ(DataBaseUpdate(f.app, progress).UpdateApp(), UpdateOutcome::Aborted);
-    EXPECT_EQ(progress.questions, 1);
-    ASSERT_EQ(progress.critical.size(), 1u);
-    EXPECT_TRUE(progress.critical[0].contains("архив закрыт"));
-    EXPECT_EQ(progress.errors, 1);
-    EXPECT_EQ(progress.ends, 0);
-    EXPECT_EQ(FileBytes(f.Data()), old);
-    EXPECT_EQ(FileBytes(f.New()), shipped);
-    EXPECT_FALSE(QFileInfo::exists(f.Data() + "_old_1"));
-    EXPECT_FALSE(QFileInfo::exists(f.app + "Data.db.merge"));
-}
-
-TEST(DataBaseUpdateTest, GoingOnAfterAFailedRowKeepsWhatWasMerged) {
+// SQLite only: the server's update is one transaction and asks nothing; it rolls back.
+TEST(DataBaseUpdateFileTest, GoingOnAfterAFailedRowKeepsWhatWasMerged) {
     Folder f("update-goon");
     WriteOldDataBase(f.Data());
     WriteRefusingShippedDataBase(f.New());
@@ -272,26 +388,43 @@ TEST(DataBaseUpdateTest, GoingOnAfterAFailedRowKeepsWhatWasMerged) {
     EXPECT_TRUE(QFileInfo::exists(f.Data() + "_old_1"));
 }
 
-TEST(DataBaseUpdateTest, UnreadableOldDatabaseIsACriticalErrorAndMovesNothing) {
-    Folder f("update-badold");
-    {
-        QFile bad(f.Data());
-        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-        bad.write(QByteArray(4096, 'x'));
-    }
-    WriteDataBase(f.New());
-    RecordingProgress progress;
-    EXPECT_EQ(DataBaseUpdate(f.app, progress).UpdateApp(), UpdateOutcome::Failed);
-    ASSERT_EQ(progress.critical.size(), 1u);
-    EXPECT_TRUE(progress.critical[0].startsWith("Не могу подключиться к базе данных: \r\n"));
-    const QStringList log = LogMessages(f.Log());
-    ASSERT_EQ(log.size(), 2);
-    // Line breaks inside a message become blanks in the one-line INI value.
-    EXPECT_TRUE(log[1].startsWith("Не могу подключиться к базе данных: "));
-    EXPECT_TRUE(log[1].endsWith(" Файл \"" + f.Data() + "\";"));
-    EXPECT_EQ(progress.errors, 1);
-    EXPECT_TRUE(QFileInfo::exists(f.New()));
-    EXPECT_EQ(FileBytes(f.Data()), QByteArray(4096, 'x'));
+// PostgreSQL only: the file update consumes New.db; on the server a release row records the
+// update for every workstation, and the old tables go into a backup schema named by the date.
+TEST(DataBaseUpdateServerTest, RunsOncePerReleaseAfterABackupNamedByTheDate) {
+    EngineStore store(SqlEngine::Postgres);
+    store.Fill(CostumerRows(1, 10));
+    WriteShippedDataBase(NewDataBasePath(store.Dir()));
+    const ServerSettings server = store.Server();
+    const auto run = [&](const QString& release) {
+        RecordingProgress progress;
+        ServerDataBaseUpdate update(store.Dir(), server, release, progress);
+        EXPECT_EQ(update.UpdateApp(), UpdateOutcome::Done);
+        EXPECT_EQ(progress.ends, 1);
+        return update.BackupSchema();
+    };
+    const auto count = [&](const QString& table) {
+        const auto n = store.Column("SELECT count(*) FROM " + table);
+        return n.empty() ? -1 : n[0].toInt();
+    };
+    EXPECT_TRUE(ServerDataBaseUpdate::IsDue(store.Dir(), server, "3.0.0", false));
+    const QString backup = "backup_" + QDate::currentDate().toString("yyyyMMdd");
+    EXPECT_EQ(run("3.0.0"), backup);
+    EXPECT_EQ(count(backup + ".costumers"), 10);
+    EXPECT_EQ(count("costumers"), 12);
+    DataConnection c;
+    ASSERT_TRUE(c.OpenServer(server));
+    EXPECT_EQ(ServerRelease(c.Database()), "3.0.0");
+
+    // Every other workstation starting this release finds nothing to do.
+    EXPECT_FALSE(ServerDataBaseUpdate::IsDue(store.Dir(), server, "3.0.0", false));
+    EXPECT_EQ(run("3.0.0"), QString());
+    EXPECT_EQ(count("costumers"), 12);
+    EXPECT_EQ(count("information_schema.schemata WHERE schema_name LIKE 'backup_%'"), 1);
+    // The next release backs up again, under a second name that day.
+    EXPECT_TRUE(ServerDataBaseUpdate::IsDue(store.Dir(), server, "3.0.1", false));
+    EXPECT_EQ(run("3.0.1"), backup + "_2");
+    EXPECT_EQ(count(backup + "_2.costumers"), 12);
+    EXPECT_EQ(count("costumers"), 14);
 }
 
 TEST(DataBaseUpdateTest, LogKeysCarryTheTimeAndADistinctCounter) {

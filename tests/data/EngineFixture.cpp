@@ -20,9 +20,10 @@ ServerSettings MakeTestServerDatabase() {
 void WriteServerConfig(const QString& dir, const ServerSettings& s) {
     QFile ini(dir + "config.ini");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[Info]\nFirstRun=0\n[PostgreSQL]\nHost=%1\nDatabase=%2\nUser=%3\n")
-                  .arg(s.host, s.database, s.user)
-                  .toUtf8());
+    ini.write(
+        QStringLiteral("[Info]\nFirstRun=0\n[PostgreSQL]\nHost=%1\nPort=%2\nDatabase=%3\nUser=%4\n")
+            .arg(s.host, QString::number(s.port), s.database, s.user)
+            .toUtf8());
 }
 
 void OpenDefaultDataBase(SqlEngine engine, DataConnection& connection, QString& dir) {

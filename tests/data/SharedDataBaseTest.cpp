@@ -108,8 +108,8 @@ TEST(SharedServerTest, TwoWorkstationsStoringAtOnceLoseNothing) {
     QProcess stations[2];
     for (int s = 0; s < 2; ++s)
         stations[s].start(QStringLiteral(DREVAR_WORKLIST_WRITER),
-                          {server.host, server.database, server.user, QString::number(PerStation),
-                           QStringLiteral("Станция%1").arg(s)});
+                          {server.host, QString::number(server.port), server.database, server.user,
+                           QString::number(PerStation), QStringLiteral("Станция%1").arg(s)});
     QSet<int> keys;
     for (QProcess& p : stations) {
         ASSERT_TRUE(p.waitForFinished(600000));

@@ -1,7 +1,7 @@
 // Test helper: one workstation adding designs to the work list and the archive of a server
 // database as fast as it can, through the program's own storing rules.
 //
-//   drevar_worklist_writer SOCKET_FOLDER DATABASE USER COUNT TAG
+//   drevar_worklist_writer HOST PORT DATABASE USER COUNT TAG
 //
 // Stores COUNT designs whose customer is "TAG n"; prints the work-list key each received,
 // one per line. Exit code 0 when every one was stored, 1 otherwise.
@@ -16,13 +16,14 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 6)
+    if (args.size() != 7)
         return 1;
     ServerSettings server;
     server.host = args[1];
-    server.database = args[2];
-    server.user = args[3];
-    const int count = args[4].toInt();
+    server.port = args[2].toInt();
+    server.database = args[3];
+    server.user = args[4];
+    const int count = args[5].toInt();
     DataConnection connection;
     if (!connection.OpenServer(server)) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(connection.ErrorText()));
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     BoxContext context;
     for (int i = 0; i < count; ++i) {
         FakeBox box(context);
-        box.Rec.Costumer = QStringLiteral("%1 %2").arg(args[5]).arg(i);
+        box.Rec.Costumer = QStringLiteral("%1 %2").arg(args[6]).arg(i);
         box.Rec.BoxCount = i;
         bool added = false;
         if (!BoxStorage::StoreInWork(work, box, QStringLiteral("I-1"), added) || !added ||
