@@ -58,6 +58,18 @@ TEST_F(ArchiveTest, AddStoresTheDesignAndInsertAsksBeforeReplacingACalculatedOne
     EXPECT_EQ(window->Controller().CurrentBID, "I-1");
 }
 
+TEST_F(ArchiveTest, AFailedAddShowsTheBannerWithTheDatabasesReasonAndStoresNothing) {
+    Exec("CREATE TRIGGER refuse BEFORE INSERT ON archive BEGIN SELECT RAISE(ABORT, 'архив "
+         "закрыт'); END");
+    OpenWindow();
+    OpenBox("I-1", "ООО Ромашка");
+    EXPECT_FALSE(Arch().AddToArchive());
+    const QString banner = BannerText();
+    EXPECT_TRUE(banner.startsWith("ОШИБКА ДОБАВЛЕНИЯ В АРХИВ\n")) << banner.toStdString();
+    EXPECT_TRUE(banner.section('\n', 1).contains("АРХИВ ЗАКРЫТ")) << banner.toStdString();
+    EXPECT_EQ(db->ArchiveView().RecordCount(), 0);
+}
+
 TEST_F(ArchiveTest, LoadLastFindsTheLatestRowOfTheCurrentType) {
     OpenWindow();
     OpenBox("I-1", "Текущий");

@@ -110,7 +110,11 @@ TEST_F(WorkListTest, AFailedStoreLeavesNoRowAndTheDesignKeepsItsUID) {
     Work().AddOrUpdate();
     ASSERT_EQ(prompts.size(), 1);
     EXPECT_EQ(prompts[0].title, "Ошибка");
-    EXPECT_EQ(prompts[0].text, "Произошла ошибка при добавлении ящика в список");
+    // The fixed text, then the database's reason on a line of its own.
+    EXPECT_TRUE(prompts[0].text.startsWith("Произошла ошибка при добавлении ящика в список\n"))
+        << prompts[0].text.toStdString();
+    EXPECT_TRUE(prompts[0].text.section('\n', 1).contains("заблокировано"))
+        << prompts[0].text.toStdString();
     EXPECT_EQ(prompts[0].icon, QMessageBox::Critical);
     EXPECT_EQ(db->WorkView().RecordCount(), 0) << "the row posted first is removed again";
     EXPECT_EQ(box.FGetUID(), -1);

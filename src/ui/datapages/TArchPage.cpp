@@ -183,8 +183,10 @@ bool TArchPage::AddToArchive() {
     TBoxData* box = nullptr;
     if (!FHost.controller.GetReadyBox(true, box))
         return false;
-    if (!BoxStorage::AddToArchive(FHost.db.ArchiveView(), *box, FHost.controller.CurrentBID)) {
-        FHost.view.ShowError(QStringLiteral("Ошибка добавления в архив"));
+    TableView& view = FHost.db.ArchiveView();
+    if (!BoxStorage::AddToArchive(view, *box, FHost.controller.CurrentBID)) {
+        FHost.view.ShowError(
+            WithReason(QStringLiteral("Ошибка добавления в архив"), view.ErrorText()));
         return false;
     }
     FHost.view.ShowInfo(QStringLiteral("Архив успешно пополнен"));

@@ -78,6 +78,10 @@ bool TDataPage::ConfirmWarning(const QString& text) {
     return Prompt::Ask(FHost.view.DialogParent(), request) == QMessageBox::Yes;
 }
 
+QString TDataPage::WithReason(const QString& text, const QString& reason) {
+    return reason.isEmpty() ? text : text + '\n' + reason;
+}
+
 void TDataPage::Tell(const QString& title, const QString& text, QMessageBox::Icon icon) {
     Prompt::Tell(FHost.view.DialogParent(), title, text, icon);
 }

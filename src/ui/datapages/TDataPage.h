@@ -40,6 +40,8 @@ protected:
     // A Yes/No question with the warning icon and the title "Внимание"; true on Yes.
     bool ConfirmWarning(const QString& text);
     void Tell(const QString& title, const QString& text, QMessageBox::Icon icon);
+    // A failure's fixed text with the database's reason on a line of its own (when it gave one).
+    static QString WithReason(const QString& text, const QString& reason);
 
     TDataPageHost FHost;
     QVBoxLayout* FLayout = nullptr;

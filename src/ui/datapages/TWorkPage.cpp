@@ -94,7 +94,8 @@ void TWorkPage::AddOrUpdate() {
     bool added = false;
     if (!BoxStorage::StoreInWork(view, *box, FHost.controller.CurrentBID, added)) {
         Tell(QStringLiteral("Ошибка"),
-             QStringLiteral("Произошла ошибка при добавлении ящика в список"),
+             WithReason(QStringLiteral("Произошла ошибка при добавлении ящика в список"),
+                        view.ErrorText()),
              QMessageBox::Critical);
         return;
     }
