@@ -238,6 +238,31 @@ TEST_F(WorkflowTest, ASecondMessageReplacesTheFirstAndGetsFullFiveSeconds) {
     EXPECT_GE(banner.y(), client->height()) << "hidden below the client area";
 }
 
+// A message with a database's long reason wraps within the window instead of running off
+// its left edge, and every word of it is shown.
+TEST_F(WorkflowTest, ALongMessageWrapsWithinTheWindow) {
+    TMainForm& w = OpenWindow();
+    w.show();
+    w.resize(976, 720);
+    QApplication::processEvents();
+    NoticeBanner& banner = w.Banner();
+    const QString reason =
+        QStringLiteral("server closed the connection unexpectedly. This probably "
+                       "means the server terminated abnormally before or while "
+                       "processing the request. (QPSQL: Unable to create query)");
+    w.ShowError(QStringLiteral("Ошибка добавления в архив\n") + reason);
+    const QWidget* client = w.centralWidget();
+    EXPECT_GE(banner.x(), 0);
+    EXPECT_EQ(banner.geometry().bottomRight(), client->rect().bottomRight());
+    EXPECT_TRUE(banner.text().endsWith("(QPSQL: UNABLE TO CREATE QUERY)"));
+    EXPECT_GE(banner.height(), banner.heightForWidth(banner.width()));
+    EXPECT_GT(banner.height(), 3 * banner.fontMetrics().height()) << "wrapped onto several lines";
+    // A short one is one line again.
+    w.ShowInfo(QStringLiteral("готово"));
+    EXPECT_LT(banner.width(), client->width() / 2);
+    EXPECT_LT(banner.height(), 2 * banner.fontMetrics().height() + 20);
+}
+
 TEST_F(WorkflowTest, NewDefaultsAndSavedDefaults) {
     TMainForm& w = OpenWindow();
     TBoxController& c = w.Controller();

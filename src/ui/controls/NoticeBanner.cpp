@@ -26,12 +26,24 @@ void NoticeBanner::ShowNotice(const QString& text, const QColor& color) {
     const QColor ink = color.lightness() > 150 ? QColor(0x1e, 0x1e, 0x1e) : QColor(Qt::white);
     setStyleSheet(QStringLiteral("QLabel#PanelInfo { background: %1; color: %2; }")
                       .arg(color.name(), ink.name()));
-    adjustSize();
-    resize(qMax(width(), 260), qMax(height(), 44));
+    FitText();
     Reposition();
     show();
     raise();
     FTimer.start();
+}
+
+// One line where it fits the host; a longer text (a database's reason after the fixed text)
+// wraps within the host's width instead of running off its left edge.
+void NoticeBanner::FitText() {
+    setWordWrap(false);
+    adjustSize();
+    const int room = parentWidget() ? qMax(260, parentWidget()->width() - 2 * Inset) : width();
+    if (width() > room) {
+        setWordWrap(true);
+        resize(room, heightForWidth(room));
+    }
+    resize(qMax(width(), 260), qMax(height(), 44));
 }
 
 void NoticeBanner::HideInfo() {

@@ -1,6 +1,6 @@
-// The notice banner: one line in capital letters on a coloured panel at the bottom-right
-// corner of its host's client area, hidden again after five seconds; a new message
-// replaces the shown one and restarts the five seconds.
+// The notice banner: one line (wrapped when it is wider than the host) in capital letters on a
+// coloured panel at the bottom-right corner of its host's client area, hidden again after five
+// seconds; a new message replaces the shown one and restarts the five seconds.
 #pragma once
 
 #include <QColor>
@@ -26,6 +26,9 @@ public:
     const QTimer& Timer() const { return FTimer; }
 
 private:
+    static constexpr int Inset = 12; // room kept free left of a banner as wide as the host
+    void FitText();
+
     QTimer FTimer;
     QColor FColor;
 };
