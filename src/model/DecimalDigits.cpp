@@ -75,6 +75,43 @@ std::string DecimalText(u128 n, int width) {
     return std::string(buf + at, sizeof buf - static_cast<size_t>(at));
 }
 
+// The decimal digits of significand · 2^exponent (exponent > 0): the value in words of
+// nine decimal digits, least significant first, multiplied by 2^32 at a time. Exact for
+// every exponent an 80-bit value has, and far quicker than printf, which makes one pass
+// over the whole number for each digit of it.
+std::string WholeDigits(uint64_t significand, int exponent) {
+    constexpr uint32_t kWordBase = 1000000000;
+    std::vector<uint32_t> words;
+    words.reserve(static_cast<size_t>(exponent) / 29 + 3);
+    do {
+        words.push_back(static_cast<uint32_t>(significand % kWordBase));
+        significand /= kWordBase;
+    } while (significand != 0);
+    while (exponent > 0) {
+        const int step = exponent < 32 ? exponent : 32;
+        uint64_t carry = 0;
+        for (uint32_t& word : words) {
+            // word < 10^9 < 2^30, so word · 2^32 + carry stays below 2^63.
+            const uint64_t x = (static_cast<uint64_t>(word) << step) + carry;
+            word = static_cast<uint32_t>(x % kWordBase);
+            carry = x / kWordBase;
+        }
+        for (; carry != 0; carry /= kWordBase)
+            words.push_back(static_cast<uint32_t>(carry % kWordBase));
+        exponent -= step;
+    }
+    std::string text = std::to_string(words.back());
+    text.reserve(text.size() + 9 * (words.size() - 1));
+    for (size_t i = words.size() - 1; i-- > 0;) {
+        char group[9];
+        uint32_t word = words[i];
+        for (int d = 8; d >= 0; --d, word /= 10)
+            group[d] = static_cast<char>('0' + word % 10);
+        text.append(group, sizeof group);
+    }
+    return text;
+}
+
 // Bits needed to write n.
 int BitWidth(u128 n) {
     const uint64_t high = static_cast<uint64_t>(n >> 64);
@@ -93,12 +130,21 @@ constexpr int kGuardDigits = 30;
 std::string FormatC(const char* format, int precision, long double v) {
     static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
     locale_t previous = c ? uselocale(c) : nullptr;
-    const int size = std::snprintf(nullptr, 0, format, precision, v);
-    std::vector<char> buf(static_cast<size_t>(size > 0 ? size : 0) + 1);
-    std::snprintf(buf.data(), buf.size(), format, precision, v);
+    // One printf into a buffer that holds most texts; a longer text is printed again into
+    // one of its size.
+    char small[512];
+    const int size = std::snprintf(small, sizeof small, format, precision, v);
+    std::string text;
+    if (size >= 0 && static_cast<size_t>(size) < sizeof small) {
+        text.assign(small, static_cast<size_t>(size));
+    } else if (size > 0) {
+        std::vector<char> buf(static_cast<size_t>(size) + 1);
+        std::snprintf(buf.data(), buf.size(), format, precision, v);
+        text.assign(buf.data(), static_cast<size_t>(size));
+    }
     if (c)
         uselocale(previous);
-    return std::string(buf.data());
+    return text;
 }
 
 // True when the guard digits stand for half a unit or more.
@@ -132,8 +178,12 @@ bool FixedFast(long double magnitude, int decimals, std::string& whole, std::str
     const u128 scaled = static_cast<u128>(significand) * kPow10[decimals];
     u128 units = 0;
     if (exponent >= 0) {
-        if (BitWidth(scaled) + exponent > 128)
-            return false;
+        if (BitWidth(scaled) + exponent > 128) {
+            // A whole number too large for 128 bits: its digits, then zero decimals.
+            whole = WholeDigits(significand, exponent);
+            fraction.assign(static_cast<size_t>(decimals), '0');
+            return true;
+        }
         units = scaled << exponent;
     } else if (-exponent < 128) {
         const int shift = -exponent;

@@ -3,7 +3,8 @@
 //
 // The fast forms take the 64-bit significand and the binary exponent apart and scale
 // with 128-bit integer arithmetic, which is exact; they cover every value a design
-// calculation shows (fixed: below 1E30 at up to five decimals; significant digits: from
+// calculation shows (fixed: below 1E30 at up to five decimals, and every whole number beyond
+// 128 bits, which a damaged record brings, by multi-word arithmetic; significant digits: from
 // 1E-5 to below 1E15 at fifteen digits) and answer false outside it or for the odd
 // encodings (pseudo-denormals, unnormals) that only a damaged record holds. The reference forms
 // print the exact value with printf and a tail of guard digits; they cover every finite value and

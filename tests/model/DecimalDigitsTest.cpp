@@ -67,10 +67,6 @@ void ExpectFastMatchesReference(long double v, bool fixedCovered, bool significa
     }
 }
 
-bool FixedRange(long double v) {
-    return v < 1e30L;
-}
-
 bool SignificantRange(long double v) {
     return v > 1e-5L && v < 1e15L; // the long double 1E-5 lies just below 10^-5
 }
@@ -78,7 +74,9 @@ bool SignificantRange(long double v) {
 void ExpectMatch(long double v) {
     if (!std::isfinite(v))
         return; // the neighbour of the largest value
-    ExpectFastMatchesReference(v, FixedRange(v), SignificantRange(v));
+    // The fixed form answers for every canonical finite value, the whole numbers past
+    // 128 bits included.
+    ExpectFastMatchesReference(v, true, SignificantRange(v));
 }
 
 TEST(DecimalDigitsTest, HalvesCarriesPowersOfTenAndLimitsMatchTheReference) {
@@ -185,6 +183,11 @@ TEST(DecimalDigitsTest, RandomValuesMatchTheReference) {
         ExpectMatch(std::nextafter(half, 0.0L));
         ExpectMatch(half);
     }
+    // Whole numbers from 2^64 to the largest finite value, as the bytes of a damaged record
+    // give them: the multi-word digits must be printf's.
+    std::uniform_int_distribution<int> huge(64, 16383);
+    for (int i = 0; i < 60; ++i)
+        ExpectMatch(FromBits(rng() | (1ULL << 63), static_cast<uint16_t>(16383 + huge(rng))));
 }
 
 } // namespace
