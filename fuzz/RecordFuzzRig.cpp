@@ -74,6 +74,10 @@ const TResultsList& RecordFuzzRig::Results(int type) const {
     return FTypes.at(type)->results;
 }
 
+const BlockList& RecordFuzzRig::Blocks(int type) const {
+    return FTypes.at(type)->blocks;
+}
+
 int RecordFuzzRig::TypeOf(const QString& bid) const {
     for (int t = 0; t < TypeCount(); ++t)
         if (BID(t) == bid)

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+class BlockList;
+
 enum class RecordVariant : uint8_t { AsStored, ZeroPadded, OverDefault };
 constexpr int RecordVariantCount = 3;
 
@@ -46,6 +48,8 @@ public:
     // calculates into.
     TBoxData& ResetBox(int type);
     const TResultsList& Results(int type) const;
+    // The 3D model of a box type's last calculation.
+    const BlockList& Blocks(int type) const;
     // The position of bid in the family, -1 when it is not one of its types.
     int TypeOf(const QString& bid) const;
     const FieldTable& Fields() const { return *FFields; }

@@ -35,6 +35,41 @@ int64_t ReadInteger(const uint8_t* at, uint32_t width, bool isSigned) {
     return (u & sign) ? int64_t(u) - (int64_t(sign) << 1) : int64_t(u);
 }
 
+bool IsIntegerKind(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::I8:
+    case FieldKind::U8:
+    case FieldKind::I16:
+    case FieldKind::U16:
+    case FieldKind::I32:
+    case FieldKind::U32:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsSignedKind(FieldKind kind) {
+    return kind == FieldKind::I8 || kind == FieldKind::I16 || kind == FieldKind::I32;
+}
+
+// A size within ten times either way of the default one (or, where the default is zero,
+// up to the largest plausible size) is near; zero is near too, as many sizes use it for
+// "none".
+bool IsNearSize(long double v, long double d) {
+    constexpr long double Factor = 10.0L;
+    constexpr long double LargestSize = 12.0L;
+    if (!std::isfinite(v))
+        return false;
+    const long double a = std::fabs(v);
+    if (a == 0.0L)
+        return true;
+    const long double b = std::fabs(d);
+    if (!std::isfinite(b) || b == 0.0L)
+        return a <= LargestSize;
+    return a <= b * Factor && a >= b / Factor;
+}
+
 void StoreInteger(uint8_t* at, uint32_t width, int64_t v) {
     const uint32_t u = uint32_t(v);
     std::memcpy(at, &u, width);
@@ -64,6 +99,10 @@ size_t RecordMutator::Mutate(uint8_t* data, size_t size, size_t maxSize, unsigne
         return size;
     }
     uint8_t* record = data + HeaderSize;
+    if (OneIn(random, 2)) {
+        const QByteArray& defaults = FDefaults[data[0] % FDefaults.size()];
+        PullBackFarFields(record, reinterpret_cast<const uint8_t*>(defaults.constData()));
+    }
     const uint32_t edits = 1 + Below(random, 3);
     for (uint32_t i = 0; i < edits; ++i)
         MutateField(record, random);
@@ -78,6 +117,33 @@ size_t RecordMutator::Restart(uint8_t* data, size_t maxSize, Random& random) con
     data[1] = 0; // as stored
     std::memcpy(data + HeaderSize, FDefaults[type].constData(), FRecordSize);
     return HeaderSize + FRecordSize;
+}
+
+bool RecordMutator::IsFar(const FieldDef& field, const uint8_t* record,
+                          const uint8_t* defaults) const {
+    const uint8_t* at = record + field.offset;
+    const uint8_t* d = defaults + field.offset;
+    if (field.kind == FieldKind::Ext)
+        return !IsNearSize(ReadExtended(at), ReadExtended(d));
+    if (!IsIntegerKind(field.kind))
+        return false;
+    // Counts up to ten times the default's and a hundred more, and the catalog's ids.
+    const uint32_t width = FieldKindSize(field.kind);
+    const bool isSigned = IsSignedKind(field.kind);
+    const int64_t v = ReadInteger(at, width, isSigned);
+    const int64_t base = ReadInteger(d, width, isSigned);
+    if (v >= -1 && v <= 10 * (base < 0 ? -base : base) + 100)
+        return false;
+    for (int32_t id : FCatalogIds)
+        if (v == id)
+            return false;
+    return true;
+}
+
+void RecordMutator::PullBackFarFields(uint8_t* record, const uint8_t* defaults) const {
+    for (const FieldDef& field : FFields)
+        if (IsFar(field, record, defaults))
+            std::memcpy(record + field.offset, defaults + field.offset, field.size);
 }
 
 void RecordMutator::MutateField(uint8_t* record, Random& random) const {
@@ -102,10 +168,7 @@ void RecordMutator::MutateField(uint8_t* record, Random& random) const {
     case FieldKind::U16:
     case FieldKind::I32:
     case FieldKind::U32:
-        WriteInteger(at, FieldKindSize(field.kind),
-                     field.kind == FieldKind::I8 || field.kind == FieldKind::I16 ||
-                         field.kind == FieldKind::I32,
-                     fallback, random);
+        WriteInteger(at, FieldKindSize(field.kind), IsSignedKind(field.kind), fallback, random);
         break;
     case FieldKind::Bool:
         *at = OneIn(random, 16) ? uint8_t(random()) : uint8_t(Below(random, 2));
@@ -152,11 +215,18 @@ void RecordMutator::WriteExtended(uint8_t* at, const uint8_t* fallback, Random& 
     }
     case 3:
     case 4: {
-        // Sizes in metres a workshop might type.
+        // Sizes in metres a workshop might type for this field: within ten times its
+        // default either way (a board 10 to 1 000 mm wide where the default is 100 mm),
+        // any of them where the default has none.
         const long double sizes[] = {0.001L, 0.005L, 0.01L, 0.016L, 0.02L, 0.025L, 0.032L,
                                      0.04L,  0.05L,  0.1L,  0.15L,  0.2L,  0.3L,   0.5L,
                                      0.75L,  1.0L,   1.5L,  2.0L,   3.0L,  6.0L,   12.0L};
-        v = sizes[Below(random, std::size(sizes))];
+        long double near[std::size(sizes)];
+        uint32_t count = 0;
+        for (long double size : sizes)
+            if (IsNearSize(size, base))
+                near[count++] = size;
+        v = count ? near[Below(random, count)] : sizes[Below(random, std::size(sizes))];
         break;
     }
     case 5:
@@ -191,21 +261,23 @@ void RecordMutator::WriteInteger(uint8_t* at, uint32_t width, bool isSigned,
                                  const uint8_t* fallback, Random& random) const {
     const int64_t base = ReadInteger(fallback, width, isSigned);
     int64_t v = base;
-    switch (Below(random, 6)) {
+    switch (Below(random, 8)) {
     case 0:
     case 1:
+    case 2:
         v = Below(random, 8); // small counts and selector positions
         break;
-    case 2:
+    case 3:
         if (!FCatalogIds.empty()) {
             v = FCatalogIds[Below(random, uint32_t(FCatalogIds.size()))];
             break;
         }
         [[fallthrough]];
-    case 3:
+    case 4:
+    case 5:
         v = base + int64_t(Below(random, 7)) - 3;
         break;
-    case 4: {
+    case 6: {
         const int64_t far[] = {-1,    10,    50,    100,        1000,
                                32767, 65535, 65536, 2147483647, -2147483647 - 1};
         v = far[Below(random, std::size(far))];

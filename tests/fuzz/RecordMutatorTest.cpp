@@ -4,6 +4,9 @@
 #include "RecordFuzzRig.h"
 #include "TestSupport.h"
 
+#include "model/BlockList.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -54,6 +57,42 @@ TEST(RecordMutatorTest, KeepsWholeRecordsWholeAndChangesThemInsideTheirRoom) {
     }
     EXPECT_GT(restarted, 0);
     EXPECT_LT(restarted, Seeds / 2);
+}
+
+TEST(RecordMutatorTest, InputsBredFromAFarDesignMostlyComeBackToRealBoxes) {
+    // The kept input of a 20 x 5 x 5 m box of 1 mm boards: tens of thousands of parts.
+    QFile file(QStringLiteral(DREVAR_SOURCE_DIR "/fuzz/corpus/record_i4/box-20x5x5m-1mm-boards"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray far = file.readAll();
+    RecordFuzzRig rig(QStringLiteral("i4"), testsupport::MakeScratchDir(QStringLiteral("mutator")));
+    std::vector<QByteArray> defaults;
+    for (int t = 0; t < rig.TypeCount(); ++t)
+        defaults.push_back(rig.DefaultRecord(t));
+    const RecordMutator mutator(rig.Fields(), defaults, {});
+    const auto partsOf = [&](const QByteArray& input) {
+        EXPECT_EQ(rig.CheckInput(input), QString());
+        return rig.Blocks(uint8_t(input.at(0)) % rig.TypeCount()).Count();
+    };
+    constexpr int Large = 10000;
+    ASSERT_GT(partsOf(far), Large);
+
+    int small = 0;
+    int large = 0;
+    constexpr int Seeds = 40;
+    for (unsigned seed = 1; seed <= Seeds; ++seed) {
+        QByteArray input = far;
+        const size_t size =
+            mutator.Mutate(reinterpret_cast<uint8_t*>(input.data()), size_t(input.size()),
+                           size_t(input.size()), seed, CountingByteMutation);
+        input.truncate(qsizetype(size));
+        const int parts = partsOf(input);
+        small += parts > 0 && parts < Large;
+        large += parts >= Large;
+    }
+    // Many children are real boxes again, and the far design's own neighbourhood is still
+    // tried.
+    EXPECT_GT(small, Seeds / 3);
+    EXPECT_GT(large, 0);
 }
 
 } // namespace
