@@ -136,11 +136,6 @@ TEST(SheetCommand, WritesThePrintSheetToPdfAndJpeg) {
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
-        // Under the sanitizers the leak checker's own tracer crashes at the exit of this run
-        // (a 6 x 6 drawing written to PDF and JPEG); the other checks stay on, and writing
-        // PDF and JPEG is leak-checked in the report engine's own tests.
-        if (env.contains("ASAN_OPTIONS"))
-            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
         process.setProcessEnvironment(env);
         process.start(calc, args);
         EXPECT_TRUE(process.waitForFinished(60000));
