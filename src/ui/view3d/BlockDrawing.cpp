@@ -34,6 +34,10 @@ std::array<std::array<float, 3>, 24> BlockEdges(float L, float W, float H) {
     return ends;
 }
 
+// Faces: 0 bottom, 1 top, 2 x = L, 3 x = 0, 4 y = 0, 5 y = W; edges as BlockEdges lists them.
+const int EdgeFaces[12][2] = {{4, 0}, {2, 0}, {5, 0}, {3, 0}, {4, 1}, {2, 1},
+                              {5, 1}, {3, 1}, {3, 4}, {3, 5}, {2, 4}, {2, 5}};
+
 bool IsMirrored(const TProfile& extent) {
     return ((extent.L < 0) != (extent.W < 0)) != (extent.H < 0);
 }
@@ -81,6 +85,30 @@ std::array<float, 3> BlockPlacement::Direction(float x, float y, float z) const 
     for (int row = 0; row < 3; ++row)
         out[row] = float(m[row][0] * x + m[row][1] * y + m[row][2] * z);
     return out;
+}
+
+std::array<double, 3> BlockPlacement::Local(const std::array<float, 3>& p) const {
+    const double d[3] = {p[0] - t[0], p[1] - t[1], p[2] - t[2]};
+    std::array<double, 3> out;
+    for (int col = 0; col < 3; ++col)
+        out[col] = m[0][col] * d[0] + m[1][col] * d[1] + m[2][col] * d[2];
+    return out;
+}
+
+uint8_t FacesTowards(const TProfile& extent, const BlockPlacement& place,
+                     const std::array<float, 3>& eye) {
+    const std::array<double, 3> e = place.Local(eye);
+    const double size[3] = {extent.L, extent.W, extent.H};
+    // The face at 0 and the face at the extent along each axis, as BlockFaces numbers them.
+    const int atZero[3] = {3, 4, 0}, atExtent[3] = {2, 5, 1};
+    uint8_t faces = 0;
+    for (int a = 0; a < 3; ++a) {
+        const double E = size[a];
+        const bool zeroSeen = E > 0 ? e[a] <= 0 : E < 0 ? e[a] >= 0 : true;
+        const bool extentSeen = E > 0 ? e[a] >= E : E < 0 ? e[a] <= E : true;
+        faces |= uint8_t(zeroSeen) << atZero[a] | uint8_t(extentSeen) << atExtent[a];
+    }
+    return faces == 0 ? uint8_t(0x3F) : faces;
 }
 
 void SetColor(uint32_t color) {

@@ -455,7 +455,7 @@ TBlockCache::Point T3DScene::EyeInModel() const {
 }
 
 // The selected block over its cached drawing: the same faces, darker, pulled towards the eye
-// by the least depth step (the display list and immediate drawing need not give bit-equal
+// by the least depth step (the vertex buffers and immediate drawing need not give bit-equal
 // depths), then its outline again so the faces do not cover it.
 void T3DScene::DrawHighlight(const TBoxObject& block) {
     glDepthFunc(GL_LEQUAL);

@@ -67,7 +67,8 @@ public:
     int FrameInterval() const { return FTimerDraw.interval(); }
     bool FrameTimerActive() const { return FTimerDraw.isActive(); }
 
-    // Draws from the display list (the default) or block by block, as the benchmark compares.
+    // Draws from the prepared geometry (the default) or block by block, as the benchmark
+    // compares.
     void SetGeometryCache(bool Value) { FUseCache = Value; }
     const TBlockCache& GeometryCache() const { return FCache; }
 

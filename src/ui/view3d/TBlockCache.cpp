@@ -15,7 +15,7 @@ bool SamePosition(const TPosition& a, const TPosition& b) {
     return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
 }
 
-// Everything of a block that shows in the display list; the selection mark does not.
+// Everything of a block that shows in the prepared geometry; the selection mark does not.
 bool SameDrawing(const TBoxObject& a, const TBoxObject& b) {
     return SamePosition(a.XYZ, b.XYZ) && a.LWH.L == b.LWH.L && a.LWH.W == b.LWH.W &&
            a.LWH.H == b.LWH.H && a.CLR == b.CLR && a.VIS == b.VIS && SamePosition(a.ANG, b.ANG) &&
@@ -42,17 +42,23 @@ struct FaceVertex {
     uint8_t color[4];
 };
 
-// The outlines go into a display list, the faces into a vertex buffer, each block placed on
-// the CPU. Drawn block by block, each block switched the texture, the matrix and the line
-// smoothing twice, and the driver paid for every switch; here nothing switches within a pass.
+// One corner of a block's outline in the edge buffer, lit with the normal the block's faces
+// leave current.
+struct EdgeVertex {
+    float position[3];
+    float normal[3];
+};
+
+// The outlines and the faces go into vertex buffers, each block placed on the CPU. Drawn block
+// by block, each block switched the texture, the matrix and the line smoothing twice, and the
+// driver paid for every switch; here nothing switches within a pass.
 void TBlockCache::Build(const std::vector<TBoxObject>& list, bool contour,
                         const TextureOf& textureOf) {
-    if (FEdges == 0)
-        FEdges = glGenLists(1);
-    glNewList(FEdges, GL_COMPILE);
+    FOutlined.clear();
     if (contour)
-        CompileEdges(list);
-    glEndList();
+        UploadEdges(list);
+    FEdgesChosen = false;
+    FEdgeIndexCount = 0;
     UploadFaces(list, textureOf);
     FSnapshot = list;
     FContour = contour;
@@ -61,22 +67,91 @@ void TBlockCache::Build(const std::vector<TBoxObject>& list, bool contour,
     ++FBuilds;
 }
 
-// The edges of every visible block, lit with the normal the block's faces leave current.
-void TBlockCache::CompileEdges(const std::vector<TBoxObject>& list) {
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glEnable(GL_LINE_SMOOTH);
-    glLineWidth(2);
-    SetColor(OutlineColor);
-    glBegin(GL_LINES);
+// The eight corners of every visible block's outline.
+void TBlockCache::UploadEdges(const std::vector<TBoxObject>& list) {
+    std::vector<EdgeVertex> corners;
     for (const TBoxObject& block : list) {
         if (!block.VIS)
             continue;
         const BlockPlacement place(block);
-        glNormal3fv(place.Direction(0, 1, 0).data());
-        for (const auto& end : BlockEdges(block.LWH.L, block.LWH.W, block.LWH.H))
-            glVertex3fv(place.Point(end.data()).data());
+        const Point normal = place.Direction(0, 1, 0);
+        FOutlined.push_back({place, block.LWH, uint32_t(corners.size())});
+        for (int c = 0; c < 8; ++c) {
+            const float corner[3] = {c & 1 ? block.LWH.L : 0, c & 2 ? block.LWH.W : 0,
+                                     c & 4 ? block.LWH.H : 0};
+            EdgeVertex v;
+            const Point p = place.Point(corner);
+            std::copy(p.begin(), p.end(), v.position);
+            std::copy(normal.begin(), normal.end(), v.normal);
+            corners.push_back(v);
+        }
+        FLastEdgeNormal = normal;
     }
-    glEnd();
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    if (FEdgeBuffer == 0) {
+        gl->glGenBuffers(1, &FEdgeBuffer);
+        gl->glGenBuffers(1, &FEdgeIndexBuffer);
+    }
+    gl->glBindBuffer(GL_ARRAY_BUFFER, FEdgeBuffer);
+    gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(EdgeVertex)),
+                     corners.data(), GL_STATIC_DRAW);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// The edges beside a face the eye sees, as pairs of corners. The choice is made again each
+// frame but uploaded only when a block shows the eye other faces than before.
+void TBlockCache::ChooseEdges(const Point& eye) {
+    std::vector<uint8_t> seen(FOutlined.size());
+    for (size_t i = 0; i < FOutlined.size(); ++i)
+        seen[i] = FacesTowards(FOutlined[i].extent, FOutlined[i].place, eye);
+    if (FEdgesChosen && seen == FFacesSeen)
+        return;
+    // The corner numbers (bit 0: x = L, bit 1: y = W, bit 2: z = H) of the edges in the order
+    // BlockEdges gives them, from the same ends.
+    static const uint8_t ends[12][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}, {4, 5}, {5, 7},
+                                        {7, 6}, {6, 4}, {0, 4}, {2, 6}, {1, 5}, {3, 7}};
+    std::vector<uint32_t> indices;
+    for (size_t i = 0; i < FOutlined.size(); ++i) {
+        for (int e = 0; e < 12; ++e) {
+            if (!EdgeSeen(e, seen[i]))
+                continue;
+            indices.push_back(FOutlined[i].firstCorner + ends[e][0]);
+            indices.push_back(FOutlined[i].firstCorner + ends[e][1]);
+        }
+    }
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FEdgeIndexBuffer);
+    gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_DYNAMIC_DRAW);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    FEdgeIndexCount = indices.size();
+    FFacesSeen = std::move(seen);
+    FEdgesChosen = true;
+}
+
+// Smoothed lines of width 2 in the outline colour; smoothing, the colour and the last block's
+// normal stay current afterwards, as drawing block by block leaves them.
+void TBlockCache::DrawEdges() {
+    if (FOutlined.empty())
+        return;
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glEnable(GL_LINE_SMOOTH);
+    glLineWidth(2);
+    SetColor(OutlineColor);
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    gl->glBindBuffer(GL_ARRAY_BUFFER, FEdgeBuffer);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FEdgeIndexBuffer);
+    const GLsizei stride = sizeof(EdgeVertex);
+    glVertexPointer(3, GL_FLOAT, stride, reinterpret_cast<void*>(offsetof(EdgeVertex, position)));
+    glNormalPointer(GL_FLOAT, stride, reinterpret_cast<void*>(offsetof(EdgeVertex, normal)));
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glDrawElements(GL_LINES, GLsizei(FEdgeIndexCount), GL_UNSIGNED_INT, nullptr);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glNormal3fv(FLastEdgeNormal.data());
 }
 
 // The faces of the visible filled blocks into the vertex buffer, grouped by texture in the
@@ -225,23 +300,27 @@ void TBlockCache::Draw(const std::vector<TBoxObject>& list, bool contour,
         Build(list, contour, textureOf);
     if (NeedsSorting(eye))
         SortFaces(eye);
+    if (!FOutlined.empty())
+        ChooseEdges(eye);
     DrawFaces();
     // After the faces, an outline passes where it lies level with a face, as it did when it
     // came before; the depth test throws out the outlines the faces hide before shading them.
     glDepthFunc(GL_LEQUAL);
-    glCallList(FEdges);
+    DrawEdges();
     glDepthFunc(GL_LESS);
 }
 
 void TBlockCache::Release() {
-    if (FEdges != 0)
-        glDeleteLists(FEdges, 1);
-    if (FVertexBuffer != 0) {
-        QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
-        gl->glDeleteBuffers(1, &FVertexBuffer);
-        gl->glDeleteBuffers(1, &FIndexBuffer);
+    QOpenGLContext* context = QOpenGLContext::currentContext();
+    for (GLuint* buffer : {&FVertexBuffer, &FIndexBuffer, &FEdgeBuffer, &FEdgeIndexBuffer}) {
+        if (*buffer != 0 && context)
+            context->functions()->glDeleteBuffers(1, buffer);
+        *buffer = 0;
     }
-    FEdges = FVertexBuffer = FIndexBuffer = 0;
+    FOutlined.clear();
+    FFacesSeen.clear();
+    FEdgesChosen = false;
+    FEdgeIndexCount = 0;
     FGroups.clear();
     FValid = false;
     FSorted = false;
