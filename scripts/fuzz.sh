@@ -14,8 +14,10 @@ RUNS=${2:-10000}
 # A fixed seed makes a CI run repeat the run tried here; FUZZ_SEED=0 asks for a random one.
 SEED=${FUZZ_SEED:-1}
 TARGETS=(record_i1 record_i2 record_i4 numbers ini texture report rtf dbrows newdb)
+# Line tables only as debug information, as in scripts/sanitize.sh.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DDREVAR_FUZZ=ON -DDREVAR_TESTS=OFF -DDREVAR_BENCH=OFF >/dev/null
+  -DDREVAR_FUZZ=ON -DDREVAR_TESTS=OFF -DDREVAR_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${TARGETS[@]/#/fuzz_}"
 
 # The largest input of each: a whole stored record after the type and variant bytes, and
