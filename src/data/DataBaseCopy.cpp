@@ -179,13 +179,16 @@ bool DataBaseCopy::CopyTable(const TableSchema& table) {
                      marks.join(QStringLiteral(", ")))))
         return Fail(insert.lastError().text());
     const int width = static_cast<int>(table.columns.size());
+    QList<ColumnType> types;
+    for (const ColumnSchema& c : table.columns)
+        types << c.type;
     qint64 last = std::numeric_limits<qint64>::min();
     qint64 copied = 0;
     for (;;) {
         QList<QVariant> cells;
         int rows = 0;
         QString error;
-        if (!ReadQueryRows(FFrom.Database(), select, {last}, cells, rows, error))
+        if (!ReadColumnRows(FFrom.Database(), select, {last}, types, cells, rows, error))
             return Fail(QStringLiteral("Таблица \"%1\": %2").arg(table.name, error));
         for (int r = 0; r < rows; ++r) {
             for (int i = 0; i < width; ++i) {

@@ -70,6 +70,10 @@ QString OpenPostgres(const QString& name, const ServerSettings& s) {
     const QString name8 = encoding.value(0).toString();
     if (name8.compare(QStringLiteral("UTF8"), Qt::CaseInsensitive) != 0)
         return QStringLiteral("База данных на сервере в кодировке %1, нужна UTF8").arg(name8);
+    // Date-times are read as the server's text: ISO, whatever the server or user set.
+    QSqlQuery style(db);
+    if (!style.exec(QStringLiteral("SET DateStyle TO ISO, YMD")))
+        return EngineMessage(style.lastError());
     return QString();
 }
 

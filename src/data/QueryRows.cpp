@@ -23,8 +23,10 @@ QVariant CellValue(const QVariant& v) {
     }
 }
 
+// types: one per column to turn into its stored form, or none.
 bool ReadDriverRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
-                    QList<QVariant>& cells, int& rows, QString& error) {
+                    const QList<ColumnType>& types, QList<QVariant>& cells, int& rows,
+                    QString& error) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
@@ -38,18 +40,28 @@ bool ReadDriverRows(const QSqlDatabase& db, const QString& sql, const QVariantLi
         return false;
     }
     const int width = q.record().count();
+    if (!types.isEmpty() && types.size() != width) {
+        error = QStringLiteral("Запрос дал %1 столбцов вместо %2").arg(width).arg(types.size());
+        return false;
+    }
+    const SqlDialect dialect(db);
     QList<QVariant> read;
     int count = 0;
     while (q.next()) {
-        for (int i = 0; i < width; ++i)
-            read.append(CellValue(q.value(i)));
+        for (int i = 0; i < width; ++i) {
+            QVariant cell = CellValue(q.value(i));
+            read.append(types.isEmpty() ? std::move(cell) : dialect.StoredValue(types.at(i), cell));
+        }
         ++count;
     }
     if (q.lastError().isValid()) {
         error = q.lastError().text();
         return false;
     }
-    cells.append(std::move(read));
+    if (cells.isEmpty())
+        cells = std::move(read); // no second copy of a whole table's cells
+    else
+        cells.append(std::move(read));
     rows += count;
     return true;
 }
@@ -60,5 +72,14 @@ bool ReadQueryRows(const QSqlDatabase& db, const QString& sql, const QVariantLis
                    QList<QVariant>& cells, int& rows, QString& error) {
     if (SqliteHandle(db))
         return ReadSqliteRows(db, sql, values, cells, rows, error);
-    return ReadDriverRows(db, sql, values, cells, rows, error);
+    return ReadDriverRows(db, sql, values, {}, cells, rows, error);
+}
+
+bool ReadColumnRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                    const QList<ColumnType>& types, QList<QVariant>& cells, int& rows,
+                    QString& error) {
+    // SQLite gives the stored forms as they are.
+    if (SqliteHandle(db))
+        return ReadSqliteRows(db, sql, values, cells, rows, error);
+    return ReadDriverRows(db, sql, values, types, cells, rows, error);
 }

@@ -3,6 +3,8 @@
 // SQLite gives (integers as 64-bit, texts, binary; an empty value as a null text).
 #pragma once
 
+#include "SqlDialect.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -13,3 +15,8 @@
 // and rows are then left as they were.
 bool ReadQueryRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
                    QList<QVariant>& cells, int& rows, QString& error);
+// The same for a select list of table columns read by SqlDialect::ReadExpression, one type
+// per column: the cells come in the stored forms.
+bool ReadColumnRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                    const QList<ColumnType>& types, QList<QVariant>& cells, int& rows,
+                    QString& error);

@@ -17,8 +17,9 @@ QString TableSchema::CreateStatement(const SqlDialect& dialect) const {
     QStringList definitions;
     for (const ColumnSchema& c : columns)
         definitions << QuoteIdentifier(c.name) + ' ' + dialect.ColumnDeclaration(c);
-    return QStringLiteral("CREATE TABLE %1 (%2)")
-        .arg(QuoteIdentifier(name), definitions.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1 (%2)%3")
+        .arg(QuoteIdentifier(name), definitions.join(QStringLiteral(", ")),
+             dialect.TableOptions(*this));
 }
 
 const TableSchema& DataTableSchema() {

@@ -35,13 +35,16 @@ bool ReadAllRows(const DataConnection& c, const TableSchema& table, QList<QVaria
                  int& rows, QString& error) {
     const SqlDialect dialect = c.Dialect();
     QStringList read;
-    for (const ColumnSchema& col : table.columns)
+    QList<ColumnType> types;
+    for (const ColumnSchema& col : table.columns) {
         read << dialect.ReadExpression(col);
-    return ReadQueryRows(c.Database(),
-                         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                             .arg(read.join(QStringLiteral(", ")), QuoteIdentifier(table.name),
-                                  QuoteIdentifier(table.PrimaryKey())),
-                         {}, cells, rows, error);
+        types << col.type;
+    }
+    return ReadColumnRows(c.Database(),
+                          QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                              .arg(read.join(QStringLiteral(", ")), QuoteIdentifier(table.name),
+                                   QuoteIdentifier(table.PrimaryKey())),
+                          {}, types, cells, rows, error);
 }
 
 } // namespace

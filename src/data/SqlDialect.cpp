@@ -1,5 +1,8 @@
 #include "SqlDialect.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 QString SqliteType(ColumnType type) {
@@ -55,26 +58,44 @@ QString SqlDialect::ColumnDeclaration(const ColumnSchema& c) const {
     return sql;
 }
 
-QString SqlDialect::ReadExpression(const ColumnSchema& c) const {
-    const QString name = QuoteIdentifier(c.name);
+QString SqlDialect::TableOptions(const TableSchema& table) const {
     if (!IsServer())
-        return name;
-    switch (c.type) {
-    case ColumnType::Currency:
-        return QStringLiteral("(%1 * 10000)::bigint AS %1").arg(name);
-    case ColumnType::DateTime:
-        return QStringLiteral("to_char(%1, 'YYYY-MM-DD HH24:MI:SS.MS') AS %1").arg(name);
-    default:
-        return name;
-    }
+        return QString();
+    for (const ColumnSchema& c : table.columns)
+        if (c.type == ColumnType::Blob)
+            return QStringLiteral(" WITH (toast_tuple_target = 128)");
+    return QString();
 }
 
-QString SqlDialect::OrderTerm(const ColumnSchema& c, bool descending) const {
-    QString term = QuoteIdentifier(c.name);
-    if (IsServer() && c.type == ColumnType::Text)
+QString SqlDialect::ReadExpression(const ColumnSchema& c) const {
+    const QString name = QuoteIdentifier(c.name);
+    if (IsServer() && (c.type == ColumnType::Currency || c.type == ColumnType::DateTime))
+        return QStringLiteral("%1::text AS %1").arg(name);
+    return name;
+}
+
+QVariant SqlDialect::StoredValue(ColumnType type, const QVariant& read) const {
+    if (!IsServer() || read.isNull() || read.typeId() != QMetaType::QString)
+        return read;
+    if (type == ColumnType::Currency)
+        return QVariant::fromValue<qlonglong>(StoredCurrency(read.toString()));
+    if (type == ColumnType::DateTime)
+        return StoredDateTimeText(read.toString());
+    return read;
+}
+
+QString SqlDialect::OrderTerm(const TableSchema& table, const ColumnSchema& c,
+                              bool descending) const {
+    if (!IsServer())
+        return QuoteIdentifier(c.name) +
+               (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    // Qualified, so that the term is the table's column, never the select list's entry of
+    // that name (the currency's text would sort as text).
+    QString term = QuoteIdentifier(table.name) + '.' + QuoteIdentifier(c.name);
+    if (c.type == ColumnType::Text)
         term += QStringLiteral(" COLLATE \"C\"");
     term += descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
-    if (IsServer())
+    if (c.type != ColumnType::Autonumber)
         term += descending ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST");
     return term;
 }
@@ -92,6 +113,65 @@ QVariant SqlDialect::BindValue(ColumnType type, const QVariant& stored) const {
         return ok ? QVariant(CurrencyDecimalText(v)) : stored;
     }
     return stored;
+}
+
+qint64 StoredCurrency(QStringView text) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == '-';
+    if (negative)
+        ++i;
+    // The magnitude in units of 1/10 000, rounded half away from zero past four decimals
+    // (as the server rounds a cast), saturated at the ends of the 64-bit range.
+    quint64 magnitude = 0;
+    bool overflow = false;
+    int decimals = -1; // digits after the point; -1 before it
+    bool roundUp = false;
+    for (; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (ch < '0' || ch > '9')
+            break;
+        if (decimals >= 4) {
+            if (decimals == 4)
+                roundUp = ch >= '5';
+            ++decimals;
+            continue;
+        }
+        if (decimals >= 0)
+            ++decimals;
+        if (magnitude > (std::numeric_limits<quint64>::max() - 9) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + static_cast<quint64>(ch.unicode() - '0');
+    }
+    for (int d = std::max(decimals, 0); d < 4; ++d) {
+        if (magnitude > std::numeric_limits<quint64>::max() / 10)
+            overflow = true;
+        else
+            magnitude *= 10;
+    }
+    if (roundUp)
+        ++magnitude;
+    const quint64 limit = static_cast<quint64>(std::numeric_limits<qint64>::max());
+    if (negative)
+        return overflow || magnitude > limit + 1 ? std::numeric_limits<qint64>::lowest()
+                                                 : static_cast<qint64>(0 - magnitude);
+    return overflow || magnitude > limit ? std::numeric_limits<qint64>::max()
+                                         : static_cast<qint64>(magnitude);
+}
+
+QString StoredDateTimeText(const QString& text) {
+    // "2024-03-05 14:07:09", "…:09.04", "…:09.042": milliseconds always in three digits.
+    const qsizetype point = text.indexOf('.');
+    if (point < 0)
+        return text + QStringLiteral(".000");
+    const qsizetype digits = text.size() - point - 1;
+    if (digits >= 3)
+        return text.left(point + 4);
+    return text + QString(3 - digits, '0');
 }
 
 QString CurrencyDecimalText(qint64 stored) {

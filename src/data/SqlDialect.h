@@ -24,12 +24,20 @@ public:
 
     // The column's declaration in CREATE TABLE, after its name.
     QString ColumnDeclaration(const ColumnSchema& column) const;
-    // The select-list entry that reads a column in the program's stored form, named as
-    // the column.
+    // What follows the column list of CREATE TABLE: the server keeps the long design
+    // records of a table out of its rows (compressed), so that reading the other columns of
+    // every row, as a grid does, never walks them.
+    QString TableOptions(const TableSchema& table) const;
+    // The select-list entry that reads a column, named as the column: in the stored form
+    // from SQLite; as the server's own text for its currency and date-time columns, which
+    // it sends at least cost (StoredValue turns that into the stored form).
     QString ReadExpression(const ColumnSchema& column) const;
-    // One ORDER BY term on a column in the order SQLite gives: empty values first when
-    // ascending, texts by code point.
-    QString OrderTerm(const ColumnSchema& column, bool descending) const;
+    // A value read by ReadExpression in the program's stored form.
+    QVariant StoredValue(ColumnType type, const QVariant& read) const;
+    // One ORDER BY term on a column of table in the order SQLite gives: empty values first
+    // when ascending, texts by code point. The table's key, never empty, goes without a
+    // rule for empty values, so that the server reads the rows in the order of its index.
+    QString OrderTerm(const TableSchema& table, const ColumnSchema& column, bool descending) const;
     // The operator of a letter-case-blind pattern match (SQLite's LIKE is made so by the
     // program's own function; the server's ILIKE folds every alphabet of a UTF-8 database).
     QString LikeOperator() const;
@@ -42,3 +50,7 @@ private:
 
 // The exact decimal text of a stored currency integer (value × 10 000): "-12.3457".
 QString CurrencyDecimalText(qint64 stored);
+// The stored currency integer of the server's decimal text ("-12.3457" → -123457).
+qint64 StoredCurrency(QStringView text);
+// The stored form "YYYY-MM-DD HH:MM:SS.zzz" of the server's text of a timestamp(3).
+QString StoredDateTimeText(const QString& text);

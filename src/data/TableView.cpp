@@ -173,8 +173,11 @@ bool TableView::Select() {
     if (FState == State::Inactive)
         return Fail(QStringLiteral("Таблица \"%1\" не открыта").arg(FSchema.name));
     QStringList selected;
-    for (const QString& c : FHeld)
+    QList<ColumnType> types;
+    for (const QString& c : FHeld) {
         selected << FDialect.ReadExpression(*FSchema.Column(c));
+        types << FSchema.Column(c)->type;
+    }
     QString sql = QStringLiteral("SELECT %1 FROM %2")
                       .arg(selected.join(QStringLiteral(", ")), QuoteIdentifier(FSchema.name));
     QVariantList values;
@@ -185,16 +188,16 @@ bool TableView::Select() {
     // Without a sort the rows come in the order of their keys (the table's own order).
     const ColumnSchema& key = *FSchema.Column(FSchema.PrimaryKey());
     if (FSortColumn.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + FDialect.OrderTerm(key, false);
+        sql += QStringLiteral(" ORDER BY ") + FDialect.OrderTerm(FSchema, key, false);
     else
         sql += QStringLiteral(" ORDER BY %1, %2")
-                   .arg(FDialect.OrderTerm(*FSchema.Column(FSortColumn),
+                   .arg(FDialect.OrderTerm(FSchema, *FSchema.Column(FSortColumn),
                                            FSortOrder == Qt::DescendingOrder),
-                        FDialect.OrderTerm(key, false));
+                        FDialect.OrderTerm(FSchema, key, false));
     QList<QVariant> cells;
     int rows = 0;
     QString error;
-    if (!ReadQueryRows(FDb, sql, values, cells, rows, error))
+    if (!ReadColumnRows(FDb, sql, values, types, cells, rows, error))
         return Fail(error);
     FCells = std::move(cells);
     FRowCount = rows;

@@ -87,8 +87,13 @@ QString EngineStore::Read(const QString& table, const QString& column) const {
     for (const TableSchema* t : AllTableSchemas())
         if (t->name == table)
             if (const ColumnSchema* c = t->Column(column)) {
-                const QString read = SqlDialect(FEngine).ReadExpression(*c);
-                return read.left(read.lastIndexOf(QStringLiteral(" AS "))); // without its alias
+                // Written out here rather than taken from the program's reading.
+                const QString name = QuoteIdentifier(c->name);
+                if (OnServer() && c->type == ColumnType::Currency)
+                    return QStringLiteral("(%1 * 10000)::bigint").arg(name);
+                if (OnServer() && c->type == ColumnType::DateTime)
+                    return QStringLiteral("to_char(%1, 'YYYY-MM-DD HH24:MI:SS.MS')").arg(name);
+                return name;
             }
     ADD_FAILURE() << "no column " << column.toStdString() << " in " << table.toStdString();
     return column;

@@ -59,6 +59,47 @@ TEST(CurrencyTest, RoundsToFourDecimalsAndSaturates) {
         EXPECT_EQ(CurrencyFromFloat(k.value), k.stored) << static_cast<double>(k.value);
 }
 
+// The server's texts of its numeric(19,4) and timestamp(3) values in the stored forms.
+TEST(ServerTextTest, CurrencyAndDateTimeTextsBecomeTheStoredForms) {
+    const struct {
+        const char* text;
+        qint64 stored;
+    } currencies[] = {
+        {"12.3457", 123457},
+        {"-12.3457", -123457},
+        {"0.0000", 0},
+        {"12", 120000},
+        {"1.5", 15000},
+        {"1.23455", 12346}, // past four decimals: half away from zero, as the server's cast
+        {"-1.23455", -12346},
+        {"1.23454", 12345},
+        {"922337203685477.5807", std::numeric_limits<qint64>::max()},
+        {"-922337203685477.5808", std::numeric_limits<qint64>::lowest()},
+        {"922337203685477.5808", std::numeric_limits<qint64>::max()}, // saturated
+        {"-99999999999999999999.0000", std::numeric_limits<qint64>::lowest()},
+    };
+    for (const auto& k : currencies)
+        EXPECT_EQ(StoredCurrency(QString::fromLatin1(k.text)), k.stored) << k.text;
+    const struct {
+        const char* text;
+        const char* stored;
+    } dates[] = {
+        {"2024-03-05 14:07:09", "2024-03-05 14:07:09.000"},
+        {"2024-03-05 14:07:09.04", "2024-03-05 14:07:09.040"},
+        {"2024-03-05 14:07:09.042", "2024-03-05 14:07:09.042"},
+        {"2024-03-05 14:07:09.042917", "2024-03-05 14:07:09.042"},
+    };
+    for (const auto& k : dates)
+        EXPECT_EQ(StoredDateTimeText(QString::fromLatin1(k.text)), QString::fromLatin1(k.stored));
+    // Values of other columns, and anything from SQLite, pass unchanged.
+    const SqlDialect server(SqlEngine::Postgres);
+    EXPECT_EQ(server.StoredValue(ColumnType::Text, QString("12.5")), QVariant(QString("12.5")));
+    EXPECT_TRUE(server.StoredValue(ColumnType::Currency, QVariant(QMetaType::fromType<QString>()))
+                    .isNull());
+    EXPECT_EQ(SqlDialect(SqlEngine::Sqlite).StoredValue(ColumnType::Currency, QString("1.5")),
+              QVariant(QString("1.5")));
+}
+
 TEST_P(TableViewTest, ArchiveRowKeepsCurrencyDateAndRecordBytes) {
     TableView v(connection.Database(), ArchiveTableSchema());
     ASSERT_TRUE(v.Open());
