@@ -3,7 +3,8 @@
 // types, 20-79 KB; about 1.5 GB in all), and 1 000 customers. The database is made once in
 // a scratch folder and reused by later runs; not run by CI or the test command. Timed:
 // opening the archive page, a customer filter, a date filter, a sort by column title,
-// "Загрузить последний" (reopening and recalculating the stored design) and "Посчитать".
+// "Загрузить последний" (reopening and recalculating the stored design), the two at once
+// after the archive was read again, and "Посчитать".
 //
 //   drevar_datapages_bench [--benchmark_...] (scratch folder: $DREVAR_BENCH_DIR or temp)
 //
@@ -329,6 +330,40 @@ void BM_LoadLast(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadLast)->Unit(benchmark::kMillisecond);
+
+// The first sort and "Загрузить последний" at once after the archive was read again, before
+// the grid read the rest of its rows while idle: both need every row the filter lets through.
+void BM_SortRightAfterOpening(benchmark::State& state) {
+    BigDataBase& b = Big();
+    b.window->GoToPage(b.window->Page(QStringLiteral("TabSheetArch")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.db.ArchiveView().SetSort(QString());
+        b.db.ArchiveView().Reopen();
+        b.Paint();
+        state.counters["held"] = b.db.ArchiveView().HeldRowCount();
+        state.ResumeTiming();
+        b.Arch().Grid()->ClickTitle(6);
+        b.Paint();
+    }
+    b.db.ArchiveView().SetSort(QString());
+}
+BENCHMARK(BM_SortRightAfterOpening)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLastRightAfterOpening(benchmark::State& state) {
+    BigDataBase& b = Big();
+    b.window->GoToPage(b.window->Page(QStringLiteral("TabSheetArch")));
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.db.ArchiveView().Reopen();
+        b.Paint();
+        state.counters["held"] = b.db.ArchiveView().HeldRowCount();
+        state.ResumeTiming();
+        b.Arch().LoadLast();
+        b.Paint();
+    }
+}
+BENCHMARK(BM_LoadLastRightAfterOpening)->Unit(benchmark::kMillisecond);
 
 void BM_WorkCalc(benchmark::State& state) {
     BigDataBase& b = Big();

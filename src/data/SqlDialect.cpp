@@ -100,6 +100,39 @@ QString SqlDialect::OrderTerm(const TableSchema& table, const ColumnSchema& c,
     return term;
 }
 
+QString SqlDialect::RowsAfter(const TableSchema& table, const ColumnSchema* sorted, bool descending,
+                              const QVariant& sortValue, const QVariant& key,
+                              QVariantList& values) const {
+    const ColumnSchema& keyColumn = *table.Column(table.PrimaryKey());
+    const QString keyTerm =
+        IsServer() ? QuoteIdentifier(table.name) + '.' + QuoteIdentifier(keyColumn.name)
+                   : QuoteIdentifier(keyColumn.name);
+    if (!sorted || sorted->name == keyColumn.name) {
+        values << key;
+        const bool before = sorted && descending;
+        return keyTerm + (before ? QStringLiteral(" < ?") : QStringLiteral(" > ?"));
+    }
+    // SQLite: "+column" has no affinity, so a bound value is compared as it is, kind by kind
+    // as ORDER BY orders values, never turned into the column's kind first.
+    QString term = IsServer() ? QuoteIdentifier(table.name) + '.' + QuoteIdentifier(sorted->name)
+                              : '+' + QuoteIdentifier(sorted->name);
+    if (IsServer() && sorted->type == ColumnType::Text)
+        term += QStringLiteral(" COLLATE \"C\"");
+    const QString sameValueLaterKey = QStringLiteral("(%1 = ? AND %2 > ?)").arg(term, keyTerm);
+    // Empty values come first going up and last going down.
+    if (sortValue.isNull()) {
+        values << key;
+        const QString emptyLaterKey = QStringLiteral("(%1 IS NULL AND %2 > ?)").arg(term, keyTerm);
+        return descending ? emptyLaterKey
+                          : QStringLiteral("(%1 OR %2 IS NOT NULL)").arg(emptyLaterKey, term);
+    }
+    const QVariant bound = BindValue(sorted->type, sortValue);
+    values << bound << bound << key;
+    if (descending)
+        return QStringLiteral("(%1 < ? OR %2 OR %1 IS NULL)").arg(term, sameValueLaterKey);
+    return QStringLiteral("(%1 > ? OR %2)").arg(term, sameValueLaterKey);
+}
+
 QString SqlDialect::LikeOperator() const {
     return IsServer() ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
 }

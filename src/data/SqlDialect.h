@@ -38,6 +38,13 @@ public:
     // when ascending, texts by code point. The table's key, never empty, goes without a
     // rule for empty values, so that the server reads the rows in the order of its index.
     QString OrderTerm(const TableSchema& table, const ColumnSchema& column, bool descending) const;
+    // The condition that lets through the rows after one row in the order of OrderTerm on
+    // sorted (nullptr: the key's order alone) then the key ascending: that row's value of
+    // sorted (stored form) and its key. Its values go to the end of values. Rows compare
+    // as that order compares them: empty values, texts by code point, and in SQLite values
+    // of another kind than their column's by kind, as ORDER BY does.
+    QString RowsAfter(const TableSchema& table, const ColumnSchema* sorted, bool descending,
+                      const QVariant& sortValue, const QVariant& key, QVariantList& values) const;
     // The operator of a letter-case-blind pattern match (SQLite's LIKE is made so by the
     // program's own function; the server's ILIKE folds every alphabet of a UTF-8 database).
     QString LikeOperator() const;

@@ -119,9 +119,12 @@ const QString VanishedRowText =
 
 TableView::TableView(const QSqlDatabase& db, const TableSchema& schema)
     : FDb(db), FDialect(db), FSchema(schema) {
-    for (const ColumnSchema& c : FSchema.columns)
-        if (c.type != ColumnType::Blob)
+    for (const ColumnSchema& c : FSchema.columns) {
+        if (c.type != ColumnType::Blob) {
             FHeld << c.name;
+            FHeldTypes << c.type;
+        }
+    }
 }
 
 TableView::~TableView() = default;
@@ -162,6 +165,7 @@ void TableView::Close() {
     FBuffer.clear();
     FChanged.clear();
     FCells.clear();
+    FHeldRows = 0;
     FRowCount = 0;
 }
 
@@ -169,39 +173,120 @@ bool TableView::Reopen() {
     return Open();
 }
 
-bool TableView::Select() {
-    if (FState == State::Inactive)
-        return Fail(QStringLiteral("Таблица \"%1\" не открыта").arg(FSchema.name));
+QString TableView::RowsQuery(QVariantList& values) const {
     QStringList selected;
-    QList<ColumnType> types;
-    for (const QString& c : FHeld) {
+    for (const QString& c : FHeld)
         selected << FDialect.ReadExpression(*FSchema.Column(c));
-        types << FSchema.Column(c)->type;
-    }
     QString sql = QStringLiteral("SELECT %1 FROM %2")
                       .arg(selected.join(QStringLiteral(", ")), QuoteIdentifier(FSchema.name));
-    QVariantList values;
+    QStringList conditions;
     if (FFiltered && !FFilter.IsEmpty()) {
-        sql += QStringLiteral(" WHERE ") + FFilter.Sql(FDialect.Engine());
-        values = FFilter.Values();
+        conditions << QStringLiteral("(%1)").arg(FFilter.Sql(FDialect.Engine()));
+        values << FFilter.Values();
     }
-    // Without a sort the rows come in the order of their keys (the table's own order).
     const ColumnSchema& key = *FSchema.Column(FSchema.PrimaryKey());
-    if (FSortColumn.isEmpty())
+    const ColumnSchema* sorted = FSortColumn.isEmpty() ? nullptr : FSchema.Column(FSortColumn);
+    const bool descending = FSortOrder == Qt::DescendingOrder;
+    if (FHeldRows > 0) {
+        const qsizetype last = static_cast<qsizetype>(FHeldRows - 1) * FHeld.size();
+        const QVariant sortValue =
+            sorted ? FCells.at(last + ColumnIndex(sorted->name)) : QVariant();
+        conditions << FDialect.RowsAfter(FSchema, sorted, descending, sortValue,
+                                         FCells.at(last + ColumnIndex(key.name)), values);
+    }
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    // Without a sort the rows come in the order of their keys (the table's own order).
+    if (!sorted)
         sql += QStringLiteral(" ORDER BY ") + FDialect.OrderTerm(FSchema, key, false);
     else
         sql += QStringLiteral(" ORDER BY %1, %2")
-                   .arg(FDialect.OrderTerm(FSchema, *FSchema.Column(FSortColumn),
-                                           FSortOrder == Qt::DescendingOrder),
+                   .arg(FDialect.OrderTerm(FSchema, *sorted, descending),
                         FDialect.OrderTerm(FSchema, key, false));
+    return sql;
+}
+
+bool TableView::Select() {
+    if (FState == State::Inactive)
+        return Fail(QStringLiteral("Таблица \"%1\" не открыта").arg(FSchema.name));
+    const int counted = FRowCount;
+    QList<QVariant> previous = std::move(FCells);
+    const int previousRows = FHeldRows;
+    FCells.clear();
+    FHeldRows = 0;
+    // One row past the batch tells whether the batch is every row; only then are they counted.
+    const int rows = FetchRows(FFetchBatch + 1);
+    if (rows < 0) {
+        FCells = std::move(previous);
+        FHeldRows = previousRows;
+        return Fail(FError);
+    }
+    if (rows <= FFetchBatch) {
+        FRowCount = rows;
+        return true;
+    }
+    FCells.resize(static_cast<qsizetype>(FFetchBatch) * FHeld.size());
+    FHeldRows = FFetchBatch;
+    QString count = QStringLiteral("SELECT count(*) FROM %1").arg(QuoteIdentifier(FSchema.name));
+    QVariantList values;
+    if (FFiltered && !FFilter.IsEmpty()) {
+        count += QStringLiteral(" WHERE ") + FFilter.Sql(FDialect.Engine());
+        values = FFilter.Values();
+    }
+    QList<QVariant> cells;
+    int counts = 0;
+    QString error;
+    if (!ReadQueryRows(FDb, count, values, cells, counts, error) || counts != 1) {
+        FCells = std::move(previous);
+        FHeldRows = previousRows;
+        FRowCount = counted;
+        return Fail(error.isEmpty() ? QStringLiteral("Не удалось сосчитать записи") : error);
+    }
+    // At least the rows already read, whatever another connection did in between.
+    FRowCount = static_cast<int>(std::clamp<qint64>(cells.at(0).toLongLong(), FHeldRows + 1,
+                                                    std::numeric_limits<int>::max()));
+    return true;
+}
+
+int TableView::FetchRows(int limit) const {
+    QVariantList values;
+    const QString sql = RowsQuery(values) + QStringLiteral(" LIMIT %1").arg(limit);
     QList<QVariant> cells;
     int rows = 0;
     QString error;
-    if (!ReadColumnRows(FDb, sql, values, types, cells, rows, error))
-        return Fail(error);
-    FCells = std::move(cells);
-    FRowCount = rows;
-    return true;
+    if (!ReadColumnRows(FDb, sql, values, FHeldTypes, cells, rows, error)) {
+        FError = error;
+        return -1;
+    }
+    FCells.append(std::move(cells));
+    FHeldRows += rows;
+    return rows;
+}
+
+bool TableView::ReadRows(int limit) const {
+    limit = std::min(limit, FRowCount - FHeldRows);
+    if (limit <= 0 || FState == State::Inactive)
+        return true;
+    const int rows = FetchRows(limit);
+    // Fewer rows than counted (or none readable): the rest is gone, and no read asks again.
+    if (rows < limit) {
+        FRowCount = FHeldRows;
+        if (FRowsVanished)
+            FRowsVanished();
+    }
+    return rows >= 0;
+}
+
+bool TableView::ReadOn() {
+    ReadRows(std::clamp(FHeldRows, FFetchBatch, 4 * FFetchBatch));
+    return !AllRowsHeld();
+}
+
+void TableView::ReadThrough(int row) const {
+    if (row < FHeldRows || row >= FRowCount)
+        return;
+    // A batch past the row, or as many rows again as are held, whichever is more.
+    ReadRows(std::max({row + 1 - FHeldRows + FFetchBatch, FHeldRows, FFetchBatch}));
 }
 
 void TableView::NotifyRowsChanged() {
@@ -221,8 +306,8 @@ void TableView::SortHeldRows() {
     const int sortColumn = ColumnIndex(FSortColumn.isEmpty() ? FSchema.PrimaryKey() : FSortColumn);
     const int keyColumn = ColumnIndex(FSchema.PrimaryKey());
     std::vector<SortKey> keys;
-    keys.reserve(FRowCount);
-    for (int row = 0; row < FRowCount; ++row)
+    keys.reserve(FHeldRows);
+    for (int row = 0; row < FHeldRows; ++row)
         keys.push_back(SortKey::Of(FCells.at(row * width + sortColumn),
                                    FCells.at(row * width + keyColumn).toLongLong(), row));
     const bool descending = !FSortColumn.isEmpty() && FSortOrder == Qt::DescendingOrder;
@@ -295,6 +380,7 @@ void TableView::Last() {
 bool TableView::MoveTo(int row) {
     if (!CheckBrowseMode() || row < 0 || row >= FRowCount)
         return false;
+    ReadThrough(row);
     FRow = row;
     FBof = FEof = false;
     return true;
@@ -318,6 +404,9 @@ bool TableView::IsHeldColumn(const QString& column) const {
 QVariant TableView::Cell(int row, const QString& column) const {
     const int i = ColumnIndex(column);
     if (i < 0 || row < 0 || row >= FRowCount)
+        return QVariant();
+    ReadThrough(row);
+    if (row >= FHeldRows)
         return QVariant();
     return FCells.at(row * FHeld.size() + i);
 }
@@ -591,16 +680,16 @@ void TableView::Cancel() {
 }
 
 void TableView::MoveToKey(const QVariant& key, int fallbackRow) {
-    const int n = RecordCount();
-    FRow = std::clamp(fallbackRow, n > 0 ? 0 : -1, n - 1);
+    int found = -1;
     if (key.isValid()) {
-        for (int i = 0; i < n; ++i) {
-            if (Cell(i, FSchema.PrimaryKey()).toLongLong() == key.toLongLong()) {
-                FRow = i;
-                break;
-            }
-        }
+        for (int i = 0; i < RecordCount() && found < 0; ++i)
+            if (Cell(i, FSchema.PrimaryKey()).toLongLong() == key.toLongLong())
+                found = i;
     }
+    // Counted now, after the search read on (rows may have vanished meanwhile).
+    const int n = RecordCount();
+    FRow = found >= 0 ? found : std::clamp(fallbackRow, n > 0 ? 0 : -1, n - 1);
+    ReadThrough(FRow);
     FBof = FEof = n == 0;
 }
 
@@ -628,10 +717,10 @@ bool TableView::Delete() {
 bool TableView::DeleteAll() {
     if (!CheckBrowseMode())
         return false;
-    const int n = RecordCount();
     QVariantList keys;
-    for (int i = 0; i < n; ++i)
-        keys << Cell(i, FSchema.PrimaryKey());
+    for (int i = 0; i < RecordCount(); ++i)
+        if (const QVariant key = Cell(i, FSchema.PrimaryKey()); key.isValid())
+            keys << key;
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
             .arg(QuoteIdentifier(FSchema.name), QuoteIdentifier(FSchema.PrimaryKey()));
@@ -651,8 +740,7 @@ bool TableView::Locate(const QString& column, const QString& value) {
     if (!CheckBrowseMode())
         return false;
     const int c = ColumnIndex(column);
-    const int n = RecordCount();
-    for (int i = 0; i < n && c >= 0; ++i) {
+    for (int i = 0; i < RecordCount() && c >= 0; ++i) {
         if (Cell(i, column).toString().compare(value, Qt::CaseInsensitive) == 0) {
             FRow = i;
             FBof = FEof = false;
@@ -693,7 +781,8 @@ bool TableView::SetSort(const QString& sortText) {
     Qt::SortOrder order = Qt::AscendingOrder;
     if (!parts.isEmpty()) {
         const ColumnSchema* c = FSchema.Column(parts[0]);
-        if (!c || parts.size() > 2)
+        // Long binary columns are not held, so they order nothing.
+        if (!c || c->type == ColumnType::Blob || parts.size() > 2)
             return Fail(QStringLiteral("Неверная сортировка \"%1\"").arg(sortText));
         if (parts.size() == 2) {
             if (parts[1].compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0)
@@ -703,14 +792,19 @@ bool TableView::SetSort(const QString& sortText) {
         }
         column = c->name;
     }
+    if (IsOpen()) {
+        if (!CheckBrowseMode())
+            return false;
+        // The rows the filter lets through are ordered in memory: the rest of them are read
+        // first, on in the order they were read in (the grid reads them while idle, so mostly
+        // they are all held). A new order needs no query that orders the whole table again.
+        ReadRows(std::numeric_limits<int>::max());
+    }
     FSortText = sortText;
     FSortColumn = column;
     FSortOrder = order;
     if (!IsOpen())
         return true;
-    if (!CheckBrowseMode())
-        return false;
-    // The rows held are those the filter lets through: a new order needs no new query.
     SortHeldRows();
     First();
     NotifyRowsChanged();

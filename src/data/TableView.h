@@ -1,7 +1,9 @@
 // A view on one table of the database with its own current row, filter and sort:
-// scans, typed column reads, insert / edit / post / delete, locate. The view holds the
-// rows that pass its filter, in its sort, without their long binary columns (a stored
-// design is read by key only when asked for); changes are written by key with bound values.
+// scans, typed column reads, insert / edit / post / delete, locate. The view counts the
+// rows that pass its filter and reads them in its sort as they are asked for: the first
+// batch when (re)reading, the next ones on from the last row held (by its sort value and
+// key, so no row comes twice), without their long binary columns (a stored design is read
+// by key only when asked for); changes are written by key with bound values.
 #pragma once
 
 #include "Schema.h"
@@ -15,6 +17,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -38,13 +41,28 @@ public:
     const TableSchema& Schema() const { return FSchema; }
     const QString& ErrorText() const { return FError; }
 
-    // The rows as a grid shows them: the cells of row (0-based) in the view's order.
-    // Long binary columns are not held and read as empty here.
+    // The rows as a grid shows them: the cells of row (0-based) in the view's order, read
+    // from the database with the rows before it when not held yet. Long binary columns are
+    // not held and read as empty here.
     QVariant Cell(int row, const QString& column) const;
+    // How many rows are read at first and at least on each later read (the later reads
+    // grow with the rows held, so a whole scan takes few queries).
+    void SetFetchBatch(int rows) { FFetchBatch = std::max(rows, 1); }
+    // The rows read so far, from the first in the view's order.
+    int HeldRowCount() const { return FHeldRows; }
+    bool AllRowsHeld() const { return FHeldRows >= FRowCount; }
+    // Reads the next rows after those held: a batch, or as many as are held up to four
+    // batches. False when every counted row is held now.
+    bool ReadOn();
     // Makes row current (posting a pending insert or edit first); false when out of range.
     bool MoveTo(int row);
     // Called after the rows were read again (filter, sort, post, delete, reopen).
     void SetRowsChangedHandler(std::function<void()> handler) { FRowsChanged = std::move(handler); }
+    // Called when reading on found fewer rows than counted (another connection deleted
+    // some meanwhile): RecordCount() is smaller now, and the rows past it read as empty.
+    void SetRowsVanishedHandler(std::function<void()> handler) {
+        FRowsVanished = std::move(handler);
+    }
     // The sum of a numeric column over every row of the table, filter or not (an empty
     // value counts 0); exact for currency columns.
     qint64 SumOfColumn(const QString& column);
@@ -56,6 +74,7 @@ public:
     void Last();
     bool Eof() const { return FEof; }
     bool Bof() const { return FBof; }
+    // The rows the filter lets through, counted when the rows were read again.
     int RecordCount() const;
     int RecNo() const { return FRow; } // 0-based current row, -1 when there is none
 
@@ -107,7 +126,17 @@ public:
 private:
     struct SortKey;
 
+    // Reads the first batch, and counts the rows when there are more. Failing, the rows
+    // stay as they were.
     bool Select();
+    // Reads on from the last row held, up to limit rows: how many came, -1 on failure.
+    int FetchRows(int limit) const;
+    // The same within the rows counted; fewer than counted mean the rest vanished.
+    bool ReadRows(int limit) const;
+    // Makes sure row is held (and a batch beyond it) when it is one of the rows counted.
+    void ReadThrough(int row) const;
+    // The select list, FROM, WHERE (filter, and rows after the last held) and ORDER BY.
+    QString RowsQuery(QVariantList& values) const;
     bool Refresh(); // reselect, then the first row
     // Puts the rows held in the order of the current sort, as the query would give them.
     void SortHeldRows();
@@ -129,10 +158,16 @@ private:
     QSqlDatabase FDb;
     SqlDialect FDialect;
     const TableSchema& FSchema;
-    QStringList FHeld;      // the columns read for every row: all but long binary ones
-    QList<QVariant> FCells; // row after row, FHeld.size() cells each
-    int FRowCount = 0;
+    QStringList FHeld; // the columns read for every row: all but long binary ones
+    QList<ColumnType> FHeldTypes;
+    // The rows read so far, row after row, FHeld.size() cells each: read on by const
+    // accessors as they are asked for.
+    mutable QList<QVariant> FCells;
+    mutable int FHeldRows = 0;
+    mutable int FRowCount = 0; // counted by Select; smaller when rows vanished meanwhile
+    int FFetchBatch = 1000;
     std::function<void()> FRowsChanged;
+    std::function<void()> FRowsVanished;
     State FState = State::Inactive;
     int FRow = -1;
     bool FBof = true;
@@ -147,5 +182,5 @@ private:
     QString FSortColumn;
     Qt::SortOrder FSortOrder = Qt::AscendingOrder;
     QVariant FEditKey;
-    QString FError;
+    mutable QString FError;
 };

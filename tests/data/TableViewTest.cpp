@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -141,7 +143,9 @@ TEST_P(TableViewTest, ArchiveRowKeepsCurrencyDateAndRecordBytes) {
     EXPECT_TRUE(v.Eof());
 }
 
-TEST_P(TableViewTest, ScansAndCountsSeeEveryRowBeyondOneFetchBatch) {
+// A view reads one batch when it opens and the rest as rows are asked for: scans, counts,
+// jumps and searches see every row once, in order, whichever way the rows were read.
+TEST_P(TableViewTest, ScansAndCountsSeeEveryRowBeyondTheFirstBatch) {
     {
         QSqlQuery q(connection.Database());
         connection.Database().transaction();
@@ -153,16 +157,55 @@ TEST_P(TableViewTest, ScansAndCountsSeeEveryRowBeyondOneFetchBatch) {
         connection.Database().commit();
     }
     TableView v(connection.Database(), CostumersTableSchema());
+    v.SetFetchBatch(50);
     ASSERT_TRUE(v.Open());
+    EXPECT_EQ(v.HeldRowCount(), 50);
     EXPECT_EQ(v.RecordCount(), 600);
-    int seen = 0;
+    QList<qint64> keys;
     for (v.First(); !v.Eof(); v.Next())
-        ++seen;
-    EXPECT_EQ(seen, 600);
+        keys << v.AsInteger("CID");
+    ASSERT_EQ(keys.size(), 600);
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()) &&
+                std::adjacent_find(keys.begin(), keys.end()) == keys.end());
+
+    ASSERT_TRUE(v.Reopen());
     v.Last();
     EXPECT_EQ(v.AsString("Item"), QStringLiteral("Заказчик 599"));
+    ASSERT_TRUE(v.Reopen());
+    while (v.ReadOn()) {
+    }
+    EXPECT_EQ(v.HeldRowCount(), 600);
+    EXPECT_EQ(v.Cell(321, "Item").toString(), QStringLiteral("Заказчик 321"));
+    ASSERT_TRUE(v.Reopen());
     EXPECT_TRUE(v.Locate("Item", QStringLiteral("ЗАКАЗЧИК 555")));
     EXPECT_EQ(v.RecNo(), 555);
+    // A sort of a partly read view orders every row.
+    ASSERT_TRUE(v.Reopen());
+    ASSERT_TRUE(v.SetSort("Item DESC"));
+    QStringList items;
+    for (v.First(); !v.Eof(); v.Next())
+        items << v.AsString("Item");
+    QStringList descending = items;
+    std::sort(descending.begin(), descending.end(), std::greater<QString>());
+    EXPECT_EQ(items.size(), 600);
+    EXPECT_TRUE(items == descending);
+    EXPECT_EQ(items.value(0), QStringLiteral("Заказчик 99"));
+    ASSERT_TRUE(v.SetSort(""));
+
+    // Rows another workstation deletes before they were read: the count follows, and the
+    // grid is told.
+    ASSERT_TRUE(v.Reopen());
+    int told = 0;
+    v.SetRowsVanishedHandler([&told] { ++told; });
+    {
+        QSqlQuery q(connection.Database());
+        ASSERT_TRUE(q.exec("DELETE FROM costumers WHERE \"CID\" > "
+                           "(SELECT min(\"CID\") + 499 FROM costumers)"));
+    }
+    EXPECT_FALSE(v.Cell(599, "Item").isValid());
+    EXPECT_EQ(v.RecordCount(), 500);
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(v.Cell(499, "Item").toString(), QStringLiteral("Заказчик 499"));
     ASSERT_TRUE(v.DeleteAll());
     EXPECT_EQ(Scalar("SELECT count(*) FROM costumers").toInt(), 0);
 }
@@ -234,10 +277,11 @@ TEST_P(TableViewTest, SortTakesOnlyAColumnAndADirection) {
     EXPECT_EQ(v.RecordCount(), 3);
 }
 
-// A new sort orders the rows already held instead of asking the database again: the order
-// must be the one the query gives, for empty values, equal values (by key), numbers stored
-// as integers and as reals, a text in a number column, letter case, Cyrillic and a letter
-// beyond U+FFFF against one just below it.
+// A new sort orders the rows already held instead of asking the database again, and a view
+// reads on from its last row by that row's sort value and key: both must give the order the
+// query gives, for empty values, equal values (by key), numbers stored as integers and as
+// reals, a text in a number column, letter case, Cyrillic and a letter beyond U+FFFF
+// against one just below it.
 TEST_P(TableViewTest, SortingTheHeldRowsGivesTheOrderOfTheQuery) {
     const QVariant none;
     const QString astral = QString::fromUcs4(U"\U0001D538"); // beyond U+FFFF
@@ -287,12 +331,19 @@ TEST_P(TableViewTest, SortingTheHeldRowsGivesTheOrderOfTheQuery) {
         for (const char* sort : {"Costumer ASC", "Costumer DESC", "Cost ASC", "Cost DESC",
                                  "CreateDate ASC", "CreateDate DESC", "BUID DESC", ""}) {
             ASSERT_TRUE(held.SetSort(sort));
+            // The whole query at once, and read two rows at a time on from the last held.
             TableView queried(connection.Database(), ArchiveTableSchema());
-            ASSERT_TRUE(queried.SetSort(sort));
-            ASSERT_TRUE(queried.SetFilter(held.Filter()));
-            ASSERT_TRUE(queried.SetFiltered(filtered));
-            ASSERT_TRUE(queried.Open());
+            TableView paged(connection.Database(), ArchiveTableSchema());
+            paged.SetFetchBatch(2);
+            for (TableView* v : {&queried, &paged}) {
+                ASSERT_TRUE(v->SetSort(sort));
+                ASSERT_TRUE(v->SetFilter(held.Filter()));
+                ASSERT_TRUE(v->SetFiltered(filtered));
+                ASSERT_TRUE(v->Open());
+            }
+            EXPECT_EQ(paged.HeldRowCount(), 2);
             EXPECT_EQ(keys(held), keys(queried)) << sort << (filtered ? " filtered" : "");
+            EXPECT_EQ(keys(paged), keys(queried)) << sort << (filtered ? " filtered" : "");
             EXPECT_EQ(held.RecordCount(), filtered ? (OnServer() ? 3 : 4) : stored);
             EXPECT_EQ(held.RecNo(), 0);
         }

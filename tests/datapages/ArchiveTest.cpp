@@ -2,14 +2,18 @@
 // clearing, and the filters (customer, day-inclusive date range, the search field).
 #include "DataPagesFixture.h"
 
+#include "data/TableView.h"
 #include "model/TBoxData.h"
 #include "ui/datapages/TArchPage.h"
+#include "ui/datapages/TDataGrid.h"
 #include "ui/mainwindow/TBoxController.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSqlQuery>
 
 namespace {
 
@@ -95,6 +99,72 @@ TEST_F(ArchiveTest, LoadLastFindsTheLatestRowOfTheCurrentType) {
     ASSERT_TRUE(db->ArchiveView().Reopen());
     Arch().LoadLast();
     EXPECT_EQ(BannerText(), "НЕ ПОЛУЧИЛОСЬ");
+}
+
+// The grid has every row of the archive from the start but reads them as they are shown or
+// while the window is idle; on a partly read archive the end of the grid, a sort, a filter
+// and "Загрузить последний" show what they would with every row read.
+TEST_F(ArchiveTest, TheGridReadsItsRowsAsTheyAreShown) {
+    for (int i = 0; i < 60; ++i)
+        Exec("INSERT INTO archive (Costumer, BoxType, CreateDate, Cost) VALUES (?, 'II-1', ?, ?)",
+             {QStringLiteral("Заказчик %1").arg(i, 2, 10, QChar('0')), "2025-01-01 10:00:00.000",
+              qlonglong(i * 7 % 60 * 10000)});
+    AddArchiveRow("Последний", "I-1", QDateTime(QDate(2025, 2, 1), QTime(9, 0)));
+    OpenWindow();
+    OpenBox("I-1", "Текущий");
+    window->GoToPage(window->Page("TabSheetArch"));
+    TableView& view = db->ArchiveView();
+    TDataGrid& grid = *Arch().Grid();
+    view.SetFetchBatch(5);
+    auto shown = [&grid](int column) {
+        QStringList texts;
+        for (int row = 0; row < grid.model()->rowCount(); ++row)
+            texts << grid.model()->index(row, column).data().toString();
+        return texts.join('|').toStdString();
+    };
+    auto expected = [this](const QString& sql) {
+        QStringList texts;
+        QSqlQuery q(db->Connection().Database());
+        EXPECT_TRUE(q.exec(sql));
+        while (q.next())
+            texts << q.value(0).toString();
+        return texts.join('|').toStdString();
+    };
+
+    ASSERT_TRUE(view.Reopen());
+    EXPECT_EQ(view.HeldRowCount(), 5);
+    EXPECT_EQ(grid.model()->rowCount(), 61);
+    grid.scrollToBottom();
+    grid.grab();
+    EXPECT_EQ(view.HeldRowCount(), 61) << "painting the last rows read them";
+    EXPECT_EQ(grid.model()->index(60, 0).data().toString(), "Последний");
+
+    ASSERT_TRUE(view.Reopen());
+    for (int i = 0; i < 100 && !view.AllRowsHeld(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(view.HeldRowCount(), 61) << "read while idle";
+    EXPECT_EQ(shown(0), expected("SELECT Costumer FROM archive ORDER BY BUID"));
+
+    ASSERT_TRUE(view.Reopen());
+    grid.ClickTitle(6); // Стоимость, ascending
+    EXPECT_EQ(shown(0), expected("SELECT Costumer FROM archive ORDER BY Cost, BUID"));
+    grid.ClickTitle(6);
+    EXPECT_EQ(shown(0), expected("SELECT Costumer FROM archive ORDER BY Cost DESC, BUID"));
+    grid.ClickTitle(0);
+    grid.ClickTitle(0); // Заказчик, descending
+    ASSERT_TRUE(view.Reopen());
+    Arch().CostumerFilter()->setCurrentText("Заказчик 1");
+    EXPECT_LT(view.HeldRowCount(), 10);
+    EXPECT_EQ(shown(0), expected("SELECT Costumer FROM archive WHERE Costumer LIKE "
+                                 "'Заказчик 1%' ORDER BY Costumer DESC"));
+    Arch().ResetFilter();
+
+    view.SetSort(QString());
+    ASSERT_TRUE(view.Reopen());
+    Arch().LoadLast();
+    EXPECT_EQ(BannerText(), "ЗАДАЧА ВЫПОЛНЕНА");
+    EXPECT_EQ(window->Controller().GetCurrentBox()->FGetCostumer(), "Последний");
+    EXPECT_EQ(grid.currentIndex().row(), 60);
 }
 
 TEST_F(ArchiveTest, OneDayRangeKeepsTheWholeDayAndNothingOfTheNext) {

@@ -3,21 +3,60 @@
 #include "CellText.h"
 #include "data/TableView.h"
 
+#include <QTimer>
+
 TDataGridModel::TDataGridModel(TableView& view, QList<TGridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), FView(view), FColumns(std::move(columns)) {
+    FRows = FView.RecordCount();
+    // The rows not read yet are read while the window waits for the user, a few batches at
+    // a time, so that sorting, the last rows and scans soon find them all in memory.
+    FReadOn = new QTimer(this);
+    FReadOn->setSingleShot(true);
+    FReadOn->setInterval(0);
+    connect(FReadOn, &QTimer::timeout, this, [this] {
+        if (FView.IsOpen() && FView.ReadOn())
+            FReadOn->start();
+    });
     FView.SetRowsChangedHandler([this] {
         beginResetModel();
+        FRows = FView.RecordCount();
         endResetModel();
         emit RowsReread();
+        ReadOnLater();
+    });
+    ReadOnLater();
+    // The view finds vanished rows while a cell is read, in the middle of painting maybe:
+    // the grid is told after that.
+    FView.SetRowsVanishedHandler([this] {
+        QMetaObject::invokeMethod(this, &TDataGridModel::FollowRowCount, Qt::QueuedConnection);
     });
 }
 
 TDataGridModel::~TDataGridModel() {
     FView.SetRowsChangedHandler(nullptr);
+    FView.SetRowsVanishedHandler(nullptr);
+}
+
+void TDataGridModel::ReadOnLater() {
+    if (FView.IsOpen() && !FView.AllRowsHeld())
+        FReadOn->start();
+}
+
+void TDataGridModel::FollowRowCount() {
+    const int rows = FView.RecordCount();
+    if (rows < FRows) {
+        beginRemoveRows(QModelIndex(), rows, FRows - 1);
+        FRows = rows;
+        endRemoveRows();
+    } else if (rows > FRows) {
+        beginInsertRows(QModelIndex(), FRows, rows - 1);
+        FRows = rows;
+        endInsertRows();
+    }
 }
 
 int TDataGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : FView.RecordCount();
+    return parent.isValid() ? 0 : FRows;
 }
 
 int TDataGridModel::columnCount(const QModelIndex& parent) const {

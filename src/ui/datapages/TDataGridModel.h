@@ -1,6 +1,7 @@
 // The rows of a table view as a grid shows them: the chosen columns with their titles,
 // texts and alignment, and in-place edits written back through the view (refused with a
-// message when the typed text is no value of the column).
+// message when the typed text is no value of the column). The grid has as many rows as the
+// view counted; the view reads a row's cells when the grid first shows them.
 #pragma once
 
 #include "TGridColumn.h"
@@ -9,6 +10,7 @@
 #include <QList>
 #include <functional>
 
+class QTimer;
 class TableView;
 
 class TDataGridModel : public QAbstractTableModel {
@@ -38,8 +40,14 @@ signals:
 
 private:
     void Problem(const QString& text) const;
+    // Takes the view's row count after rows vanished while they were being read.
+    void FollowRowCount();
+    // Reads the rows the view has not read yet once the window is idle.
+    void ReadOnLater();
 
     TableView& FView;
     QList<TGridColumn> FColumns;
+    int FRows = 0; // what the grid was told
+    QTimer* FReadOn = nullptr;
     std::function<void(const QString&)> FProblem;
 };
