@@ -300,7 +300,10 @@ int DrawForProfiler(int frames, const QString& view) {
     s.scene->Camera().ResetTrans();
     if (view == "whole")
         s.scene->Camera().Zoom = fitted;
-    s.Frame();
+    // The driver compiles its programs for a state the first time it meets it, which can be
+    // in the second or third frame; the counts are of frames drawn with compiled programs.
+    for (int i = 0; i < 3; ++i)
+        s.Frame();
     CALLGRIND_ZERO_STATS;
     for (int i = 0; i < frames; ++i)
         s.Frame();

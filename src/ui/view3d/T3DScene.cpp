@@ -92,6 +92,7 @@ T3DScene::~T3DScene() {
     if (FInit) {
         makeCurrent();
         FCache.Release();
+        FShading.Release();
         const GLuint textures[] = {FTextureWood, FTexturePergamin, FTextureMetal, FTextureDVP};
         glDeleteTextures(4, textures);
         doneCurrent();
@@ -203,6 +204,7 @@ void T3DScene::InitOpenGL() {
     d1 = 10, d2 = 200, d3 = 0.2f, d4 = 1;
     SetupState();
     LoadTextures();
+    FShading.Create();
     FCache.Invalidate();
     while (glGetError() != GL_NO_ERROR) {
     }
@@ -215,7 +217,8 @@ void T3DScene::SetupState() {
     glEnable(GL_AUTO_NORMAL);
     glEnable(GL_NORMALIZE);
     glEnable(GL_COLOR_MATERIAL);
-    glEnable(GL_ALPHA_TEST);
+    // The alpha test stays off: its function is left at GL_ALWAYS, so it would let every pixel
+    // pass, and only cost the driver a later depth write.
     glShadeModel(GL_SMOOTH);
     glEnable(GL_POINT_SMOOTH);
     glEnable(GL_LINE_SMOOTH);
@@ -428,7 +431,7 @@ void T3DScene::DrawBlocks() {
     const std::vector<TBoxObject>& list = FManager->List();
     auto texture = [this](TMaterial m) { return TextureOf(m); };
     if (FUseCache) {
-        FCache.Draw(list, FContour, texture, EyeInModel());
+        FCache.Draw(list, FContour, texture, EyeInModel(), FUseShading ? &FShading : nullptr);
         for (const TBoxObject& block : list) {
             if (block.VIS && block.SEL)
                 DrawHighlight(block);

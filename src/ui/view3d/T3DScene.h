@@ -71,6 +71,12 @@ public:
     // compares.
     void SetGeometryCache(bool Value) { FUseCache = Value; }
     const TBlockCache& GeometryCache() const { return FCache; }
+    // Draws the prepared geometry with the scene's own GLSL programs where the context can
+    // run them (the default), or with the fixed-function pipeline, as a context without GLSL
+    // does.
+    void SetOwnShading(bool Value) { FUseShading = Value; }
+    // Whether the prepared geometry is drawn with the scene's own programs now.
+    bool OwnShading() const { return FUseShading && FShading.Ready(); }
 
     // Frame timer on / off (the 3D view shown / hidden).
     void Start();
@@ -162,7 +168,9 @@ private:
     // The block list's camera-levelling requests already acted on.
     uint64_t FCameraLevelingsSeen = 0;
     TBlockCache FCache;
+    TFaceShading FShading;
     bool FUseCache = true;
+    bool FUseShading = true;
     QSet<int> FKeysDown;
     // The transformation of the last frame, for picking and projecting.
     std::array<double, 16> FModelView{}, FProjection{};

@@ -131,7 +131,7 @@ void TBlockCache::ChooseEdges(const Point& eye) {
 
 // Smoothed lines of width 2 in the outline colour; smoothing, the colour and the last block's
 // normal stay current afterwards, as drawing block by block leaves them.
-void TBlockCache::DrawEdges() {
+void TBlockCache::DrawEdges(TFaceShading* shading) {
     if (FOutlined.empty())
         return;
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -146,6 +146,8 @@ void TBlockCache::DrawEdges() {
     glNormalPointer(GL_FLOAT, stride, reinterpret_cast<void*>(offsetof(EdgeVertex, normal)));
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_NORMAL_ARRAY);
+    if (shading)
+        shading->Bind(false);
     glDrawElements(GL_LINES, GLsizei(FEdgeIndexCount), GL_UNSIGNED_INT, nullptr);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
@@ -266,7 +268,7 @@ std::vector<int> TBlockCache::DrawOrder() const {
     return order;
 }
 
-void TBlockCache::DrawFaces() {
+void TBlockCache::DrawFaces(TFaceShading* shading) {
     QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
     gl->glBindBuffer(GL_ARRAY_BUFFER, FVertexBuffer);
     gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FIndexBuffer);
@@ -282,6 +284,8 @@ void TBlockCache::DrawFaces() {
     glEnableClientState(GL_COLOR_ARRAY);
     for (const Group& g : FGroups) {
         glBindTexture(GL_TEXTURE_2D, g.texture);
+        if (shading)
+            shading->Bind(g.texture != 0);
         glDrawElements(GL_QUADS, GLsizei(g.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(g.firstIndex * sizeof(uint32_t)));
     }
@@ -295,19 +299,23 @@ void TBlockCache::DrawFaces() {
 }
 
 void TBlockCache::Draw(const std::vector<TBoxObject>& list, bool contour,
-                       const TextureOf& textureOf, const Point& eye) {
+                       const TextureOf& textureOf, const Point& eye, TFaceShading* shading) {
+    if (shading && !shading->Ready())
+        shading = nullptr;
     if (!Current(list, contour))
         Build(list, contour, textureOf);
     if (NeedsSorting(eye))
         SortFaces(eye);
     if (!FOutlined.empty())
         ChooseEdges(eye);
-    DrawFaces();
+    DrawFaces(shading);
     // After the faces, an outline passes where it lies level with a face, as it did when it
     // came before; the depth test throws out the outlines the faces hide before shading them.
     glDepthFunc(GL_LEQUAL);
-    DrawEdges();
+    DrawEdges(shading);
     glDepthFunc(GL_LESS);
+    if (shading)
+        shading->Unbind();
 }
 
 void TBlockCache::Release() {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "BlockDrawing.h"
+#include "TFaceShading.h"
 #include "model/TBoxObject.h"
 
 #include <GL/gl.h>
@@ -30,8 +31,10 @@ public:
     // Draws every visible block of list, from the prepared geometry when it is still current,
     // the faces ordered for an eye at eye (in the blocks' coordinates). Needs the scene's
     // context to be current.
+    // shading, when given and ready, draws the faces and outlines with the scene's own
+    // programs instead of the fixed-function pipeline.
     void Draw(const std::vector<TBoxObject>& list, bool contour, const TextureOf& textureOf,
-              const Point& eye);
+              const Point& eye, TFaceShading* shading = nullptr);
     // Forgets the prepared geometry (textures reloaded, context recreated).
     void Invalidate() { FValid = false; }
     // Deletes the buffers; needs the context that made them.
@@ -73,11 +76,11 @@ private:
     void Build(const std::vector<TBoxObject>& list, bool contour, const TextureOf& textureOf);
     void UploadEdges(const std::vector<TBoxObject>& list);
     void ChooseEdges(const Point& eye);
-    void DrawEdges();
+    void DrawEdges(TFaceShading* shading);
     void UploadFaces(const std::vector<TBoxObject>& list, const TextureOf& textureOf);
     bool NeedsSorting(const Point& eye) const;
     void SortFaces(const Point& eye);
-    void DrawFaces();
+    void DrawFaces(TFaceShading* shading);
 
     GLuint FEdgeBuffer = 0, FEdgeIndexBuffer = 0;
     std::vector<Outlined> FOutlined;
