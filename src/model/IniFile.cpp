@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,32 +13,62 @@
 
 namespace {
 
+// The C numeric locale, made once for the process.
+locale_t CNumeric() {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
 // Switches this thread to the C numeric locale for the lifetime of the object, so a
 // decimal point is always '.', whatever locale the application set.
 class CNumericLocale {
 public:
     CNumericLocale() {
-        c_ = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-        if (c_)
-            previous_ = uselocale(c_);
+        if (const locale_t c = CNumeric())
+            previous_ = uselocale(c);
     }
     ~CNumericLocale() {
-        if (c_) {
+        if (previous_)
             uselocale(previous_);
-            freelocale(c_);
-        }
     }
     CNumericLocale(const CNumericLocale&) = delete;
     CNumericLocale& operator=(const CNumericLocale&) = delete;
 
 private:
-    locale_t c_ = nullptr;
     locale_t previous_ = nullptr;
 };
 
-std::string Utf8(const QString& s) {
-    return s.toUtf8().toStdString();
-}
+// A section, key or value as the UTF-8 text the INI library takes. Names and numbers are
+// ASCII and short: they are copied into a buffer on the stack instead of the heap.
+class Utf8 {
+public:
+    explicit Utf8(const QString& text) {
+        const qsizetype n = text.size();
+        const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+        if (std::all_of(units, units + n, [](char16_t u) { return u < 0x80; })) {
+            ascii_.resize(n + 1);
+            std::copy(units, units + n, ascii_.data());
+            ascii_[n] = '\0';
+            text_ = ascii_.constData();
+            size_ = n;
+        } else {
+            other_ = text.toUtf8();
+            text_ = other_.constData();
+            size_ = other_.size();
+        }
+    }
+    Utf8(const Utf8&) = delete;
+    Utf8& operator=(const Utf8&) = delete;
+    const char* c_str() const { return text_; }
+    // In bytes, a NUL inside the text included.
+    qsizetype size() const { return size_; }
+
+private:
+    QVarLengthArray<char, 128> ascii_;
+    QByteArray other_;
+    const char* text_ = nullptr;
+    qsizetype size_ = 0;
+};
 
 } // namespace
 
@@ -166,7 +198,7 @@ bool IniFile::IniTextToFloat(const QString& text, long double& value) {
     if (t.isEmpty())
         return false;
     t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const std::string s = t.toStdString();
+    const Utf8 s(t);
     CNumericLocale c;
     char* end = nullptr;
     const long double v = std::strtold(s.c_str(), &end);

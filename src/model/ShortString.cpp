@@ -58,29 +58,53 @@ std::vector<uint8_t> Cp1251Bytes() {
     return bytes;
 }
 
-// Converts up to `limit` bytes through the table; false when a unit has no byte (the
-// caller then takes iconv's way, which puts '?' for each missing character).
-bool TableToCp1251(const QString& text, qsizetype limit, QByteArray& out) {
+// The UTF-16 unit of every CP1251 byte, taken from iconv as above; '?' for a byte without
+// a character, as iconv's way puts.
+std::array<char16_t, 256> Cp1251Units() {
+    std::array<char16_t, 256> units{};
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray unit =
+            Convert("UTF-16LE", "CP1251", QByteArray(1, static_cast<char>(b)), 1);
+        units[static_cast<size_t>(b)] =
+            unit.size() == 2 ? static_cast<char16_t>(static_cast<uint8_t>(unit[0]) |
+                                                     static_cast<uint8_t>(unit[1]) << 8)
+                             : u'?';
+    }
+    return units;
+}
+
+// Converts up to `limit` units through the table into out, which has room for them; the
+// number of bytes, or -1 when a unit has no byte (the caller then takes iconv's way, which
+// puts '?' for each missing character).
+qsizetype TableToCp1251(const QString& text, qsizetype limit, char* out) {
     static const std::vector<uint8_t> table = Cp1251Bytes();
     const qsizetype n = std::min(text.size(), limit);
-    out.resize(n);
-    char* bytes = out.data();
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t unit = in[i];
         const uint8_t byte = unit < 0x80 ? static_cast<uint8_t>(unit) : table[unit];
         if (byte == 0 && unit != 0)
-            return false;
-        bytes[i] = static_cast<char>(byte);
+            return -1;
+        out[i] = static_cast<char>(byte);
     }
-    return true;
+    return n;
+}
+
+QString TableFromCp1251(const char* bytes, qsizetype size) {
+    static const std::array<char16_t, 256> units = Cp1251Units();
+    QString text(size, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = units[static_cast<uint8_t>(bytes[i])];
+    return text;
 }
 
 } // namespace
 
 QByteArray Utf8ToCp1251(const QString& text) {
     QByteArray out;
-    if (TableToCp1251(text, text.size(), out))
+    out.resize(text.size());
+    if (TableToCp1251(text, text.size(), out.data()) >= 0)
         return out;
     return Utf8ToCp1251ByIconv(text);
 }
@@ -90,19 +114,27 @@ QByteArray Utf8ToCp1251ByIconv(const QString& text) {
 }
 
 QString Cp1251ToUtf8(const QByteArray& bytes) {
+    return TableFromCp1251(bytes.constData(), bytes.size());
+}
+
+QString Cp1251ToUtf8ByIconv(const QByteArray& bytes) {
     return QString::fromUtf8(Convert("UTF-8", "CP1251", bytes, 1));
 }
 
 QString ShortString::toQString() const {
-    return Cp1251ToUtf8(QByteArray(chars, len));
+    return TableFromCp1251(chars, len);
 }
 
 void ShortString::assign(const QString& text) {
     // Every character with a CP1251 byte takes exactly one, so the first 255 characters
     // are all that can be kept.
-    QByteArray bytes;
-    if (!TableToCp1251(text, 255, bytes))
-        bytes = Utf8ToCp1251ByIconv(text).left(255);
-    len = static_cast<uint8_t>(bytes.size());
-    std::memcpy(chars, bytes.constData(), static_cast<size_t>(bytes.size()));
+    char bytes[sizeof chars];
+    qsizetype n = TableToCp1251(text, sizeof chars, bytes);
+    if (n < 0) {
+        const QByteArray converted = Utf8ToCp1251ByIconv(text).left(sizeof chars);
+        n = converted.size();
+        std::memcpy(bytes, converted.constData(), static_cast<size_t>(n));
+    }
+    len = static_cast<uint8_t>(n);
+    std::memcpy(chars, bytes, static_cast<size_t>(n));
 }

@@ -29,6 +29,8 @@ static_assert(sizeof(ShortString) == 256);
 // CP1251 conversions shared by the short texts. Characters CP1251 lacks become '?'
 // (one per character, a surrogate pair included).
 QByteArray Utf8ToCp1251(const QString& text);
-// The same through iconv alone: the reference the table-driven conversion is held to.
+// The same through iconv alone: the reference the table-driven conversion is held to (both
+// ways).
 QByteArray Utf8ToCp1251ByIconv(const QString& text);
 QString Cp1251ToUtf8(const QByteArray& bytes);
+QString Cp1251ToUtf8ByIconv(const QByteArray& bytes);

@@ -103,6 +103,9 @@ TEST(IniFileTest, FloatTextRoundTripsAwkwardValues) {
         EXPECT_TRUE(SameBits(back, v)) << text.toStdString();
         EXPECT_FALSE(text.contains('.')) << text.toStdString();
     }
+    long double any = 0;
+    EXPECT_FALSE(IniFile::IniTextToFloat(QString::fromLatin1("1\0x", 3), any))
+        << "text after a NUL";
     long double nan = 0;
     ASSERT_TRUE(IniFile::IniTextToFloat(IniFile::FloatToIniText(NAN), nan));
     EXPECT_TRUE(std::isnan(nan));

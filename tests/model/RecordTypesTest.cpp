@@ -96,6 +96,28 @@ TEST(ShortStringTest, TableConversionMatchesIconv) {
     }
 }
 
+// Reading CP1251 through the table against iconv: every byte alone, a NUL and a byte
+// without a character among others, and random byte strings.
+TEST(ShortStringTest, TableReadingMatchesIconv) {
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, static_cast<char>(b));
+        EXPECT_EQ(Cp1251ToUtf8(one), Cp1251ToUtf8ByIconv(one)) << b;
+    }
+    const QByteArray mixed("a\0\xc6\x98\xb9z", 6);
+    EXPECT_EQ(Cp1251ToUtf8(mixed).size(), 6);
+    EXPECT_EQ(Cp1251ToUtf8(mixed), Cp1251ToUtf8ByIconv(mixed));
+    std::mt19937 rng(866);
+    std::uniform_int_distribution<int> length(0, 255);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    for (int i = 0; i < 200; ++i) {
+        ShortString s;
+        s.len = static_cast<uint8_t>(length(rng));
+        for (char& c : s.chars)
+            c = static_cast<char>(anyByte(rng));
+        EXPECT_EQ(s.toQString(), Cp1251ToUtf8ByIconv(QByteArray(s.chars, s.len))) << i;
+    }
+}
+
 TEST(NumericTest, RoundsHalfToEvenAndSaturates) {
     EXPECT_EQ(Round(0.5L), 0);
     EXPECT_EQ(Round(1.5L), 2);
