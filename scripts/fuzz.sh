@@ -68,7 +68,7 @@ for t in "${TARGETS[@]}"; do
   read -r start end <"$dir/time"
   awk -v t="$t" -v n="${runs:-0}" -v s="$start" -v e="$end" \
     'BEGIN { d = e - s; printf "fuzz_%s: %d inputs in %.0f s, %.0f inputs/s\n", t, n, d, (d > 0 ? n / d : 0) }'
-  grep -a -E '^(record inputs|stored designs reopened|updates completed)' "$dir/log" | head -n 1 || true
+  grep -a -E '^(record inputs|settings inputs|stored designs reopened|updates completed)' "$dir/log" | head -n 1 || true
   if [ "$(cat "$dir/status")" != ok ]; then
     failed+=("$t")
     tail -n 60 "$dir/log"
