@@ -98,7 +98,7 @@ TEST(I1CBDRules, NonPositiveSizesAndEmptyGroupsRefuseTheDesign) {
     for (const auto& [tid, code] : groups) {
         SCOPED_TRACE(tid);
         std::vector<CatalogRow> rows = DefaultCatalogRows();
-        std::erase_if(rows, [tid](const CatalogRow& r) { return r.TID == tid; });
+        std::erase_if(rows, [group = tid](const CatalogRow& r) { return r.TID == group; });
         I1Bench empty(I1::TBoxType::btI3, rows);
         ASSERT_TRUE(empty.D().BrdHandls);
         EXPECT_FALSE(empty.box->PrepareForCalculation());
