@@ -29,15 +29,24 @@ bool ReadDriverRows(const QSqlDatabase& db, const QString& sql, const QVariantLi
                     QString& error) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        error = q.lastError().text();
-        return false;
-    }
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        error = q.lastError().text();
-        return false;
+    // Without values the query goes as it is: a prepared statement costs the server two
+    // more round trips (prepare, then deallocate) for one run.
+    if (values.isEmpty()) {
+        if (!q.exec(sql)) {
+            error = q.lastError().text();
+            return false;
+        }
+    } else {
+        if (!q.prepare(sql)) {
+            error = q.lastError().text();
+            return false;
+        }
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            error = q.lastError().text();
+            return false;
+        }
     }
     const int width = q.record().count();
     if (!types.isEmpty() && types.size() != width) {
