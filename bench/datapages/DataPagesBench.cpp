@@ -303,9 +303,12 @@ void BM_DateFilter(benchmark::State& state) {
 }
 BENCHMARK(BM_DateFilter)->Unit(benchmark::kMillisecond);
 
+// A sort of the grid once it has read every row while idle: ordered in memory.
 void BM_SortByTitle(benchmark::State& state) {
     BigDataBase& b = Big();
     b.window->GoToPage(b.window->Page(QStringLiteral("TabSheetArch")));
+    while (b.db.ArchiveView().ReadOn()) {
+    }
     for (auto _ : state) {
         b.Arch().Grid()->ClickTitle(6); // Стоимость, ascending and descending in turn
         b.Paint();
@@ -332,7 +335,8 @@ void BM_LoadLast(benchmark::State& state) {
 BENCHMARK(BM_LoadLast)->Unit(benchmark::kMillisecond);
 
 // The first sort and "Загрузить последний" at once after the archive was read again, before
-// the grid read the rest of its rows while idle: both need every row the filter lets through.
+// the grid read the rest of its rows while idle: the sort asks the database for its first
+// rows in the new order, "Загрузить последний" needs every row the filter lets through.
 void BM_SortRightAfterOpening(benchmark::State& state) {
     BigDataBase& b = Big();
     b.window->GoToPage(b.window->Page(QStringLiteral("TabSheetArch")));

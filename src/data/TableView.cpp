@@ -177,8 +177,13 @@ QString TableView::RowsQuery(QVariantList& values) const {
     QStringList selected;
     for (const QString& c : FHeld)
         selected << FDialect.ReadExpression(*FSchema.Column(c));
-    QString sql = QStringLiteral("SELECT %1 FROM %2")
-                      .arg(selected.join(QStringLiteral(", ")), QuoteIdentifier(FSchema.name));
+    return QStringLiteral("SELECT %1 FROM %2")
+               .arg(selected.join(QStringLiteral(", ")), QuoteIdentifier(FSchema.name)) +
+           WhereAndOrder(values, true);
+}
+
+QString TableView::WhereAndOrder(QVariantList& values, bool afterHeld) const {
+    QString sql;
     QStringList conditions;
     if (FFiltered && !FFilter.IsEmpty()) {
         conditions << QStringLiteral("(%1)").arg(FFilter.Sql(FDialect.Engine()));
@@ -187,7 +192,7 @@ QString TableView::RowsQuery(QVariantList& values) const {
     const ColumnSchema& key = *FSchema.Column(FSchema.PrimaryKey());
     const ColumnSchema* sorted = FSortColumn.isEmpty() ? nullptr : FSchema.Column(FSortColumn);
     const bool descending = FSortOrder == Qt::DescendingOrder;
-    if (FHeldRows > 0) {
+    if (afterHeld && FHeldRows > 0) {
         const qsizetype last = static_cast<qsizetype>(FHeldRows - 1) * FHeld.size();
         const QVariant sortValue =
             sorted ? FCells.at(last + ColumnIndex(sorted->name)) : QVariant();
@@ -204,6 +209,45 @@ QString TableView::RowsQuery(QVariantList& values) const {
                    .arg(FDialect.OrderTerm(FSchema, *sorted, descending),
                         FDialect.OrderTerm(FSchema, key, false));
     return sql;
+}
+
+QStringList TableView::DistinctTexts(const QString& column) const {
+    QStringList texts;
+    int i = ColumnIndex(column);
+    if (i < 0 || FState == State::Inactive || FRowCount == 0)
+        return texts;
+    QList<QVariant> cells;
+    int rows = FHeldRows;
+    int stride = FHeld.size();
+    if (AllRowsHeld()) {
+        cells = FCells;
+    } else {
+        // Only this column of every row, in the rows' order: the view's own rows stay as
+        // they are, read as they are shown.
+        QVariantList values;
+        const QString sql = QStringLiteral("SELECT %1 FROM %2")
+                                .arg(FDialect.ReadExpression(*FSchema.Column(FHeld.at(i))),
+                                     QuoteIdentifier(FSchema.name)) +
+                            WhereAndOrder(values, false);
+        QString error;
+        rows = 0;
+        if (!ReadColumnRows(FDb, sql, values, {FHeldTypes.at(i)}, cells, rows, error)) {
+            FError = error;
+            return texts;
+        }
+        stride = 1;
+        i = 0;
+    }
+    // Each text once, at its first row; a set keeps the check linear in the rows.
+    QSet<QString> seen;
+    for (int row = 0; row < rows; ++row) {
+        QString text = cells.at(static_cast<qsizetype>(row) * stride + i).toString();
+        if (!seen.contains(text)) {
+            seen.insert(text);
+            texts.append(std::move(text));
+        }
+    }
+    return texts;
 }
 
 bool TableView::Select() {
@@ -792,19 +836,33 @@ bool TableView::SetSort(const QString& sortText) {
         }
         column = c->name;
     }
-    if (IsOpen()) {
-        if (!CheckBrowseMode())
-            return false;
-        // The rows the filter lets through are ordered in memory: the rest of them are read
-        // first, on in the order they were read in (the grid reads them while idle, so mostly
-        // they are all held). A new order needs no query that orders the whole table again.
-        ReadRows(std::numeric_limits<int>::max());
-    }
+    if (IsOpen() && !CheckBrowseMode())
+        return false;
+    const bool sameOrder = column == FSortColumn && (column.isEmpty() || order == FSortOrder);
+    const QString previousText = FSortText, previousColumn = FSortColumn;
+    const Qt::SortOrder previousOrder = FSortOrder;
     FSortText = sortText;
     FSortColumn = column;
     FSortOrder = order;
     if (!IsOpen())
         return true;
+    if (sameOrder) {
+        First();
+        NotifyRowsChanged();
+        return true;
+    }
+    if (!AllRowsHeld()) {
+        // Rows not read yet come in the new order from the database: the first batch now,
+        // the rest as they are asked for, as when the view opened.
+        if (Refresh())
+            return true;
+        // The rows stay as they were, in the order they were read in.
+        FSortText = previousText;
+        FSortColumn = previousColumn;
+        FSortOrder = previousOrder;
+        return false;
+    }
+    // Every row is held: ordered in memory, as the query would give them.
     SortHeldRows();
     First();
     NotifyRowsChanged();

@@ -45,6 +45,10 @@ public:
     // from the database with the rows before it when not held yet. Long binary columns are
     // not held and read as empty here.
     QVariant Cell(int row, const QString& column) const;
+    // The texts of column in the rows the view shows, each once, in the order of the row it
+    // first appears in. Rows not read yet are not read for it: only that column of them.
+    // Empty when the view is closed or the read fails (ErrorText() says why).
+    QStringList DistinctTexts(const QString& column) const;
     // How many rows are read at first and at least on each later read (the later reads
     // grow with the rows held, so a whole scan takes few queries).
     void SetFetchBatch(int rows) { FFetchBatch = std::max(rows, 1); }
@@ -137,6 +141,8 @@ private:
     void ReadThrough(int row) const;
     // The select list, FROM, WHERE (filter, and rows after the last held) and ORDER BY.
     QString RowsQuery(QVariantList& values) const;
+    // The WHERE (filter; with afterHeld, only rows after the last held) and ORDER BY.
+    QString WhereAndOrder(QVariantList& values, bool afterHeld) const;
     bool Refresh(); // reselect, then the first row
     // Puts the rows held in the order of the current sort, as the query would give them.
     void SortHeldRows();

@@ -45,3 +45,7 @@ void OpenDefaultDataBase(SqlEngine engine, DataConnection& connection, QString& 
 std::string EngineName(const ::testing::TestParamInfo<SqlEngine>& info) {
     return info.param == SqlEngine::Postgres ? "PostgreSQL" : "SQLite";
 }
+
+void PrintTo(SqlEngine engine, std::ostream* out) {
+    *out << (engine == SqlEngine::Postgres ? "PostgreSQL" : "SQLite");
+}

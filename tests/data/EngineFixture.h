@@ -22,6 +22,8 @@ void WriteServerConfig(const QString& dir, const ServerSettings& settings);
 void OpenDefaultDataBase(SqlEngine engine, DataConnection& connection, QString& dir);
 
 std::string EngineName(const ::testing::TestParamInfo<SqlEngine>& info);
+// How test listings show the engine a case runs on ("SQLite", "PostgreSQL"), not its bytes.
+void PrintTo(SqlEngine engine, std::ostream* out);
 
 #define INSTANTIATE_FOR_BOTH_ENGINES(Fixture)                                                      \
     INSTANTIATE_TEST_SUITE_P(                                                                      \

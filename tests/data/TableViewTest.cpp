@@ -179,9 +179,14 @@ TEST_P(TableViewTest, ScansAndCountsSeeEveryRowBeyondTheFirstBatch) {
     ASSERT_TRUE(v.Reopen());
     EXPECT_TRUE(v.Locate("Item", QStringLiteral("ЗАКАЗЧИК 555")));
     EXPECT_EQ(v.RecNo(), 555);
-    // A sort of a partly read view orders every row.
+    // A sort of a partly read view orders every row; it reads only a batch in the new order,
+    // and a sort equal to the one in force reads nothing.
     ASSERT_TRUE(v.Reopen());
+    ASSERT_TRUE(v.SetSort(""));
+    EXPECT_EQ(v.HeldRowCount(), 50);
     ASSERT_TRUE(v.SetSort("Item DESC"));
+    EXPECT_EQ(v.HeldRowCount(), 50);
+    EXPECT_EQ(v.Cell(0, "Item").toString(), QStringLiteral("Заказчик 99"));
     QStringList items;
     for (v.First(); !v.Eof(); v.Next())
         items << v.AsString("Item");
@@ -208,6 +213,54 @@ TEST_P(TableViewTest, ScansAndCountsSeeEveryRowBeyondTheFirstBatch) {
     EXPECT_EQ(v.Cell(499, "Item").toString(), QStringLiteral("Заказчик 499"));
     ASSERT_TRUE(v.DeleteAll());
     EXPECT_EQ(Scalar("SELECT count(*) FROM costumers").toInt(), 0);
+}
+
+// The drop-downs take each text once, in the order of the row it first appears in, from a
+// view whose rows are only partly read: the same list a scan of every row gives, whatever
+// the sort and filter, and the view's rows are not read for it.
+TEST_P(TableViewTest, DistinctTextsAreTheScansTextsWithoutReadingTheRows) {
+    const QStringList names{"ООО Лес", "ооо лес", "", "Тара", "ООО Лес ", "Ящики", "тара"};
+    {
+        QSqlQuery q(connection.Database());
+        connection.Database().transaction();
+        q.prepare("INSERT INTO costumers (\"Item\") VALUES (?)");
+        for (int i = 0; i < 300; ++i) {
+            q.addBindValue(i % 11 == 3 ? QVariant() : QVariant(names.at((i * 5 + i / 7) % 7)));
+            ASSERT_TRUE(q.exec());
+        }
+        connection.Database().commit();
+    }
+    auto scanned = [](TableView& view) {
+        QStringList texts;
+        for (view.First(); !view.Eof(); view.Next())
+            if (!texts.contains(view.AsString("Item")))
+                texts << view.AsString("Item");
+        return texts;
+    };
+    struct Case {
+        QString sort;
+        bool filtered;
+    } cases[] = {{"", false}, {"Item DESC", false}, {"Item ASC", true}, {"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.sort + (c.filtered ? " filtered" : "")));
+        TableView partly(connection.Database(), CostumersTableSchema());
+        TableView whole(connection.Database(), CostumersTableSchema());
+        partly.SetFetchBatch(40);
+        for (TableView* v : {&partly, &whole}) {
+            ASSERT_TRUE(v->SetSort(c.sort));
+            ASSERT_TRUE(v->SetFilter(ViewFilter::Contains(QStringLiteral("Item"), "лес")));
+            ASSERT_TRUE(v->SetFiltered(c.filtered));
+            ASSERT_TRUE(v->Open());
+        }
+        const bool partlyRead = !partly.AllRowsHeld();
+        const QStringList texts = partly.DistinctTexts("Item");
+        if (partlyRead) {
+            EXPECT_EQ(partly.HeldRowCount(), 40);
+        }
+        EXPECT_EQ(texts, scanned(whole));
+        EXPECT_EQ(texts, partly.DistinctTexts("Item")); // now from the rows held
+        EXPECT_GE(texts.size(), c.filtered ? 3 : 6);
+    }
 }
 
 TEST_P(TableViewTest, ContainsFilterFoldsCyrillicAndTakesUserTextLiterally) {

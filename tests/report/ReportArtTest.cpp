@@ -14,6 +14,11 @@ struct PictureFolder {
     QStringList overlays;
 };
 
+// Test listings name the case by its folder, not by the bytes of the record.
+void PrintTo(const PictureFolder& c, std::ostream* out) {
+    *out << c.folder;
+}
+
 // Every overlay the drawings of each folder can compose, preview and print sheet alike.
 const PictureFolder Folders[] = {
     {"Report/I-1",

@@ -37,6 +37,11 @@ struct Design {
     QStringList notes; // the record's note fields
 };
 
+// Test listings name the case by its box type, not by the bytes of the record.
+void PrintTo(const Design& c, std::ostream* out) {
+    *out << c.bid;
+}
+
 const Design Designs[] = {
     {"I-1", BoardBoxOptions, {"Comments"}},
     {"I-2", BoardBoxOptions, {"Comments"}},

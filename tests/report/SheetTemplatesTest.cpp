@@ -55,6 +55,11 @@ struct SheetNames {
     QStringList pictures;
 };
 
+// Test listings name the sheet by its file, not by the bytes of the record.
+void PrintTo(const SheetNames& sheet, std::ostream* out) {
+    *out << sheet.file;
+}
+
 const SheetNames Sheets[] = {
     {"Report/I1.fr3",
      1,

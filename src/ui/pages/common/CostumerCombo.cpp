@@ -3,7 +3,6 @@
 #include "data/TableView.h"
 
 #include <QComboBox>
-#include <QSet>
 #include <QSignalBlocker>
 
 void FillComboFromTable(TableView& view, QComboBox* combo, const QString& column) {
@@ -12,20 +11,8 @@ void FillComboFromTable(TableView& view, QComboBox* combo, const QString& column
     const QSignalBlocker blocker(combo);
     combo->clear();
     view.First(); // posts a pending change, so the rows read are the stored ones
-    if (view.IsOpen() && view.RecordCount() > 0) {
-        // Each text once, at its first row; a set keeps the check linear in the rows.
-        QStringList items;
-        QSet<QString> seen;
-        const int rows = view.RecordCount();
-        for (int row = 0; row < rows; ++row) {
-            QString value = view.Cell(row, column).toString();
-            if (!seen.contains(value)) {
-                seen.insert(value);
-                items.append(std::move(value));
-            }
-        }
-        combo->addItems(items);
-    }
+    if (view.IsOpen() && view.RecordCount() > 0)
+        combo->addItems(view.DistinctTexts(column));
     combo->setCurrentIndex(combo->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive));
     if (combo->isEditable() && combo->currentIndex() < 0)
         combo->setEditText(remembered);
