@@ -104,7 +104,7 @@ int DrawnPixels(const QImage& frame) {
     int count = 0;
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x)
-            count += qAlpha(frame.pixel(x, y)) != 0;
+            count += (frame.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; // not the white background
     return count;
 }
 
@@ -155,6 +155,23 @@ TEST_F(SceneDrawingTest, CachedDrawingShowsWhatBlockByBlockDrawingShows) {
     ASSERT_EQ(cached.size(), plain.size());
     EXPECT_GT(DrawnPixels(plain), Width * Height / 10) << "the model fills the view";
     EXPECT_LT(DifferingPixels(cached, plain), Width * Height / 500);
+}
+
+// The frame is opaque everywhere: the window composes it (and a grab reads it) as
+// premultiplied colour, so a transparent background or the coverage a smoothed outline left
+// in alpha showed as light dashes and false-coloured dots along the outlines.
+TEST_F(SceneDrawingTest, FrameIsOpaqueAlongTheOutlinesAndAround) {
+    PushTurnedBlocks(manager, scene->Camera());
+    for (bool own : {true, false}) {
+        scene->SetOwnShading(own);
+        const QImage frame = scene->grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GT(DrawnPixels(frame), Width * Height / 10);
+        int translucent = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                translucent += qAlpha(frame.pixel(x, y)) != 255;
+        EXPECT_EQ(translucent, 0) << (own ? "own shading" : "fixed pipeline");
+    }
 }
 
 // The scene's own programs light, texture and fog the faces and outlines as the fixed-function

@@ -307,8 +307,13 @@ void T3DScene::RenderFrame() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(0, FCamera.Zoom, FCamera.Zoom, 0, 0, 0, 0, 0, 1);
-    glClearColor(1, 1, 1, 0);
+    // The picture is opaque: the widget's frame is composed into the window (and grabbed)
+    // as premultiplied colour, so a transparent white or the coverage a smoothed line writes
+    // into alpha would show there as light or false-coloured pixels along the outlines.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
 
     StepCamera();
     SetLightPositions();
