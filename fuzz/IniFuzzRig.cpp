@@ -1,27 +1,19 @@
 #include "IniFuzzRig.h"
 
+#include "HeadlessBoxContext.h"
 #include "QuietMessages.h"
 #include "RecordFuzzCheck.h"
 
 #include "app/TConfigFile.h"
-#include "data/DefaultCatalog.h"
 #include "families/BoxRegistry.h"
-#include "model/BlockList.h"
-#include "model/Catalog.h"
 #include "model/ProgramPaths.h"
 #include "model/TBoxData.h"
-#include "model/TResultsList.h"
 
 #include <QDir>
 #include <QFile>
 #include <optional>
 
 namespace {
-
-const Catalog& ShippedCatalog() {
-    static const Catalog catalog(DefaultCatalogRows());
-    return catalog;
-}
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -34,14 +26,9 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 // One box type: the object that reads the starting design and calculates it, the one that
 // reads it again after it was saved, and what both are put back to before each input.
 struct IniFuzzRig::TypeBench {
-    TypeBench(const QString& bid, const QString& appPath) {
-        ctx.AppPath = appPath;
-        ctx.catalog = &ShippedCatalog();
-        ctx.blocks = &blocks;
-        ctx.results = &results;
-        ctx.setCurrentBID = [](const QString&) {};
-        box = CreateBoxKind(ctx, bid).box;
-        reread = CreateBoxKind(ctx, bid).box;
+    TypeBench(const QString& bid, const QString& appPath) : context(appPath) {
+        box = CreateBoxKind(context.ctx, bid).box;
+        reread = CreateBoxKind(context.ctx, bid).box;
         made = box->RecordBytes();
     }
     // The object as it was made, before Init reads the program folder.
@@ -50,9 +37,7 @@ struct IniFuzzRig::TypeBench {
         object.FCalculated = false;
         return object;
     }
-    TResultsList results;
-    BlockList blocks;
-    BoxContext ctx;
+    HeadlessBoxContext context;
     std::unique_ptr<TBoxData> box;
     std::unique_ptr<TBoxData> reread;
     QByteArray made;
@@ -144,7 +129,7 @@ QString IniFuzzRig::CheckStartingDesign(TypeBench& bench) {
     // each calculation redraws into the last one's picture.
     const int rc = box.Calc();
     FTally.calculated += rc == 0;
-    if (const QString p = CheckCalcOutcome(box, rc, bench.results); !p.isEmpty())
+    if (const QString p = CheckCalcOutcome(box, rc, bench.context.results); !p.isEmpty())
         return bid + QStringLiteral(": ") + p;
     return {};
 }

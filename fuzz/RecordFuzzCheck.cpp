@@ -1,11 +1,9 @@
 #include "RecordFuzzCheck.h"
 
+#include "HeadlessBoxContext.h"
 #include "QuietMessages.h"
 
-#include "data/DefaultCatalog.h"
 #include "families/BoxRegistry.h"
-#include "model/BlockList.h"
-#include "model/Catalog.h"
 #include "model/MessageSink.h"
 #include "model/TBoxData.h"
 #include "model/TResultsList.h"
@@ -25,11 +23,6 @@ public:
 private:
     QByteArray FData;
 };
-
-const Catalog& ShippedCatalog() {
-    static const Catalog catalog(DefaultCatalogRows());
-    return catalog;
-}
 
 bool HasCyrillicLetter(const QString& text) {
     for (QChar c : text) {
@@ -79,19 +72,6 @@ QString CheckCostRows(const TResultsList& results) {
     }
     return {};
 }
-
-struct Session {
-    explicit Session(const QString& appPath) {
-        ctx.AppPath = appPath;
-        ctx.catalog = &ShippedCatalog();
-        ctx.blocks = &blocks;
-        ctx.results = &results;
-        ctx.setCurrentBID = [](const QString&) {};
-    }
-    TResultsList results;
-    BlockList blocks;
-    BoxContext ctx;
-};
 
 QString Step(const QString& what, const QString& problem) {
     return problem.isEmpty() ? QString() : what + QStringLiteral(": ") + problem;
@@ -154,7 +134,7 @@ QString CheckRefusedRecord(TBoxData& box, const QByteArray& data) {
 
 QString CheckRecordBlob(const QString& BID, const QByteArray& data, const QString& appPath) {
     QuietMessages quiet;
-    Session session(appPath);
+    HeadlessBoxContext session(appPath);
     BoxKind kind = CreateBoxKind(session.ctx, BID);
     if (!kind.box)
         return {};

@@ -1,40 +1,21 @@
 #include "RecordFuzzRig.h"
 
+#include "HeadlessBoxContext.h"
 #include "QuietMessages.h"
 
-#include "data/DefaultCatalog.h"
 #include "families/BoxRegistry.h"
-#include "model/BlockList.h"
-#include "model/Catalog.h"
 #include "model/TBoxData.h"
-#include "model/TResultsList.h"
-
-namespace {
-
-const Catalog& ShippedCatalog() {
-    static const Catalog catalog(DefaultCatalogRows());
-    return catalog;
-}
-
-} // namespace
 
 // One box type's design object with the shared objects it calculates into, and what it
 // is put back to before each input.
 struct RecordFuzzRig::TypeBench {
-    TypeBench(const QString& bid, const QString& appPath) {
-        ctx.AppPath = appPath;
-        ctx.catalog = &ShippedCatalog();
-        ctx.blocks = &blocks;
-        ctx.results = &results;
-        ctx.setCurrentBID = [](const QString&) {};
-        kind = CreateBoxKind(ctx, bid);
+    TypeBench(const QString& bid, const QString& appPath) : context(appPath) {
+        kind = CreateBoxKind(context.ctx, bid);
         kind.box->Init();
         defaultRecord = kind.box->RecordBytes();
         links = kind.box->DBLinks;
     }
-    TResultsList results;
-    BlockList blocks;
-    BoxContext ctx;
+    HeadlessBoxContext context;
     BoxKind kind;
     QByteArray defaultRecord;
     TDBLinks links;
@@ -71,11 +52,11 @@ TBoxData& RecordFuzzRig::ResetBox(int type) {
 }
 
 const TResultsList& RecordFuzzRig::Results(int type) const {
-    return FTypes.at(type)->results;
+    return FTypes.at(type)->context.results;
 }
 
 const BlockList& RecordFuzzRig::Blocks(int type) const {
-    return FTypes.at(type)->blocks;
+    return FTypes.at(type)->context.blocks;
 }
 
 int RecordFuzzRig::TypeOf(const QString& bid) const {
@@ -126,7 +107,7 @@ QString RecordFuzzRig::Check(int type, RecordVariant variant, const QByteArray& 
     static const char* const names[] = {" (as stored) ", " (zero-padded) ",
                                         " (over the default design) "};
     ReopenOutcome outcome;
-    QString problem = CheckReopenAndRecalculate(box, offered, bench.results, &outcome);
+    QString problem = CheckReopenAndRecalculate(box, offered, bench.context.results, &outcome);
     FTally.reopened += outcome.reopened;
     FTally.reopenCalculated += outcome.reopenCalculated;
     FTally.rulesPassed += outcome.rulesPassed;
