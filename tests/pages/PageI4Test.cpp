@@ -33,6 +33,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -629,6 +631,38 @@ TEST_F(PageI4Test, BeltsPanelOpensAndClosesAndEveryShowingHidesIt) {
     QTest::mouseClick(Child<QPushButton>("ButtonPI4BeltsOpen"), Qt::LeftButton);
     box.SBD();
     EXPECT_FALSE(panel->isVisible());
+}
+
+// In the smallest window, beside a panel as wide as the 3D view's, the page shows its two
+// columns side by side without scrolling, the belts' texts wrapped; the open belts panel may
+// make it scroll, but never cuts the right column.
+TEST_F(PageI4Test, TwoColumnsFitTheSmallestWindowBesideThe3DView) {
+    auto* area = Child<QScrollArea>("ScrollAreaPI4");
+    auto rightEdge = [&](const char* name) {
+        QWidget* w = Child<QWidget>(name);
+        return w->mapTo(area->viewport(), QPoint(w->width(), 0)).x();
+    };
+    auto showBeside3DView = [&] {
+        Child<QWidget>("Panel2D")->setFixedWidth(380);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    for (const char* bid : {"VIII-1", "VIII-2", "VII-1"}) {
+        SCOPED_TRACE(bid);
+        Open(bid);
+        showBeside3DView();
+        ASSERT_EQ(Child<QWidget>("Panel2D")->width(), 380);
+        QWidget* extras = Child<QWidget>("GroupBoxPI4Extras");
+        EXPECT_GT(extras->mapTo(area->viewport(), QPoint()).x(), rightEdge("GroupBoxPI4Materials"));
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+        for (const char* name : {"GroupBoxPI4Belts", "GroupBoxPI4Extras", "PageControlPI4Comments"})
+            EXPECT_LE(rightEdge(name), area->viewport()->width()) << name;
+    }
+    Open("VIII-1");
+    QTest::mouseClick(Child<QPushButton>("ButtonPI4BeltsOpen"), Qt::LeftButton);
+    showBeside3DView();
+    for (const char* name : {"GroupBoxPI4Belts", "GroupBoxPI4Extras"})
+        EXPECT_LE(rightEdge(name), area->viewport()->width()) << name;
 }
 
 TEST_F(PageI4Test, AdditionalParametersOpenModallyFromTheLink) {

@@ -16,9 +16,11 @@
 #include "ui/pages/timber/TFormTimber.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 using namespace I4;
@@ -311,7 +313,11 @@ void TPageI4::ArrangeColumns() {
     const int needed = FUi->ColumnPI4Left->minimumSize().width() +
                        FUi->ColumnPI4Right->minimumSize().width() + grid->horizontalSpacing() +
                        margins.left() + margins.right();
-    const bool sideBySide = FUi->ScrollAreaPI4->viewport()->width() >= needed;
+    // Two columns only where they fit beside a scroll bar (the open belts panel may need one);
+    // the width the scroll bar of one column takes is not counted against them.
+    const int room = FUi->ScrollAreaPI4->maximumViewportSize().width() -
+                     FUi->ScrollAreaPI4->verticalScrollBar()->sizeHint().width();
+    const bool sideBySide = room >= needed;
     int row = 0;
     int column = 0;
     int rowSpan = 0;
@@ -331,6 +337,9 @@ void TPageI4::ArrangeColumns() {
         grid->addLayout(FUi->ColumnPI4Right, 1, 0);
         grid->addWidget(FUi->PageControlPI4Comments, 2, 0);
     }
+    // The scroll area learns of the new height only when asked: without, the scroll bar of
+    // the one column stayed beside the two and cut their right edge.
+    QCoreApplication::postEvent(FUi->ScrollAreaPI4, new QEvent(QEvent::LayoutRequest));
 }
 
 // --- behaviours ---
