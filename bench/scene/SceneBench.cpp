@@ -308,6 +308,8 @@ int DrawForProfiler(int frames, const QString& view) {
     for (int i = 0; i < frames; ++i)
         s.Frame();
     CALLGRIND_DUMP_STATS_AT("frames");
+    std::printf("%d blocks, %d left out as hidden, %d outline edges drawn\n", s.manager.Count(),
+                s.scene->GeometryCache().BlocksDropped(), s.scene->GeometryCache().EdgesDrawn());
     return 0;
 }
 

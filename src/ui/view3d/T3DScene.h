@@ -71,6 +71,9 @@ public:
     // compares.
     void SetGeometryCache(bool Value) { FUseCache = Value; }
     const TBlockCache& GeometryCache() const { return FCache; }
+    // Leaves the blocks hidden behind nearer ones out of the prepared geometry's frames (the
+    // default), or draws them all, as the benchmark and the tests compare.
+    void SetHiddenBlockCulling(bool Value) { FCache.SetCulling(Value); }
     // Draws the prepared geometry with the scene's own GLSL programs where the context can
     // run them (the default), or with the fixed-function pipeline, as a context without GLSL
     // does.

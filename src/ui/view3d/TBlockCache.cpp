@@ -22,6 +22,61 @@ bool SameDrawing(const TBoxObject& a, const TBoxObject& b) {
            a.FILL == b.FILL && a.Material == b.Material;
 }
 
+// How far a block's drawing can reach beyond its corners on the screen, in pixels: the
+// outline is 2 pixels wide and smoothed.
+constexpr double OutlineReach = 2;
+// Blocks smaller than this on the screen, in pixels, cover too little to be worth marking.
+constexpr double SmallestCover = 4;
+// A face smaller than this on the screen, in square pixels, is nearly edge-on: its plane's
+// slopes are too uncertain to bound depths with.
+constexpr double SmallestFace = 1;
+// The corners of each face of a block (bit 0: the L end, bit 1: the W end, bit 2: the H end),
+// counter-clockwise seen from outside, as BlockFaces gives them.
+constexpr int FaceCorners[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {1, 3, 7, 5},
+                                   {0, 4, 6, 2}, {0, 1, 5, 4}, {2, 6, 7, 3}};
+
+// The planes of the block's faces towards the eye, from its corners on the screen (x, y and
+// depth); none when a face towards the eye is too nearly edge-on to give its plane.
+void FacePlanes(const double corner[8][3], bool mirrored, TCoverageMask::Depths& depths) {
+    depths.planes = 0;
+    for (const auto& face : FaceCorners) {
+        const double* q[4] = {corner[face[0]], corner[face[1]], corner[face[2]], corner[face[3]]};
+        // Twice the signed areas of the face's two triangles; positive towards the eye, as the
+        // driver's culling of faces turned away sees it.
+        auto doubleArea = [](const double* a, const double* b, const double* c) {
+            return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+        };
+        double first = doubleArea(q[0], q[1], q[2]), second = doubleArea(q[0], q[2], q[3]);
+        if (mirrored)
+            first = -first, second = -second;
+        if (first + second < -1e-3)
+            continue;
+        if (first + second < 2 * SmallestFace || depths.planes == 3) {
+            depths.planes = 0;
+            return;
+        }
+        const double* a = q[0];
+        const double* b = first >= second ? q[1] : q[2];
+        const double* c = first >= second ? q[2] : q[3];
+        const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
+        const double v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const double nx = u[1] * v[2] - u[2] * v[1], ny = u[2] * v[0] - u[0] * v[2];
+        const double nz = u[0] * v[1] - u[1] * v[0];
+        double* plane = depths.plane[depths.planes++];
+        plane[0] = -nx / nz;
+        plane[1] = -ny / nz;
+        plane[2] = a[2] - plane[0] * a[0] - plane[1] * a[1];
+    }
+}
+
+// One point of the frame: the column-major matrix m times (p, w).
+std::array<double, 4> Transform(const double m[16], const std::array<float, 3>& p, double w) {
+    std::array<double, 4> out;
+    for (int row = 0; row < 4; ++row)
+        out[row] = m[row] * p[0] + m[4 + row] * p[1] + m[8 + row] * p[2] + m[12 + row] * w;
+    return out;
+}
+
 } // namespace
 
 bool TBlockCache::Current(const std::vector<TBoxObject>& list, bool contour) const {
@@ -59,7 +114,9 @@ void TBlockCache::Build(const std::vector<TBoxObject>& list, bool contour,
         UploadEdges(list);
     FEdgesChosen = false;
     FEdgeIndexCount = 0;
+    FEdgesDrawn = 0;
     UploadFaces(list, textureOf);
+    CollectBoxes(list, contour);
     FSnapshot = list;
     FContour = contour;
     FValid = true;
@@ -70,12 +127,13 @@ void TBlockCache::Build(const std::vector<TBoxObject>& list, bool contour,
 // The eight corners of every visible block's outline.
 void TBlockCache::UploadEdges(const std::vector<TBoxObject>& list) {
     std::vector<EdgeVertex> corners;
-    for (const TBoxObject& block : list) {
+    for (size_t index = 0; index < list.size(); ++index) {
+        const TBoxObject& block = list[index];
         if (!block.VIS)
             continue;
         const BlockPlacement place(block);
         const Point normal = place.Direction(0, 1, 0);
-        FOutlined.push_back({place, block.LWH, uint32_t(corners.size())});
+        FOutlined.push_back({int(index), place, block.LWH, uint32_t(corners.size())});
         for (int c = 0; c < 8; ++c) {
             const float corner[3] = {c & 1 ? block.LWH.L : 0, c & 2 ? block.LWH.W : 0,
                                      c & 4 ? block.LWH.H : 0};
@@ -112,12 +170,14 @@ void TBlockCache::ChooseEdges(const Point& eye) {
                                         {7, 6}, {6, 4}, {0, 4}, {2, 6}, {1, 5}, {3, 7}};
     std::vector<uint32_t> indices;
     for (size_t i = 0; i < FOutlined.size(); ++i) {
+        FOutlined[i].firstEdgeIndex = uint32_t(indices.size());
         for (int e = 0; e < 12; ++e) {
             if (!EdgeSeen(e, seen[i]))
                 continue;
             indices.push_back(FOutlined[i].firstCorner + ends[e][0]);
             indices.push_back(FOutlined[i].firstCorner + ends[e][1]);
         }
+        FOutlined[i].edgeIndexCount = uint32_t(indices.size()) - FOutlined[i].firstEdgeIndex;
     }
     QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
     gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FEdgeIndexBuffer);
@@ -125,6 +185,8 @@ void TBlockCache::ChooseEdges(const Point& eye) {
                      indices.data(), GL_DYNAMIC_DRAW);
     gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     FEdgeIndexCount = indices.size();
+    FEdgeIndices = std::move(indices);
+    FKeptCurrent = false;
     FFacesSeen = std::move(seen);
     FEdgesChosen = true;
 }
@@ -148,7 +210,11 @@ void TBlockCache::DrawEdges(TFaceShading* shading) {
     glEnableClientState(GL_NORMAL_ARRAY);
     if (shading)
         shading->Bind(false);
-    glDrawElements(GL_LINES, GLsizei(FEdgeIndexCount), GL_UNSIGNED_INT, nullptr);
+    FEdgesDrawn = FDropped > 0 ? FKeptEdgeCount : FEdgeIndexCount;
+    if (FDropped > 0)
+        gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FKeptEdgeIndexBuffer);
+    if (FEdgesDrawn > 0)
+        glDrawElements(GL_LINES, GLsizei(FEdgesDrawn), GL_UNSIGNED_INT, nullptr);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
     gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -250,6 +316,16 @@ void TBlockCache::SortFaces(const Point& eye) {
                 indices.push_back(b.firstVertex + v);
         g.indexCount = indices.size() - g.firstIndex;
     }
+    auto boxDistance2 = [&](const Box& b) {
+        float d = 0;
+        for (int a = 0; a < 3; ++a)
+            d += (b.centre[a] - eye[a]) * (b.centre[a] - eye[a]);
+        return d;
+    };
+    std::stable_sort(FBoxes.begin(), FBoxes.end(),
+                     [&](const Box& a, const Box& b) { return boxDistance2(a) < boxDistance2(b); });
+    FFaceIndices = indices;
+    FKeptCurrent = false;
     QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
     gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FIndexBuffer);
     gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
@@ -271,7 +347,7 @@ std::vector<int> TBlockCache::DrawOrder() const {
 void TBlockCache::DrawFaces(TFaceShading* shading) {
     QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
     gl->glBindBuffer(GL_ARRAY_BUFFER, FVertexBuffer);
-    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FIndexBuffer);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FDropped > 0 ? FKeptIndexBuffer : FIndexBuffer);
     const GLsizei stride = sizeof(FaceVertex);
     glVertexPointer(3, GL_FLOAT, stride, reinterpret_cast<void*>(offsetof(FaceVertex, position)));
     glNormalPointer(GL_FLOAT, stride, reinterpret_cast<void*>(offsetof(FaceVertex, normal)));
@@ -283,11 +359,15 @@ void TBlockCache::DrawFaces(TFaceShading* shading) {
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     for (const Group& g : FGroups) {
+        const size_t first = FDropped > 0 ? g.keptFirst : g.firstIndex;
+        const size_t count = FDropped > 0 ? g.keptCount : g.indexCount;
+        if (count == 0)
+            continue;
         glBindTexture(GL_TEXTURE_2D, g.texture);
         if (shading)
             shading->Bind(g.texture != 0);
-        glDrawElements(GL_QUADS, GLsizei(g.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(g.firstIndex * sizeof(uint32_t)));
+        glDrawElements(GL_QUADS, GLsizei(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(first * sizeof(uint32_t)));
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisableClientState(GL_VERTEX_ARRAY);
@@ -308,6 +388,12 @@ void TBlockCache::Draw(const std::vector<TBoxObject>& list, bool contour,
         SortFaces(eye);
     if (!FOutlined.empty())
         ChooseEdges(eye);
+    if (FCulling)
+        Cull();
+    else
+        FDropped = 0;
+    if (FDropped > 0)
+        UploadKept();
     DrawFaces(shading);
     // After the faces, an outline passes where it lies level with a face, as it did when it
     // came before; the depth test throws out the outlines the faces hide before shading them.
@@ -320,7 +406,8 @@ void TBlockCache::Draw(const std::vector<TBoxObject>& list, bool contour,
 
 void TBlockCache::Release() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
-    for (GLuint* buffer : {&FVertexBuffer, &FIndexBuffer, &FEdgeBuffer, &FEdgeIndexBuffer}) {
+    for (GLuint* buffer : {&FVertexBuffer, &FIndexBuffer, &FEdgeBuffer, &FEdgeIndexBuffer,
+                           &FKeptIndexBuffer, &FKeptEdgeIndexBuffer}) {
         if (*buffer != 0 && context)
             context->functions()->glDeleteBuffers(1, buffer);
         *buffer = 0;
@@ -329,8 +416,159 @@ void TBlockCache::Release() {
     FFacesSeen.clear();
     FEdgesChosen = false;
     FEdgeIndexCount = 0;
+    FEdgesDrawn = 0;
     FGroups.clear();
+    FBoxes.clear();
+    FHidden.clear();
+    FDropped = 0;
+    FFaceIndices.clear();
+    FEdgeIndices.clear();
+    FHiddenUploaded.clear();
+    FKeptCurrent = false;
     FValid = false;
     FSorted = false;
     FSnapshot.clear();
+}
+
+int TBlockCache::EdgesDrawn() const {
+    return int(FEdgesDrawn / 2);
+}
+
+// The index buffers of the kept blocks' faces, group by group in the sorted order, and of their
+// outline edges.
+void TBlockCache::UploadKept() {
+    if (FKeptCurrent && FHidden == FHiddenUploaded)
+        return;
+    std::vector<uint32_t> faces;
+    faces.reserve(FFaceIndices.size());
+    for (Group& g : FGroups) {
+        g.keptFirst = faces.size();
+        size_t first = g.firstIndex;
+        for (const Placed& b : g.blocks) {
+            if (!FHidden[size_t(b.index)])
+                faces.insert(faces.end(), FFaceIndices.begin() + ptrdiff_t(first),
+                             FFaceIndices.begin() + ptrdiff_t(first + b.vertexCount));
+            first += b.vertexCount;
+        }
+        g.keptCount = faces.size() - g.keptFirst;
+    }
+    std::vector<uint32_t> edges;
+    for (const Outlined& o : FOutlined) {
+        if (!FHidden[size_t(o.index)] && o.firstEdgeIndex + o.edgeIndexCount <= FEdgeIndices.size())
+            edges.insert(edges.end(), FEdgeIndices.begin() + o.firstEdgeIndex,
+                         FEdgeIndices.begin() + o.firstEdgeIndex + o.edgeIndexCount);
+    }
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    if (FKeptIndexBuffer == 0) {
+        gl->glGenBuffers(1, &FKeptIndexBuffer);
+        gl->glGenBuffers(1, &FKeptEdgeIndexBuffer);
+    }
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FKeptIndexBuffer);
+    gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(faces.size() * sizeof(uint32_t)),
+                     faces.data(), GL_DYNAMIC_DRAW);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FKeptEdgeIndexBuffer);
+    gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(edges.size() * sizeof(uint32_t)),
+                     edges.data(), GL_DYNAMIC_DRAW);
+    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    FKeptEdgeCount = edges.size();
+    FHiddenUploaded = FHidden;
+    FKeptCurrent = true;
+}
+
+// Every block that draws anything: its faces when filled, its outline when outlines are on.
+void TBlockCache::CollectBoxes(const std::vector<TBoxObject>& list, bool contour) {
+    FBoxes.clear();
+    for (size_t index = 0; index < list.size(); ++index) {
+        const TBoxObject& block = list[index];
+        if (!block.VIS || !(block.FILL || contour))
+            continue;
+        const BlockPlacement place(block);
+        const float origin[3] = {0, 0, 0};
+        const float centre[3] = {block.LWH.L / 2, block.LWH.W / 2, block.LWH.H / 2};
+        FBoxes.push_back({int(index),
+                          place.Point(origin),
+                          {place.Direction(block.LWH.L, 0, 0), place.Direction(0, block.LWH.W, 0),
+                           place.Direction(0, 0, block.LWH.H)},
+                          place.Point(centre),
+                          block.FILL,
+                          IsMirrored(block.LWH)});
+    }
+    FHidden.assign(list.size(), 0);
+    FDropped = 0;
+    FKeptCurrent = false;
+}
+
+// The blocks nearest first against the mask of what the blocks before them covered. The
+// matrices are the frame's own, read from the context, so nothing depends on how the eye got
+// where it is. A block with a corner at or behind the near plane is clipped by the driver and
+// its corners do not project: it is kept, and covers nothing. Only filled blocks cover: the
+// scene draws every face opaque (no blending, no alpha test), outlines alone cover nothing.
+void TBlockCache::Cull() {
+    GLfloat modelView[16], projection[16];
+    GLint viewport[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelView);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    double m[16];
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += double(projection[k * 4 + row]) * modelView[col * 4 + k];
+            m[col * 4 + row] = sum;
+        }
+    const int width = viewport[2], height = viewport[3];
+    FMask.Reset(width, height);
+    std::fill(FHidden.begin(), FHidden.end(), 0);
+    FDropped = 0;
+    for (const Box& box : FBoxes) {
+        const std::array<double, 4> origin = Transform(m, box.corner, 1);
+        std::array<double, 4> edge[3];
+        for (int a = 0; a < 3; ++a)
+            edge[a] = Transform(m, box.edges[a], 0);
+        TCoverageMask::ScreenPoint points[8];
+        double corner[8][3];
+        bool clipped = false;
+        for (int c = 0; c < 8 && !clipped; ++c) {
+            std::array<double, 4> v = origin;
+            for (int a = 0; a < 3; ++a)
+                if (c >> a & 1)
+                    for (int k = 0; k < 4; ++k)
+                        v[k] += edge[a][k];
+            if (v[3] <= 0 || v[2] <= -v[3] * (1 - 1e-6)) {
+                clipped = true;
+                break;
+            }
+            corner[c][0] = (v[0] / v[3] + 1) * 0.5 * width;
+            corner[c][1] = (v[1] / v[3] + 1) * 0.5 * height;
+            corner[c][2] = v[2] / v[3];
+            points[c] = {corner[c][0], corner[c][1]};
+        }
+        if (clipped)
+            continue;
+        double left = corner[0][0], right = left, bottom = corner[0][1], top = bottom;
+        TCoverageMask::Depths depths;
+        depths.nearest = depths.farthest = corner[0][2];
+        for (int c = 1; c < 8; ++c) {
+            left = std::min(left, corner[c][0]), right = std::max(right, corner[c][0]);
+            bottom = std::min(bottom, corner[c][1]), top = std::max(top, corner[c][1]);
+            depths.nearest = std::min(depths.nearest, corner[c][2]);
+            depths.farthest = std::max(depths.farthest, corner[c][2]);
+        }
+        FacePlanes(corner, box.mirrored, depths);
+        const double x0 = std::floor(left - OutlineReach), x1 = std::floor(right + OutlineReach);
+        const double y0 = std::floor(bottom - OutlineReach), y1 = std::floor(top + OutlineReach);
+        const bool outside = x1 < 0 || y1 < 0 || x0 >= width || y0 >= height;
+        // The outline's pixels lie within its reach of the surface, and each pixel's centre
+        // half a pixel from the point it shows.
+        if (outside || FMask.Hides(int(std::max(x0, 0.0)), int(std::max(y0, 0.0)),
+                                   int(std::min(x1, width - 1.0)), int(std::min(y1, height - 1.0)),
+                                   depths, OutlineReach + 1)) {
+            FHidden[size_t(box.index)] = 1;
+            ++FDropped;
+            continue;
+        }
+        if (box.filled && right - left >= SmallestCover && top - bottom >= SmallestCover)
+            FMask.Cover(points, 8, depths);
+    }
 }

@@ -11,9 +11,16 @@
 // Of each block's outline only the edges beside a face the eye sees are drawn: the others lie
 // behind the block's own near faces, and the driver would rasterise them only to throw them
 // away at the depth test.
+//
+// Each frame the blocks are also put through a coverage mask, nearest first, with the frame's
+// own matrices: a block whose screen rectangle lies wholly on pixels already covered by nearer
+// opaque blocks is left out, faces and outline, as is one wholly outside the view. Every pixel
+// it would have drawn fails the depth test, so the picture and the depth buffer stay as they
+// were.
 #pragma once
 
 #include "BlockDrawing.h"
+#include "TCoverageMask.h"
 #include "TFaceShading.h"
 #include "model/TBoxObject.h"
 
@@ -46,7 +53,12 @@ public:
     // The indices in the list of the filled blocks in the order their faces are drawn.
     std::vector<int> DrawOrder() const;
     // How many outline edges the last frame drew.
-    int EdgesDrawn() const { return int(FEdgeIndexCount / 2); }
+    int EdgesDrawn() const;
+    // Leaves hidden blocks out of each frame (the default), or draws every visible block.
+    void SetCulling(bool Value) { FCulling = Value; }
+    // How many visible blocks the last frame left out, hidden behind nearer ones or outside
+    // the view.
+    int BlocksDropped() const { return FDropped; }
 
 private:
     // The faces of one block in the vertex buffer.
@@ -62,14 +74,31 @@ private:
         std::vector<Placed> blocks;
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        // Its range in the index buffer of the blocks the last frame kept.
+        size_t keptFirst = 0;
+        size_t keptCount = 0;
     };
 
     // The corners of one block's outline in the edge buffer, and where the block lies, to
     // tell which of its faces the eye sees.
     struct Outlined {
+        int index;
         BlockPlacement place;
         TProfile extent;
         uint32_t firstCorner;
+        // Where its chosen edges lie in the edge index buffer.
+        uint32_t firstEdgeIndex = 0;
+        uint32_t edgeIndexCount = 0;
+    };
+    // A visible block as the culling sees it: a corner, the block's three edges from there and
+    // its centre, in the blocks' coordinates.
+    struct Box {
+        int index;
+        Point corner;
+        Point edges[3];
+        Point centre;
+        bool filled;
+        bool mirrored;
     };
 
     bool Current(const std::vector<TBoxObject>& list, bool contour) const;
@@ -81,6 +110,9 @@ private:
     bool NeedsSorting(const Point& eye) const;
     void SortFaces(const Point& eye);
     void DrawFaces(TFaceShading* shading);
+    void CollectBoxes(const std::vector<TBoxObject>& list, bool contour);
+    void Cull();
+    void UploadKept();
 
     GLuint FEdgeBuffer = 0, FEdgeIndexBuffer = 0;
     std::vector<Outlined> FOutlined;
@@ -101,4 +133,19 @@ private:
     std::vector<TBoxObject> FSnapshot;
     int FBuilds = 0;
     int FSorts = 0;
+    // The visible blocks nearest first, as last sorted.
+    std::vector<Box> FBoxes;
+    // Of every block of the list, whether the last frame left it out.
+    std::vector<uint8_t> FHidden;
+    TCoverageMask FMask;
+    bool FCulling = true;
+    int FDropped = 0;
+    size_t FEdgesDrawn = 0;
+    // The index buffers as sorted and chosen, and of the blocks the last frame kept when it
+    // left any out, uploaded again only when the kept blocks or the full buffers change.
+    std::vector<uint32_t> FFaceIndices, FEdgeIndices;
+    GLuint FKeptIndexBuffer = 0, FKeptEdgeIndexBuffer = 0;
+    size_t FKeptEdgeCount = 0;
+    std::vector<uint8_t> FHiddenUploaded;
+    bool FKeptCurrent = false;
 };
