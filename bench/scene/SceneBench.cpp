@@ -1,10 +1,11 @@
 // Time to draw one frame of the 3D scene at 1280 × 1024 with the full drawing state (lights,
 // fog, textures, outlines): paintGL's work plus glFinish, so the frame timer's cap does not
-// hide it; for the largest default model and a generated model of 20 000 blocks, drawn from
-// the cached display list and block by block. The time column is wall time; the CPU column
-// counts every thread of the process (the OpenGL driver rasterises on threads of its own), so
-// it stays comparable when the machine is busy. The largest default model is drawn from two
-// distances: the reset distance (close: its panels fill the picture) and the distance a
+// hide it; for the largest default model and a generated model of 20 000 blocks, drawn block by
+// block (drawing:0) and from the cached geometry with every block (drawing:1) or leaving out the
+// blocks hidden behind nearer ones, as the program does (drawing:2). The time column is wall time;
+// the CPU column counts every thread of the process (the OpenGL driver rasterises on threads of its
+// own), so it stays comparable when the machine is busy. The largest default model is drawn from
+// two distances: the reset distance (close: its panels fill the picture) and the distance a
 // calculation backs off to so the whole box shows (as the window opens it). Needs an X server
 // with OpenGL:
 //
@@ -14,8 +15,9 @@
 // apart half-way) into DIR, to look at; with --raw DIR it saves the bare frames (no caption or
 // watermark) of a set of views as PNG files, and --compare DIR1 DIR2 tells how far two such sets
 // differ, so a change of the drawing code can be shown to keep the picture; with
-// --frames N [close|whole|generated] it draws N frames of the largest default model close up or
-// whole, or of the generated model, from the cached geometry and exits, for a profiler:
+// --frames N [close|whole|generated] [all] it draws N frames of the largest default model close
+// up or whole, or of the generated model, from the cached geometry (every block with "all",
+// otherwise leaving out the hidden ones) and exits, for a profiler:
 //
 //     xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --tool=callgrind
 //             build/bench/drevar_scene_bench --frames 2 whole      (one command line)
@@ -119,13 +121,18 @@ SceneSetting& Setting() {
     return *SettingPtr();
 }
 
-void DrawFrames(benchmark::State& state, bool cached) {
+// How the blocks are drawn: block by block, from the cached geometry with every block, or from
+// the cached geometry leaving out the blocks hidden behind nearer ones (as the program does).
+enum Drawing { BlockByBlock = 0, CachedAll = 1, CachedCulled = 2 };
+
+void DrawFrames(benchmark::State& state, int drawing) {
     SceneSetting& s = Setting();
     if (!s.scene->Init()) {
         state.SkipWithError("no OpenGL (run under xvfb-run)");
         return;
     }
-    s.scene->SetGeometryCache(cached);
+    s.scene->SetGeometryCache(drawing != BlockByBlock);
+    s.scene->SetHiddenBlockCulling(drawing == CachedCulled);
     s.Frame(); // builds the display list outside the timing
     for (auto _ : state)
         s.Frame();
@@ -145,24 +152,25 @@ void BM_LargestDefault(benchmark::State& state) {
     if (state.range(1) == WholeBox)
         camera.Zoom = fitted;
     state.SetLabel(s.largestBID.toStdString() + (state.range(1) == WholeBox ? " whole" : " close"));
-    DrawFrames(state, state.range(0) != 0);
+    DrawFrames(state, int(state.range(0)));
 }
 
 void BM_Generated20000(benchmark::State& state) {
     Setting().LoadGenerated(20000);
-    DrawFrames(state, state.range(0) != 0);
+    DrawFrames(state, int(state.range(0)));
 }
 
 BENCHMARK(BM_LargestDefault)
-    ->ArgNames({"cached", "view"})
-    ->ArgsProduct({{0, 1}, {ResetDistance, WholeBox}})
+    ->ArgNames({"drawing", "view"})
+    ->ArgsProduct({{BlockByBlock, CachedAll, CachedCulled}, {ResetDistance, WholeBox}})
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Generated20000)
-    ->ArgName("cached")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgName("drawing")
+    ->Arg(BlockByBlock)
+    ->Arg(CachedAll)
+    ->Arg(CachedCulled)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -286,10 +294,11 @@ int CompareFrames(const QString& dir1, const QString& dir2) {
 
 // N frames of the largest default model at the reset distance ("close", the default) or
 // whole ("whole"), or of the generated model ("generated").
-int DrawForProfiler(int frames, const QString& view) {
+int DrawForProfiler(int frames, const QString& view, bool culling) {
     SceneSetting& s = Setting();
     if (!s.scene->Init())
         return 1;
+    s.scene->SetHiddenBlockCulling(culling);
     if (view == "generated")
         s.LoadGenerated(20000);
     else
@@ -326,9 +335,10 @@ int main(int argc, char** argv) {
         result = SaveRawFrames(QString::fromLocal8Bit(argv[2]));
     } else if (argc == 4 && QString(argv[1]) == "--compare") {
         result = CompareFrames(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    } else if ((argc == 3 || argc == 4) && QString(argv[1]) == "--frames") {
+    } else if (argc >= 3 && argc <= 5 && QString(argv[1]) == "--frames") {
         result = DrawForProfiler(std::max(0, QString(argv[2]).toInt()),
-                                 argc == 4 ? QString(argv[3]) : QStringLiteral("close"));
+                                 argc >= 4 ? QString(argv[3]) : QStringLiteral("close"),
+                                 !(argc == 5 && QString(argv[4]) == "all"));
     } else {
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();

@@ -53,7 +53,7 @@ void PushPlates(TBoxManager& manager) {
     blocks.PushElement(TPosition(0.7, 0.3, 0), TProfile(0.35, 0.3, 0.1), Magenta, tmNone);
     blocks.PushElement(TPosition(-0.35, -0.5, 0.5), TProfile(0.4, 2, 0.05), Blue, tmNone);
     blocks.At(Frame).FILL = false;
-    blocks.PushElement(TPosition(-0.25, 0.3, 0), TProfile(0.2, 0.3, 0.1), Yellow, tmWood);
+    blocks.PushElement(TPosition(-0.33, 0.3, 0), TProfile(0.08, 0.3, 0.1), Yellow, tmWood);
 }
 
 TEST_F(HiddenBlockCullingTest, OnlyTheBlockWhollyBehindAPlateIsLeftOut) {

@@ -78,17 +78,6 @@ double TCoverageMask::Depths::Least(double x0, double y0, double x1, double y1) 
     return least;
 }
 
-double TCoverageMask::Depths::Most(double x0, double y0, double x1, double y1) const {
-    if (planes == 0)
-        return farthest;
-    double most = -std::numeric_limits<double>::infinity();
-    for (int i = 0; i < planes; ++i) {
-        const double* p = plane[i];
-        most = std::max(most, p[0] * (p[0] > 0 ? x1 : x0) + p[1] * (p[1] > 0 ? y1 : y0) + p[2]);
-    }
-    return std::min(most, farthest);
-}
-
 bool TCoverageMask::Hides(int x0, int y0, int x1, int y1, double nearest) const {
     Depths depths;
     depths.nearest = depths.farthest = nearest;
@@ -232,7 +221,21 @@ void TCoverageMask::Cover(const ScreenPoint* points, int count, const Depths& de
     const int rowLast = std::min(int(std::floor(high - 0.5)), FHeight - 1);
     if (rowFirst > rowLast)
         return;
+    // The farthest the surface lies over a tile is taken over the whole tile and a pixel more
+    // on each side, so the driver's rounding of the corners cannot take it farther: per plane,
+    // a part for the tile row and one for the tile's column.
+    const int planes = depths.planes;
+    double towardsX[3] = {}, stepX[3] = {}, fromRow[3] = {};
+    for (int i = 0; i < planes; ++i) {
+        const double* p = depths.plane[i];
+        towardsX[i] = p[0] * (p[0] > 0 ? 9 : -1);
+        stepX[i] = p[0] * 8;
+    }
     for (int ty = rowFirst >> 3; ty <= rowLast >> 3; ++ty) {
+        for (int i = 0; i < planes; ++i) {
+            const double* p = depths.plane[i];
+            fromRow[i] = p[1] * (ty * 8 + (p[1] > 0 ? 9 : -1)) + p[2] + towardsX[i];
+        }
         // The covered pixels of each row of the tile row, as a span first..last.
         int first[8], last[8];
         int spanLow = FWidth, spanHigh = -1, fullLow = 0, fullHigh = FWidth - 1;
@@ -266,27 +269,25 @@ void TCoverageMask::Cover(const ScreenPoint* points, int count, const Depths& de
             if (tile.mask == FullTile && tile.depth <= depths.nearest)
                 continue; // nothing of this block can make it nearer
             uint64_t bits = ~uint64_t(0);
-            int c0 = 0, c1 = 7, r0 = 0, r1 = 7;
             if (tx * 8 < fullLow || tx * 8 + 7 > fullHigh) {
                 // A tile the outline's edges cross: its rows one by one.
                 bits = 0;
-                c0 = 8, c1 = -1, r0 = 8, r1 = -1;
                 for (int r = 0; r < 8; ++r) {
                     const int x0 = std::max(first[r] - tx * 8, 0);
                     const int x1 = std::min(last[r] - tx * 8, 7);
-                    if (x0 > x1)
-                        continue;
-                    bits |= RowBits(x0, x1) << (8 * r);
-                    c0 = std::min(c0, x0), c1 = std::max(c1, x1);
-                    r0 = std::min(r0, r), r1 = std::max(r1, r);
+                    if (x0 <= x1)
+                        bits |= RowBits(x0, x1) << (8 * r);
                 }
                 if (bits == 0)
                     continue;
             }
-            // The farthest the surface lies over the covered centres, a pixel wider on each side
-            // than they reach, so the driver's rounding of the corners cannot take it farther.
-            const double depth = depths.Most(tx * 8 + c0 - 0.5, ty * 8 + r0 - 0.5,
-                                             tx * 8 + c1 + 1.5, ty * 8 + r1 + 1.5);
+            double depth = depths.farthest;
+            if (planes > 0) {
+                double most = fromRow[0] + stepX[0] * tx;
+                for (int i = 1; i < planes; ++i)
+                    most = std::max(most, fromRow[i] + stepX[i] * tx);
+                depth = std::min(depth, most);
+            }
             Merge(tx, ty, bits, depth);
         }
     }

@@ -30,10 +30,9 @@ public:
         double nearest = 0, farthest = 0;
         int planes = 0;
         double plane[3][3] = {};
-        // The least and the most depth the surface has over the rectangle x0..x1 × y0..y1 (in
-        // window coordinates, not pixel indices).
+        // The least depth the surface has over the rectangle x0..x1 × y0..y1 (in window
+        // coordinates, not pixel indices).
         double Least(double x0, double y0, double x1, double y1) const;
-        double Most(double x0, double y0, double x1, double y1) const;
     };
 
     // An empty mask of width × height pixels.
