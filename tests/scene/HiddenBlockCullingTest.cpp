@@ -87,6 +87,25 @@ TEST_F(HiddenBlockCullingTest, OnlyTheBlockWhollyBehindAPlateIsLeftOut) {
     EXPECT_EQ(LargestDifference(culled, all), 0);
 }
 
+// Where nearer blocks hide few, the frames after a test draw every block, the same picture,
+// and the eighth frame tests again.
+TEST_F(HiddenBlockCullingTest, FewHiddenBlocksAreLookedForAgainOnlyNowAndThen) {
+    PushPlates(manager);
+    for (int i = 0; i < 10; ++i)
+        manager.Blocks().PushElement(TPosition(-0.45 + 0.14 * i, 0.3, 0.6),
+                                     TProfile(0.05, 0.05, 0.05), Green, tmNone);
+    scene->Camera().AX = 0;
+    scene->Camera().AY = 0;
+    const QImage tested = scene->grabFramebuffer();
+    ASSERT_EQ(scene->GeometryCache().BlocksDropped(), 1);
+    std::vector<int> dropped;
+    for (int frame = 0; frame < 8; ++frame) {
+        EXPECT_EQ(LargestDifference(tested, scene->grabFramebuffer()), 0) << frame;
+        dropped.push_back(scene->GeometryCache().BlocksDropped());
+    }
+    EXPECT_EQ(dropped, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
 // The largest default model close up, as the window opens it on the reset button: most of the
 // boards behind the near side are left out, and the picture and picking are those of drawing
 // every block, cached or block by block.

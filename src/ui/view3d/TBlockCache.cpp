@@ -384,14 +384,12 @@ void TBlockCache::Draw(const std::vector<TBoxObject>& list, bool contour,
         shading = nullptr;
     if (!Current(list, contour))
         Build(list, contour, textureOf);
-    if (NeedsSorting(eye))
+    const bool eyeMoved = NeedsSorting(eye);
+    if (eyeMoved)
         SortFaces(eye);
     if (!FOutlined.empty())
         ChooseEdges(eye);
-    if (FCulling)
-        Cull();
-    else
-        FDropped = 0;
+    CullWhereItPays(eyeMoved);
     if (FDropped > 0)
         UploadKept();
     DrawFaces(shading);
@@ -496,6 +494,24 @@ void TBlockCache::CollectBoxes(const std::vector<TBoxObject>& list, bool contour
     FHidden.assign(list.size(), 0);
     FDropped = 0;
     FKeptCurrent = false;
+}
+
+// Leaving hidden blocks out pays where nearer blocks hide many; testing costs about as much
+// as drawing the few it finds where they hide few. So where the last test left out fewer than
+// one block in ten, the frames after it draw every block until the eye moves, the model
+// changes or eight frames have passed. The picture is the same either way.
+void TBlockCache::CullWhereItPays(bool eyeMoved) {
+    if (!FCulling) {
+        FDropped = 0;
+        return;
+    }
+    if (eyeMoved || FFramesUntilCull == 0) {
+        Cull();
+        FFramesUntilCull = FDropped * 10 < int(FBoxes.size()) ? 7 : 0;
+        return;
+    }
+    --FFramesUntilCull;
+    FDropped = 0;
 }
 
 // The blocks nearest first against the mask of what the blocks before them covered. The

@@ -55,7 +55,12 @@ public:
     // How many outline edges the last frame drew.
     int EdgesDrawn() const;
     // Leaves hidden blocks out of each frame (the default), or draws every visible block.
-    void SetCulling(bool Value) { FCulling = Value; }
+    // Where the last test found few hidden blocks, the next frames draw every block until the
+    // eye moves, the model changes or eight frames have passed.
+    void SetCulling(bool Value) {
+        FCulling = Value;
+        FFramesUntilCull = 0;
+    }
     // How many visible blocks the last frame left out, hidden behind nearer ones or outside
     // the view.
     int BlocksDropped() const { return FDropped; }
@@ -112,6 +117,7 @@ private:
     void DrawFaces(TFaceShading* shading);
     void CollectBoxes(const std::vector<TBoxObject>& list, bool contour);
     void Cull();
+    void CullWhereItPays(bool eyeMoved);
     void UploadKept();
 
     GLuint FEdgeBuffer = 0, FEdgeIndexBuffer = 0;
@@ -140,6 +146,7 @@ private:
     TCoverageMask FMask;
     bool FCulling = true;
     int FDropped = 0;
+    int FFramesUntilCull = 0; // frames drawn whole before the next test
     size_t FEdgesDrawn = 0;
     // The index buffers as sorted and chosen, and of the blocks the last frame kept when it
     // left any out, uploaded again only when the kept blocks or the full buffers change.
