@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer programs with clang in build-fuzz/ and runs each until it has tried
-# RUNS inputs (default 10000) or CAP seconds have passed (default 360), two programs at a time
-# on a machine with two or more cores. Each starts from a scratch copy of its inputs in
+# Builds the libFuzzer programs with clang in build-asan/ (the sanitizer tests' build, see
+# scripts/asan-configure.sh: nothing is left to build after scripts/sanitize.sh) and runs each
+# until it has tried RUNS inputs (default 10000) or CAP seconds have passed (default 360), two
+# programs at a time on a machine with two or more cores. Each starts from a scratch copy of its inputs in
 # fuzz/corpus/<name>/, so the repository is never changed; an input that breaks a rule is
 # left in the scratch folder named in the output (copy it into fuzz/corpus/ to keep it).
 # For every program the script prints the inputs tried, the time and the inputs per second,
@@ -14,11 +15,8 @@ RUNS=${2:-10000}
 # A fixed seed makes a CI run repeat the run tried here; FUZZ_SEED=0 asks for a random one.
 SEED=${FUZZ_SEED:-1}
 TARGETS=(record_i1 record_i2 record_i4 numbers ini texture report rtf dbrows newdb)
-# Line tables only as debug information, as in scripts/sanitize.sh.
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DDREVAR_FUZZ=ON -DDREVAR_TESTS=OFF -DDREVAR_BENCH=OFF \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target "${TARGETS[@]/#/fuzz_}"
+source scripts/asan-configure.sh
+cmake --build build-asan -j"$(nproc)" --target "${TARGETS[@]/#/fuzz_}"
 
 # The largest input of each: a whole stored record after the type and variant bytes, and
 # room enough for the texts, templates, pictures, rows and damages of the others.
@@ -26,6 +24,9 @@ declare -A MAX_LEN=([record_i1]=40194 [record_i2]=20817 [record_i4]=79222 [numbe
                     [ini]=8192 [texture]=4096 [report]=16384 [rtf]=8192 [dbrows]=4096
                     [newdb]=1024)
 SCRATCH=$(mktemp -d /tmp/drevar-fuzz-run-XXXXXX)
+# No interception of dynamic TLS, as in scripts/sanitize.sh: the runtime misreads the size of
+# a block that glibc's malloc happens to place 16 bytes past a page boundary.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0
 LANES=$(( $(nproc) >= 2 ? 2 : 1 ))
 
 run_one() {
@@ -35,7 +36,7 @@ run_one() {
     cp -r "fuzz/corpus/$t/." "$dir/corpus/"
   fi
   start=$(date +%s.%N)
-  if (cd "$dir" && "$ROOT/build-fuzz/fuzz/fuzz_$t" -runs="$RUNS" -max_total_time="$CAP" -seed="$SEED" \
+  if (cd "$dir" && "$ROOT/build-asan/fuzz/fuzz_$t" -runs="$RUNS" -max_total_time="$CAP" -seed="$SEED" \
         -timeout=10 -rss_limit_mb=2048 -max_len="${MAX_LEN[$t]}" -print_final_stats=1 \
         -artifact_prefix="$dir/found/" corpus >"$dir/log" 2>&1); then
     echo ok >"$dir/status"

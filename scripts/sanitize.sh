@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Builds the unit tests with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
-# and runs them with CTest; the first report stops the test that made it.
+# Builds the unit tests (and the fuzz programs, which share the build) with clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs the tests with CTest;
+# the first report stops the test that made it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Line tables only as debug information: enough for the reports' stack traces (file and
-# line), and a fifth cheaper to compile than full -g.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDREVAR_SANITIZE=ON \
-  -DDREVAR_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
+source scripts/asan-configure.sh
 cmake --build build-asan -j"$(nproc)"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # intercept_tls_get_addr=0: the sanitizer runtimes of gcc 12 and clang 14 take a dynamic TLS
