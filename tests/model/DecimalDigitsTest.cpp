@@ -18,11 +18,21 @@ namespace {
 
 using Limits = std::numeric_limits<long double>;
 
-// An 80-bit value from its significand and sign-and-exponent word.
+// An 80-bit value from its significand and sign-and-exponent word. The bytes pass through a
+// volatile buffer, so they are put together at run time as a record's bytes are: a compiler
+// that folds the constant (clang does) turns a pseudo-denormal into the equal normal number
+// and an unnormal into a NaN, and the odd encodings would never reach the code under test.
 long double FromBits(uint64_t significand, uint16_t signAndExponent) {
+    volatile unsigned char staged[10] = {};
+    for (int i = 0; i < 8; ++i)
+        staged[i] = static_cast<unsigned char>(significand >> (8 * i));
+    staged[8] = static_cast<unsigned char>(signAndExponent);
+    staged[9] = static_cast<unsigned char>(signAndExponent >> 8);
+    unsigned char bytes[10];
+    for (int i = 0; i < 10; ++i)
+        bytes[i] = staged[i];
     long double v = 0;
-    std::memcpy(&v, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&v) + 8, &signAndExponent, 2);
+    std::memcpy(&v, bytes, sizeof bytes);
     return v;
 }
 
