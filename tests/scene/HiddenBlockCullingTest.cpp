@@ -2,12 +2,6 @@
 // as they are when every block is drawn.
 #include "SceneFixture.h"
 
-#include "data/DefaultCatalog.h"
-#include "families/BoxRegistry.h"
-#include "model/BoxContext.h"
-#include "model/Catalog.h"
-#include "model/TResultsList.h"
-
 #include <QImage>
 
 #include <algorithm>
@@ -17,18 +11,6 @@
 namespace {
 
 using HiddenBlockCullingTest = SceneFixture;
-
-// The largest difference in any channel of any pixel of two frames.
-int LargestDifference(const QImage& a, const QImage& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
 
 // Which channels of the pixel are strong (bit 0 red, 1 green, 2 blue).
 int StrongChannels(const QColor& c) {
@@ -110,19 +92,7 @@ TEST_F(HiddenBlockCullingTest, FewHiddenBlocksAreLookedForAgainOnlyNowAndThen) {
 // boards behind the near side are left out, and the picture and picking are those of drawing
 // every block, cached or block by block.
 TEST_F(HiddenBlockCullingTest, LargestDefaultModelCloseUpLooksAndPicksTheSame) {
-    Catalog catalog(DefaultCatalogRows());
-    TResultsList results;
-    BoxContext ctx;
-    ctx.AppPath = appPath;
-    ctx.catalog = &catalog;
-    ctx.blocks = &manager.Blocks();
-    ctx.results = &results;
-    ctx.setCurrentBID = [](const QString&) {};
-    BoxKind kind = CreateBoxKind(ctx, QStringLiteral("VIII-2"));
-    ASSERT_TRUE(kind.box);
-    kind.box->Init();
-    ASSERT_TRUE(kind.box->PrepareForCalculation());
-    ASSERT_EQ(kind.box->Calc(), 0);
+    CalculateDefault("VIII-2");
     ASSERT_EQ(manager.Count(), 192);
     scene->RenderNow(); // takes the calculation's camera request
     scene->Camera().ResetAngles();

@@ -4,11 +4,6 @@
 // in the active window, and the room and the axes appear when asked for.
 #include "SceneFixture.h"
 
-#include "data/DefaultCatalog.h"
-#include "families/BoxRegistry.h"
-#include "model/Catalog.h"
-#include "model/TResultsList.h"
-
 #include <QTest>
 #include <QWidget>
 
@@ -16,23 +11,6 @@ namespace {
 
 class SceneCameraTest : public SceneFixture {
 protected:
-    // Calculates the default design of a box type into the scene's block list, as the window's
-    // calculation does.
-    void Calculate(const char* bid) {
-        catalog.SetRows(DefaultCatalogRows());
-        BoxContext ctx;
-        ctx.AppPath = appPath;
-        ctx.catalog = &catalog;
-        ctx.blocks = &manager.Blocks();
-        ctx.results = &results;
-        ctx.setCurrentBID = [](const QString&) {};
-        BoxKind kind = CreateBoxKind(ctx, bid);
-        ASSERT_TRUE(kind.box);
-        kind.box->Init();
-        ASSERT_TRUE(kind.box->PrepareForCalculation());
-        ASSERT_EQ(kind.box->Calc(), 0) << kind.box->LastError().toStdString();
-    }
-
     // Every corner of every block lands inside the window in the last frame.
     bool WholeModelInView() const {
         for (const TBoxObject& b : manager.List()) {
@@ -57,21 +35,18 @@ protected:
             }
         return false;
     }
-
-    Catalog catalog;
-    TResultsList results;
 };
 
 TEST_F(SceneCameraTest, CalculationLevelsTheViewAndBacksOffToShowALargeBoxWhole) {
     TCamera& cam = scene->Camera();
     cam.TZ = 3; // the user lifted the view with Ctrl
-    Calculate("I-1");
+    CalculateDefault("I-1");
     scene->RenderNow();
     EXPECT_FLOAT_EQ(cam.TZ, 0);
     EXPECT_FLOAT_EQ(cam.Zoom, TCamera::DefaultZoom) << "a small box opens as it always did";
     EXPECT_TRUE(WholeModelInView());
 
-    Calculate("VIII-1");
+    CalculateDefault("VIII-1");
     scene->RenderNow();
     EXPECT_GT(cam.Zoom, TCamera::DefaultZoom);
     EXPECT_TRUE(WholeModelInView());
@@ -84,13 +59,13 @@ TEST_F(SceneCameraTest, CalculationLevelsTheViewAndBacksOffToShowALargeBoxWhole)
     ASSERT_TRUE(cam.ZoomIn());
     const float own = cam.Zoom;
     cam.TZ = -2;
-    Calculate("VIII-1");
+    CalculateDefault("VIII-1");
     scene->RenderNow();
     EXPECT_FLOAT_EQ(cam.Zoom, own);
     EXPECT_FLOAT_EQ(cam.TZ, 0);
     // Until "Сброс перемещений".
     cam.ResetTrans();
-    Calculate("VIII-1");
+    CalculateDefault("VIII-1");
     scene->RenderNow();
     EXPECT_FLOAT_EQ(cam.Zoom, fitted);
 

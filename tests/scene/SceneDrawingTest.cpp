@@ -132,18 +132,6 @@ void PushTurnedBlocks(TBoxManager& manager, TCamera& camera) {
     camera.AY = 20;
 }
 
-// The largest difference in any channel of any pixel of two frames.
-int LargestDifference(const QImage& a, const QImage& b) {
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    return worst;
-}
-
 TEST_F(SceneDrawingTest, CachedDrawingShowsWhatBlockByBlockDrawingShows) {
     PushTurnedBlocks(manager, scene->Camera());
     const QImage cached = scene->grabFramebuffer();

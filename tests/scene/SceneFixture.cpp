@@ -2,9 +2,15 @@
 
 #include "TestSupport.h"
 
+#include "data/DefaultCatalog.h"
+#include "families/BoxRegistry.h"
+#include "model/BoxContext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 void SceneFixture::SetUp() {
     previousHandler = MessageSink::SetHandler([this](const Message& m) { messages.append(m); });
@@ -64,4 +70,30 @@ int SceneFixture::SelectedId() const {
         if (manager.List()[i].SEL)
             return i;
     return -1;
+}
+
+void SceneFixture::CalculateDefault(const char* bid) {
+    catalog.SetRows(DefaultCatalogRows());
+    BoxContext ctx;
+    ctx.AppPath = appPath;
+    ctx.catalog = &catalog;
+    ctx.blocks = &manager.Blocks();
+    ctx.results = &results;
+    ctx.setCurrentBID = [](const QString&) {};
+    BoxKind kind = CreateBoxKind(ctx, bid);
+    ASSERT_TRUE(kind.box);
+    kind.box->Init();
+    ASSERT_TRUE(kind.box->PrepareForCalculation());
+    ASSERT_EQ(kind.box->Calc(), 0) << kind.box->LastError().toStdString();
+}
+
+int SceneFixture::LargestDifference(const QImage& a, const QImage& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
 }

@@ -2,11 +2,14 @@
 // holds the built textures, for tests that read back pixels and pick blocks.
 #pragma once
 
+#include "model/Catalog.h"
 #include "model/MessageSink.h"
+#include "model/TResultsList.h"
 #include "ui/view3d/T3DScene.h"
 #include "view3d/TBoxManager.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <gtest/gtest.h>
 
@@ -30,8 +33,15 @@ protected:
     // Moves the mouse over a block's centre (no button held) and returns the selected index.
     int HoverCentre(int id);
     int SelectedId() const;
+    // Calculates the default design of a box type into the scene's block list, as the window's
+    // calculation does.
+    void CalculateDefault(const char* bid);
+    // The largest difference in any channel of any pixel of two frames.
+    static int LargestDifference(const QImage& a, const QImage& b);
 
     QString appPath;
+    Catalog catalog;
+    TResultsList results;
     TBoxManager manager;
     std::unique_ptr<T3DScene> scene;
     QList<Message> messages;
