@@ -11,6 +11,18 @@
 
 namespace {
 
+// Puts data into buffer (made on first use) at target and unbinds it. Needs the scene's
+// context to be current.
+template <typename T>
+void Upload(GLuint& buffer, GLenum target, const std::vector<T>& data, GLenum usage) {
+    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
+    if (buffer == 0)
+        gl->glGenBuffers(1, &buffer);
+    gl->glBindBuffer(target, buffer);
+    gl->glBufferData(target, GLsizeiptr(data.size() * sizeof(T)), data.data(), usage);
+    gl->glBindBuffer(target, 0);
+}
+
 bool SamePosition(const TPosition& a, const TPosition& b) {
     return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
 }
@@ -145,15 +157,7 @@ void TBlockCache::UploadEdges(const std::vector<TBoxObject>& list) {
         }
         FLastEdgeNormal = normal;
     }
-    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
-    if (FEdgeBuffer == 0) {
-        gl->glGenBuffers(1, &FEdgeBuffer);
-        gl->glGenBuffers(1, &FEdgeIndexBuffer);
-    }
-    gl->glBindBuffer(GL_ARRAY_BUFFER, FEdgeBuffer);
-    gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(EdgeVertex)),
-                     corners.data(), GL_STATIC_DRAW);
-    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    Upload(FEdgeBuffer, GL_ARRAY_BUFFER, corners, GL_STATIC_DRAW);
 }
 
 // The edges beside a face the eye sees, as pairs of corners. The choice is made again each
@@ -179,11 +183,7 @@ void TBlockCache::ChooseEdges(const Point& eye) {
         }
         FOutlined[i].edgeIndexCount = uint32_t(indices.size()) - FOutlined[i].firstEdgeIndex;
     }
-    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
-    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FEdgeIndexBuffer);
-    gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
-                     indices.data(), GL_DYNAMIC_DRAW);
-    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    Upload(FEdgeIndexBuffer, GL_ELEMENT_ARRAY_BUFFER, indices, GL_DYNAMIC_DRAW);
     FEdgeIndexCount = indices.size();
     FEdgeIndices = std::move(indices);
     FKeptCurrent = false;
@@ -226,7 +226,6 @@ void TBlockCache::DrawEdges(TFaceShading* shading) {
 // order the textures first appear. A mirrored block's corners are given in the reverse order,
 // so its faces wind counter-clockwise seen from outside as every other's.
 void TBlockCache::UploadFaces(const std::vector<TBoxObject>& list, const TextureOf& textureOf) {
-    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
     std::vector<FaceVertex> vertices;
     FGroups.clear();
     Point low{}, high{};
@@ -273,14 +272,7 @@ void TBlockCache::UploadFaces(const std::vector<TBoxObject>& list, const Texture
         radius2 += (high[a] - low[a]) * (high[a] - low[a]) / 4;
     }
     FRadius = std::sqrt(radius2);
-    if (FVertexBuffer == 0) {
-        gl->glGenBuffers(1, &FVertexBuffer);
-        gl->glGenBuffers(1, &FIndexBuffer);
-    }
-    gl->glBindBuffer(GL_ARRAY_BUFFER, FVertexBuffer);
-    gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(FaceVertex)),
-                     vertices.data(), GL_STATIC_DRAW);
-    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    Upload(FVertexBuffer, GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
 }
 
 // The order is kept while the eye stays within a small angle of where it was sorted for, seen
@@ -326,11 +318,7 @@ void TBlockCache::SortFaces(const Point& eye) {
                      [&](const Box& a, const Box& b) { return boxDistance2(a) < boxDistance2(b); });
     FFaceIndices = indices;
     FKeptCurrent = false;
-    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
-    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FIndexBuffer);
-    gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
-                     indices.data(), GL_DYNAMIC_DRAW);
-    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    Upload(FIndexBuffer, GL_ELEMENT_ARRAY_BUFFER, indices, GL_DYNAMIC_DRAW);
     FSortedFor = eye;
     FSorted = true;
     ++FSorts;
@@ -456,18 +444,8 @@ void TBlockCache::UploadKept() {
             edges.insert(edges.end(), FEdgeIndices.begin() + o.firstEdgeIndex,
                          FEdgeIndices.begin() + o.firstEdgeIndex + o.edgeIndexCount);
     }
-    QOpenGLFunctions* gl = QOpenGLContext::currentContext()->functions();
-    if (FKeptIndexBuffer == 0) {
-        gl->glGenBuffers(1, &FKeptIndexBuffer);
-        gl->glGenBuffers(1, &FKeptEdgeIndexBuffer);
-    }
-    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FKeptIndexBuffer);
-    gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(faces.size() * sizeof(uint32_t)),
-                     faces.data(), GL_DYNAMIC_DRAW);
-    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FKeptEdgeIndexBuffer);
-    gl->glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(edges.size() * sizeof(uint32_t)),
-                     edges.data(), GL_DYNAMIC_DRAW);
-    gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    Upload(FKeptIndexBuffer, GL_ELEMENT_ARRAY_BUFFER, faces, GL_DYNAMIC_DRAW);
+    Upload(FKeptEdgeIndexBuffer, GL_ELEMENT_ARRAY_BUFFER, edges, GL_DYNAMIC_DRAW);
     FKeptEdgeCount = edges.size();
     FHiddenUploaded = FHidden;
     FKeptCurrent = true;
