@@ -4,7 +4,11 @@
 // block (drawing:0) and from the cached geometry with every block (drawing:1) or leaving out the
 // blocks hidden behind nearer ones, as the program does (drawing:2). The time column is wall time;
 // the CPU column counts every thread of the process (the OpenGL driver rasterises on threads of its
-// own), so it stays comparable when the machine is busy. The largest default model is drawn from
+// own), so it stays comparable when the machine is busy; calling_ms and waiting_ms split the wall
+// time into the calling thread's part (the program's own work, the culling of hidden blocks among
+// it, and the driver's setup) and the wait for the driver's rasterising threads. Under valgrind,
+// count with LP_NUM_THREADS=1: with more, the driver's threads wait for each other by spinning,
+// and the count depends on how valgrind schedules them. The largest default model is drawn from
 // two distances: the reset distance (close: its panels fill the picture) and the distance a
 // calculation backs off to so the whole box shows (as the window opens it). Needs an X server
 // with OpenGL:
@@ -19,10 +23,10 @@
 // up or whole, or of the generated model, from the cached geometry (every block with "all",
 // otherwise leaving out the hidden ones) and exits, for a profiler:
 //
-//     xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --tool=callgrind
+//     LP_NUM_THREADS=1 xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --tool=callgrind
 //             build/bench/drevar_scene_bench --frames 2 whole      (one command line)
 //
-// counts the instructions of the N frames alone, of every thread, in callgrind.out.PID.2 (the
+// counts the instructions of the N frames alone, of every thread, in callgrind.out.PID.1 (the
 // counts are zeroed before the frames and dumped after them).
 #include "../BenchBoxes.h"
 #include "families/BoxRegistry.h"
@@ -31,6 +35,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -102,11 +107,29 @@ struct SceneSetting {
         scene->Camera().ResetTrans();
     }
 
+    // Wall time of the frames drawn since the last TakeSplit: on the calling thread (the
+    // program's own work and the driver's setup) and waiting for the driver's rasterising threads.
+    double callingNs = 0, waitingNs = 0;
+    int frames = 0;
+
     void Frame() {
+        QElapsedTimer clock;
+        clock.start();
         scene->RenderNow();
+        callingNs += clock.nsecsElapsed();
+        clock.restart();
         scene->makeCurrent();
         glFinish();
         scene->doneCurrent();
+        waitingNs += clock.nsecsElapsed();
+        ++frames;
+    }
+
+    void TakeSplit(benchmark::State& state) {
+        state.counters["calling_ms"] = frames ? callingNs / frames / 1e6 : 0;
+        state.counters["waiting_ms"] = frames ? waitingNs / frames / 1e6 : 0;
+        callingNs = waitingNs = 0;
+        frames = 0;
     }
 };
 
@@ -134,9 +157,12 @@ void DrawFrames(benchmark::State& state, int drawing) {
     s.scene->SetGeometryCache(drawing != BlockByBlock);
     s.scene->SetHiddenBlockCulling(drawing == CachedCulled);
     s.Frame(); // builds the display list outside the timing
+    s.frames = 0;
+    s.callingNs = s.waitingNs = 0;
     for (auto _ : state)
         s.Frame();
     state.counters["blocks"] = s.manager.Count();
+    s.TakeSplit(state);
 }
 
 enum View { ResetDistance = 0, WholeBox = 1 };
@@ -317,8 +343,9 @@ int DrawForProfiler(int frames, const QString& view, bool culling) {
     for (int i = 0; i < frames; ++i)
         s.Frame();
     CALLGRIND_DUMP_STATS_AT("frames");
-    std::printf("%d blocks, %d left out as hidden, %d outline edges drawn\n", s.manager.Count(),
-                s.scene->GeometryCache().BlocksDropped(), s.scene->GeometryCache().EdgesDrawn());
+    std::printf("%d blocks, %d left out as hidden, %d outline edges drawn, %d left out\n",
+                s.manager.Count(), s.scene->GeometryCache().BlocksDropped(),
+                s.scene->GeometryCache().EdgesDrawn(), s.scene->GeometryCache().EdgesDropped());
     return 0;
 }
 

@@ -69,8 +69,9 @@ TEST_F(HiddenBlockCullingTest, OnlyTheBlockWhollyBehindAPlateIsLeftOut) {
     EXPECT_EQ(LargestDifference(culled, all), 0);
 }
 
-// Where nearer blocks hide few, the frames after a test draw every block, the same picture,
-// and the eighth frame tests again.
+// Where nearer blocks hide few blocks and few outline edges, the frames after a test draw every
+// block, the same picture, and the eighth frame tests again; where they hide many edges, every
+// frame tests.
 TEST_F(HiddenBlockCullingTest, FewHiddenBlocksAreLookedForAgainOnlyNowAndThen) {
     PushPlates(manager);
     for (int i = 0; i < 10; ++i)
@@ -78,14 +79,46 @@ TEST_F(HiddenBlockCullingTest, FewHiddenBlocksAreLookedForAgainOnlyNowAndThen) {
                                      TProfile(0.05, 0.05, 0.05), Green, tmNone);
     scene->Camera().AX = 0;
     scene->Camera().AY = 0;
-    const QImage tested = scene->grabFramebuffer();
-    ASSERT_EQ(scene->GeometryCache().BlocksDropped(), 1);
-    std::vector<int> dropped;
-    for (int frame = 0; frame < 8; ++frame) {
-        EXPECT_EQ(LargestDifference(tested, scene->grabFramebuffer()), 0) << frame;
-        dropped.push_back(scene->GeometryCache().BlocksDropped());
+    const struct {
+        bool outlines;
+        std::vector<int> dropped;
+    } cases[] = {{false, {0, 0, 0, 0, 0, 0, 0, 1}}, {true, {1, 1, 1, 1, 1, 1, 1, 1}}};
+    for (const auto& c : cases) {
+        scene->SetContour(c.outlines);
+        const QImage tested = scene->grabFramebuffer();
+        ASSERT_EQ(scene->GeometryCache().BlocksDropped(), 1);
+        EXPECT_EQ(scene->GeometryCache().EdgesDropped() > 0, c.outlines);
+        std::vector<int> dropped;
+        for (int frame = 0; frame < 8; ++frame) {
+            EXPECT_EQ(LargestDifference(tested, scene->grabFramebuffer()), 0) << frame;
+            dropped.push_back(scene->GeometryCache().BlocksDropped());
+        }
+        EXPECT_EQ(dropped, c.dropped) << "outlines " << c.outlines;
     }
-    EXPECT_EQ(dropped, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 1}));
+}
+
+// The outline edges of the blocks kept are judged one by one: seen from above, the edges of the
+// block under the slot that lie under the plates are left out, those crossing the slot are drawn,
+// and so are the plates' own, which lie on their faces; seen aslant, a block's edges between two
+// of its faces lie inside its own outline and stay. The picture is that of drawing every edge.
+TEST_F(HiddenBlockCullingTest, OutlineEdgesUnderNearerFacesAreLeftOut) {
+    PushPlates(manager);
+    const struct { float ax, ay; } views[] = {{0, 0}, {30, 25}, {130, 35}};
+    for (const auto& v : views) {
+        scene->SetHiddenBlockCulling(true);
+        scene->Camera().AX = v.ax;
+        scene->Camera().AY = v.ay;
+        const QImage culled = scene->grabFramebuffer();
+        const int edgesDropped = scene->GeometryCache().EdgesDropped();
+        const int edgesDrawn = scene->GeometryCache().EdgesDrawn();
+        scene->SetHiddenBlockCulling(false);
+        const QImage all = scene->grabFramebuffer();
+        EXPECT_EQ(LargestDifference(culled, all), 0) << v.ax << ", " << v.ay;
+        EXPECT_GT(edgesDrawn, 0);
+        if (v.ax == 0 && v.ay == 0) {
+            EXPECT_GE(edgesDropped, 2);
+        }
+    }
 }
 
 // The largest default model close up, as the window opens it on the reset button: most of the
@@ -113,6 +146,7 @@ TEST_F(HiddenBlockCullingTest, LargestDefaultModelCloseUpLooksAndPicksTheSame) {
     };
     const QImage culled = scene->grabFramebuffer();
     const int dropped = scene->GeometryCache().BlocksDropped();
+    const int edgesDropped = scene->GeometryCache().EdgesDropped();
     const std::vector<int> culledPicks = pickGrid();
     scene->SetHiddenBlockCulling(false);
     const QImage all = scene->grabFramebuffer();
@@ -122,6 +156,7 @@ TEST_F(HiddenBlockCullingTest, LargestDefaultModelCloseUpLooksAndPicksTheSame) {
     const QImage plain = scene->grabFramebuffer();
 
     EXPECT_GT(dropped, 40);
+    EXPECT_GT(edgesDropped, 100);
     EXPECT_EQ(LargestDifference(culled, all), 0);
     EXPECT_EQ(culledPicks, allPicks);
     EXPECT_GT(std::count_if(allPicks.begin(), allPicks.end(), [](int id) { return id >= 0; }),

@@ -139,6 +139,7 @@ void TBlockCache::Build(const std::vector<TBoxObject>& list, bool contour,
 // The eight corners of every visible block's outline.
 void TBlockCache::UploadEdges(const std::vector<TBoxObject>& list) {
     std::vector<EdgeVertex> corners;
+    FCorners.clear();
     for (size_t index = 0; index < list.size(); ++index) {
         const TBoxObject& block = list[index];
         if (!block.VIS)
@@ -154,6 +155,7 @@ void TBlockCache::UploadEdges(const std::vector<TBoxObject>& list) {
             std::copy(p.begin(), p.end(), v.position);
             std::copy(normal.begin(), normal.end(), v.normal);
             corners.push_back(v);
+            FCorners.push_back(p);
         }
         FLastEdgeNormal = normal;
     }
@@ -210,8 +212,8 @@ void TBlockCache::DrawEdges(TFaceShading* shading) {
     glEnableClientState(GL_NORMAL_ARRAY);
     if (shading)
         shading->Bind(false);
-    FEdgesDrawn = FDropped > 0 ? FKeptEdgeCount : FEdgeIndexCount;
-    if (FDropped > 0)
+    FEdgesDrawn = AnyDropped() ? FKeptEdgeCount : FEdgeIndexCount;
+    if (AnyDropped())
         gl->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, FKeptEdgeIndexBuffer);
     if (FEdgesDrawn > 0)
         glDrawElements(GL_LINES, GLsizei(FEdgesDrawn), GL_UNSIGNED_INT, nullptr);
@@ -378,7 +380,7 @@ void TBlockCache::Draw(const std::vector<TBoxObject>& list, bool contour,
     if (!FOutlined.empty())
         ChooseEdges(eye);
     CullWhereItPays(eyeMoved);
-    if (FDropped > 0)
+    if (AnyDropped())
         UploadKept();
     DrawFaces(shading);
     // After the faces, an outline passes where it lies level with a face, as it did when it
@@ -407,6 +409,9 @@ void TBlockCache::Release() {
     FBoxes.clear();
     FHidden.clear();
     FDropped = 0;
+    FEdgeHidden.clear();
+    FEdgesDropped = 0;
+    FCorners.clear();
     FFaceIndices.clear();
     FEdgeIndices.clear();
     FHiddenUploaded.clear();
@@ -423,7 +428,7 @@ int TBlockCache::EdgesDrawn() const {
 // The index buffers of the kept blocks' faces, group by group in the sorted order, and of their
 // outline edges.
 void TBlockCache::UploadKept() {
-    if (FKeptCurrent && FHidden == FHiddenUploaded)
+    if (FKeptCurrent && FHidden == FHiddenUploaded && FEdgeHidden == FEdgeHiddenUploaded)
         return;
     std::vector<uint32_t> faces;
     faces.reserve(FFaceIndices.size());
@@ -440,14 +445,20 @@ void TBlockCache::UploadKept() {
     }
     std::vector<uint32_t> edges;
     for (const Outlined& o : FOutlined) {
-        if (!FHidden[size_t(o.index)] && o.firstEdgeIndex + o.edgeIndexCount <= FEdgeIndices.size())
-            edges.insert(edges.end(), FEdgeIndices.begin() + o.firstEdgeIndex,
-                         FEdgeIndices.begin() + o.firstEdgeIndex + o.edgeIndexCount);
+        if (FHidden[size_t(o.index)] || o.firstEdgeIndex + o.edgeIndexCount > FEdgeIndices.size())
+            continue;
+        for (uint32_t k = o.firstEdgeIndex; k < o.firstEdgeIndex + o.edgeIndexCount; k += 2) {
+            if (k / 2 < FEdgeHidden.size() && FEdgeHidden[k / 2])
+                continue;
+            edges.push_back(FEdgeIndices[k]);
+            edges.push_back(FEdgeIndices[k + 1]);
+        }
     }
     Upload(FKeptIndexBuffer, GL_ELEMENT_ARRAY_BUFFER, faces, GL_DYNAMIC_DRAW);
     Upload(FKeptEdgeIndexBuffer, GL_ELEMENT_ARRAY_BUFFER, edges, GL_DYNAMIC_DRAW);
     FKeptEdgeCount = edges.size();
     FHiddenUploaded = FHidden;
+    FEdgeHiddenUploaded = FEdgeHidden;
     FKeptCurrent = true;
 }
 
@@ -471,25 +482,32 @@ void TBlockCache::CollectBoxes(const std::vector<TBoxObject>& list, bool contour
     }
     FHidden.assign(list.size(), 0);
     FDropped = 0;
+    FEdgeHidden.clear();
+    FEdgesDropped = 0;
     FKeptCurrent = false;
 }
 
 // Leaving hidden blocks out pays where nearer blocks hide many; testing costs about as much
 // as drawing the few it finds where they hide few. So where the last test left out fewer than
-// one block in ten, the frames after it draw every block until the eye moves, the model
-// changes or eight frames have passed. The picture is the same either way.
+// one block in ten and fewer than one outline edge in ten, the frames after it draw every block
+// until the eye moves, the model changes or eight frames have passed. The picture is the same
+// either way.
 void TBlockCache::CullWhereItPays(bool eyeMoved) {
     if (!FCulling) {
         FDropped = 0;
+        FEdgesDropped = 0;
         return;
     }
     if (eyeMoved || FFramesUntilCull == 0) {
         Cull();
-        FFramesUntilCull = FDropped * 10 < int(FBoxes.size()) ? 7 : 0;
+        const bool fewBlocks = FDropped * 10 < int(FBoxes.size());
+        const bool fewEdges = FEdgesDropped == 0 || FEdgesDropped * 10 < int(FEdgeHidden.size());
+        FFramesUntilCull = fewBlocks && fewEdges ? 7 : 0;
         return;
     }
     --FFramesUntilCull;
     FDropped = 0;
+    FEdgesDropped = 0;
 }
 
 // The blocks nearest first against the mask of what the blocks before them covered. The
@@ -565,4 +583,71 @@ void TBlockCache::Cull() {
         if (box.filled && right - left >= SmallestCover && top - bottom >= SmallestCover)
             FMask.Cover(points, 8, depths);
     }
+    CullEdges(m, width, height);
+}
+
+// The chosen edges of the kept blocks against the whole mask. Only kept blocks cover, and every
+// face goes before the outlines, so an edge whose pixels all lie on pixels covered nearer than
+// the edge fails the depth test everywhere; one wholly outside the view draws nothing either.
+// A block's own faces never hide its edges: they lie on them.
+void TBlockCache::CullEdges(const double m[16], int width, int height) {
+    FEdgeHidden.assign(FEdgeIndices.size() / 2, 0);
+    FEdgesDropped = 0;
+    for (const Outlined& o : FOutlined) {
+        if (FHidden[size_t(o.index)] || o.firstEdgeIndex + o.edgeIndexCount > FEdgeIndices.size())
+            continue;
+        double screen[8][3];
+        bool projected[8];
+        for (int c = 0; c < 8; ++c) {
+            const std::array<double, 4> v = Transform(m, FCorners[o.firstCorner + c], 1);
+            // A corner at or behind the near plane is clipped by the driver: its edges are kept.
+            projected[c] = v[3] > 0 && v[2] > -v[3] * (1 - 1e-6);
+            if (projected[c]) {
+                screen[c][0] = (v[0] / v[3] + 1) * 0.5 * width;
+                screen[c][1] = (v[1] / v[3] + 1) * 0.5 * height;
+                screen[c][2] = v[2] / v[3];
+            }
+        }
+        for (uint32_t k = o.firstEdgeIndex; k < o.firstEdgeIndex + o.edgeIndexCount; k += 2) {
+            const uint32_t a = FEdgeIndices[k] - o.firstCorner,
+                           b = FEdgeIndices[k + 1] - o.firstCorner;
+            if (projected[a] && projected[b] &&
+                SegmentHidden(screen[a], screen[b], width, height)) {
+                FEdgeHidden[k / 2] = 1;
+                ++FEdgesDropped;
+            }
+        }
+    }
+}
+
+// Whether every pixel a smoothed outline segment from a to b (window x, y and depth) draws is
+// covered nearer than the segment, or lies outside the view. The segment is judged in pieces, so
+// a slanting one is not judged by the whole rectangle around it. The depth along the segment is
+// linear in the window, and the pixels beside a piece reach a little past its ends.
+bool TBlockCache::SegmentHidden(const double a[3], const double b[3], int width, int height) const {
+    constexpr double PieceLength = 16;
+    constexpr int MostPieces = 512;
+    const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+    const double length = std::hypot(dx, dy);
+    const int pieces = std::max(1, int(std::ceil(length / PieceLength)));
+    if (pieces > MostPieces)
+        return false;
+    const double slope = length > 0 ? std::abs(dz) / length : 0;
+    for (int i = 0; i < pieces; ++i) {
+        const double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
+        const double xa = a[0] + dx * t0, xb = a[0] + dx * t1;
+        const double ya = a[1] + dy * t0, yb = a[1] + dy * t1;
+        const double x0 = std::floor(std::min(xa, xb) - OutlineReach);
+        const double x1 = std::floor(std::max(xa, xb) + OutlineReach);
+        const double y0 = std::floor(std::min(ya, yb) - OutlineReach);
+        const double y1 = std::floor(std::max(ya, yb) + OutlineReach);
+        if (x1 < 0 || y1 < 0 || x0 >= width || y0 >= height)
+            continue;
+        const double nearest =
+            std::min(a[2] + dz * t0, a[2] + dz * t1) - slope * (OutlineReach + 1);
+        if (!FMask.Hides(int(std::max(x0, 0.0)), int(std::max(y0, 0.0)),
+                         int(std::min(x1, width - 1.0)), int(std::min(y1, height - 1.0)), nearest))
+            return false;
+    }
+    return true;
 }

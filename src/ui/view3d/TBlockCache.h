@@ -55,8 +55,8 @@ public:
     // How many outline edges the last frame drew.
     int EdgesDrawn() const;
     // Leaves hidden blocks out of each frame (the default), or draws every visible block.
-    // Where the last test found few hidden blocks, the next frames draw every block until the
-    // eye moves, the model changes or eight frames have passed.
+    // Where the last test found few hidden blocks and edges, the next frames draw every block
+    // until the eye moves, the model changes or eight frames have passed.
     void SetCulling(bool Value) {
         FCulling = Value;
         FFramesUntilCull = 0;
@@ -64,6 +64,9 @@ public:
     // How many visible blocks the last frame left out, hidden behind nearer ones or outside
     // the view.
     int BlocksDropped() const { return FDropped; }
+    // How many outline edges of the blocks it kept the last frame left out, hidden behind nearer
+    // faces or outside the view.
+    int EdgesDropped() const { return FEdgesDropped; }
 
 private:
     // The faces of one block in the vertex buffer.
@@ -117,11 +120,16 @@ private:
     void DrawFaces(TFaceShading* shading);
     void CollectBoxes(const std::vector<TBoxObject>& list, bool contour);
     void Cull();
+    void CullEdges(const double m[16], int width, int height);
+    bool SegmentHidden(const double a[3], const double b[3], int width, int height) const;
+    bool AnyDropped() const { return FDropped > 0 || FEdgesDropped > 0; }
     void CullWhereItPays(bool eyeMoved);
     void UploadKept();
 
     GLuint FEdgeBuffer = 0, FEdgeIndexBuffer = 0;
     std::vector<Outlined> FOutlined;
+    // The corners of the outlines as uploaded, for the culling of hidden edges.
+    std::vector<Point> FCorners;
     // The faces each outlined block showed the eye when its edges were last chosen.
     std::vector<uint8_t> FFacesSeen;
     size_t FEdgeIndexCount = 0;
@@ -146,6 +154,9 @@ private:
     TCoverageMask FMask;
     bool FCulling = true;
     int FDropped = 0;
+    // Of each chosen edge (a pair in FEdgeIndices), whether the last frame left it out.
+    std::vector<uint8_t> FEdgeHidden;
+    int FEdgesDropped = 0;
     int FFramesUntilCull = 0; // frames drawn whole before the next test
     size_t FEdgesDrawn = 0;
     // The index buffers as sorted and chosen, and of the blocks the last frame kept when it
@@ -153,6 +164,6 @@ private:
     std::vector<uint32_t> FFaceIndices, FEdgeIndices;
     GLuint FKeptIndexBuffer = 0, FKeptEdgeIndexBuffer = 0;
     size_t FKeptEdgeCount = 0;
-    std::vector<uint8_t> FHiddenUploaded;
+    std::vector<uint8_t> FHiddenUploaded, FEdgeHiddenUploaded;
     bool FKeptCurrent = false;
 };

@@ -84,8 +84,8 @@ bool TCoverageMask::Hides(int x0, int y0, int x1, int y1, double nearest) const 
     return Hides(x0, y0, x1, y1, depths, 0);
 }
 
-// A group of tiles wholly inside the rectangle and wholly covered nearer than the block is
-// passed at once; the others tile by tile.
+// A group of tiles wholly covered nearer than the block, over the part of the rectangle in it,
+// is passed at once; the others tile by tile.
 bool TCoverageMask::Hides(int x0, int y0, int x1, int y1, const Depths& depths,
                           double reach) const {
     if (x0 > x1 || y0 > y1 || x0 < 0 || y0 < 0 || x1 >= FWidth || y1 >= FHeight)
@@ -95,10 +95,7 @@ bool TCoverageMask::Hides(int x0, int y0, int x1, int y1, const Depths& depths,
         for (int gx = x0 >> 6; gx <= x1 >> 6; ++gx) {
             const int gx0 = std::max(x0, gx * 64), gx1 = std::min(x1, gx * 64 + 63);
             const Group& group = FGroups[size_t(gy) * FGroupsX + gx];
-            const bool whole = gx0 == gx * 64 && gy0 == gy * 64 &&
-                               (gx1 == gx * 64 + 63 || gx1 == FWidth - 1) &&
-                               (gy1 == gy * 64 + 63 || gy1 == FHeight - 1);
-            if (whole && group.full == group.tiles &&
+            if (group.full == group.tiles &&
                 group.depth < depths.Least(gx0 + 0.5 - reach, gy0 + 0.5 - reach, gx1 + 0.5 + reach,
                                            gy1 + 0.5 + reach) -
                                   DepthMargin)
