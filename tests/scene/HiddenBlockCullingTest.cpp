@@ -69,9 +69,8 @@ TEST_F(HiddenBlockCullingTest, OnlyTheBlockWhollyBehindAPlateIsLeftOut) {
     EXPECT_EQ(LargestDifference(culled, all), 0);
 }
 
-// Where nearer blocks hide few blocks and few outline edges, the frames after a test draw every
-// block, the same picture, and the eighth frame tests again; where they hide many edges, every
-// frame tests.
+// Where nearer blocks hide few, the frames after a test draw every block, the same picture,
+// and the eighth frame tests again; the outline edges a test leaves out do not change that.
 TEST_F(HiddenBlockCullingTest, FewHiddenBlocksAreLookedForAgainOnlyNowAndThen) {
     PushPlates(manager);
     for (int i = 0; i < 10; ++i)
@@ -79,22 +78,15 @@ TEST_F(HiddenBlockCullingTest, FewHiddenBlocksAreLookedForAgainOnlyNowAndThen) {
                                      TProfile(0.05, 0.05, 0.05), Green, tmNone);
     scene->Camera().AX = 0;
     scene->Camera().AY = 0;
-    const struct {
-        bool outlines;
-        std::vector<int> dropped;
-    } cases[] = {{false, {0, 0, 0, 0, 0, 0, 0, 1}}, {true, {1, 1, 1, 1, 1, 1, 1, 1}}};
-    for (const auto& c : cases) {
-        scene->SetContour(c.outlines);
-        const QImage tested = scene->grabFramebuffer();
-        ASSERT_EQ(scene->GeometryCache().BlocksDropped(), 1);
-        EXPECT_EQ(scene->GeometryCache().EdgesDropped() > 0, c.outlines);
-        std::vector<int> dropped;
-        for (int frame = 0; frame < 8; ++frame) {
-            EXPECT_EQ(LargestDifference(tested, scene->grabFramebuffer()), 0) << frame;
-            dropped.push_back(scene->GeometryCache().BlocksDropped());
-        }
-        EXPECT_EQ(dropped, c.dropped) << "outlines " << c.outlines;
+    const QImage tested = scene->grabFramebuffer();
+    ASSERT_EQ(scene->GeometryCache().BlocksDropped(), 1);
+    EXPECT_GT(scene->GeometryCache().EdgesDropped(), 0);
+    std::vector<int> dropped;
+    for (int frame = 0; frame < 8; ++frame) {
+        EXPECT_EQ(LargestDifference(tested, scene->grabFramebuffer()), 0) << frame;
+        dropped.push_back(scene->GeometryCache().BlocksDropped());
     }
+    EXPECT_EQ(dropped, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 1}));
 }
 
 // The outline edges of the blocks kept are judged one by one: seen from above, the edges of the

@@ -488,10 +488,11 @@ void TBlockCache::CollectBoxes(const std::vector<TBoxObject>& list, bool contour
 }
 
 // Leaving hidden blocks out pays where nearer blocks hide many; testing costs about as much
-// as drawing the few it finds where they hide few. So where the last test left out fewer than
-// one block in ten and fewer than one outline edge in ten, the frames after it draw every block
-// until the eye moves, the model changes or eight frames have passed. The picture is the same
-// either way.
+// as drawing the few it finds where they hide few, even with the outline edges it leaves out
+// besides (the whole largest default box: 16 blocks of 192, 247 edges of 1 566, and the frame
+// no quicker). So where the last test left out fewer than one block in ten, the frames after
+// it draw every block until the eye moves, the model changes or eight frames have passed. The
+// picture is the same either way.
 void TBlockCache::CullWhereItPays(bool eyeMoved) {
     if (!FCulling) {
         FDropped = 0;
@@ -500,9 +501,7 @@ void TBlockCache::CullWhereItPays(bool eyeMoved) {
     }
     if (eyeMoved || FFramesUntilCull == 0) {
         Cull();
-        const bool fewBlocks = FDropped * 10 < int(FBoxes.size());
-        const bool fewEdges = FEdgesDropped == 0 || FEdgesDropped * 10 < int(FEdgeHidden.size());
-        FFramesUntilCull = fewBlocks && fewEdges ? 7 : 0;
+        FFramesUntilCull = FDropped * 10 < int(FBoxes.size()) ? 7 : 0;
         return;
     }
     --FFramesUntilCull;

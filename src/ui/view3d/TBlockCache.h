@@ -55,8 +55,8 @@ public:
     // How many outline edges the last frame drew.
     int EdgesDrawn() const;
     // Leaves hidden blocks out of each frame (the default), or draws every visible block.
-    // Where the last test found few hidden blocks and edges, the next frames draw every block
-    // until the eye moves, the model changes or eight frames have passed.
+    // Where the last test found few hidden blocks, the next frames draw every block until the
+    // eye moves, the model changes or eight frames have passed.
     void SetCulling(bool Value) {
         FCulling = Value;
         FFramesUntilCull = 0;
