@@ -8,8 +8,9 @@
 // time into the calling thread's part (the program's own work, the culling of hidden blocks among
 // it, and the driver's setup) and the wait for the driver's rasterising threads. Under valgrind,
 // count with LP_NUM_THREADS=1: with more, the driver's threads wait for each other by spinning,
-// and the count depends on how valgrind schedules them. The largest default model is drawn from
-// two distances: the reset distance (close: its panels fill the picture) and the distance a
+// and the count depends on how valgrind schedules them. ReferenceLoop times a fixed loop on each
+// CPU: on a shared machine the frame times follow its speed. The largest default model is drawn
+// from two distances: the reset distance (close: its panels fill the picture) and the distance a
 // calculation backs off to so the whole box shows (as the window opens it). Needs an X server
 // with OpenGL:
 //
@@ -51,6 +52,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <sched.h>
 
 namespace {
 
@@ -198,6 +201,35 @@ BENCHMARK(BM_Generated20000)
     ->Arg(CachedAll)
     ->Arg(CachedCulled)
     ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A fixed integer loop on one CPU, to read the frame times by: the virtual CPUs of a shared
+// machine do not always run at the same speed (here one runs it in about 170 ms or in about 350,
+// changing within seconds), and the frame time follows them.
+void BM_ReferenceLoop(benchmark::State& state) {
+    const int cpu = int(state.range(0));
+    cpu_set_t was, one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    if (sched_getaffinity(0, sizeof was, &was) != 0 || !CPU_ISSET(cpu, &was) ||
+        sched_setaffinity(0, sizeof one, &one) != 0) {
+        state.SkipWithError("no such CPU");
+        return;
+    }
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (uint64_t i = 0; i < 400'000'000; ++i) {
+            sum += i * i;
+            benchmark::DoNotOptimize(sum);
+        }
+    }
+    sched_setaffinity(0, sizeof was, &was);
+}
+BENCHMARK(BM_ReferenceLoop)
+    ->ArgName("cpu")
+    ->DenseRange(0, 1)
+    ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
