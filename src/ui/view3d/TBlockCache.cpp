@@ -628,9 +628,11 @@ bool TBlockCache::SegmentHidden(const double a[3], const double b[3], int width,
     constexpr int MostPieces = 512;
     const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
     const double length = std::hypot(dx, dy);
-    const int pieces = std::max(1, int(std::ceil(length / PieceLength)));
-    if (pieces > MostPieces)
+    // A segment too long on the screen to judge (or not a number) is kept.
+    const double count = std::ceil(length / PieceLength);
+    if (!(count <= MostPieces))
         return false;
+    const int pieces = std::max(1, int(count));
     const double slope = length > 0 ? std::abs(dz) / length : 0;
     for (int i = 0; i < pieces; ++i) {
         const double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
