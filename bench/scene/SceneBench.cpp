@@ -131,6 +131,10 @@ struct SceneSetting {
     void TakeSplit(benchmark::State& state) {
         state.counters["calling_ms"] = frames ? callingNs / frames / 1e6 : 0;
         state.counters["waiting_ms"] = frames ? waitingNs / frames / 1e6 : 0;
+        ForgetSplit();
+    }
+
+    void ForgetSplit() {
         callingNs = waitingNs = 0;
         frames = 0;
     }
@@ -160,8 +164,7 @@ void DrawFrames(benchmark::State& state, int drawing) {
     s.scene->SetGeometryCache(drawing != BlockByBlock);
     s.scene->SetHiddenBlockCulling(drawing == CachedCulled);
     s.Frame(); // builds the display list outside the timing
-    s.frames = 0;
-    s.callingNs = s.waitingNs = 0;
+    s.ForgetSplit();
     for (auto _ : state)
         s.Frame();
     state.counters["blocks"] = s.manager.Count();

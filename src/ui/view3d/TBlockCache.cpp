@@ -89,6 +89,17 @@ std::array<double, 4> Transform(const double m[16], const std::array<float, 3>& 
     return out;
 }
 
+// Where a point the frame's matrices took to clip coordinates lands in the window (x, y and
+// depth); false when it lies at or behind the near plane, where the driver clips.
+bool InWindow(const std::array<double, 4>& v, int width, int height, double window[3]) {
+    if (v[3] <= 0 || v[2] <= -v[3] * (1 - 1e-6))
+        return false;
+    window[0] = (v[0] / v[3] + 1) * 0.5 * width;
+    window[1] = (v[1] / v[3] + 1) * 0.5 * height;
+    window[2] = v[2] / v[3];
+    return true;
+}
+
 } // namespace
 
 bool TBlockCache::Current(const std::vector<TBoxObject>& list, bool contour) const {
@@ -546,13 +557,10 @@ void TBlockCache::Cull() {
                 if (c >> a & 1)
                     for (int k = 0; k < 4; ++k)
                         v[k] += edge[a][k];
-            if (v[3] <= 0 || v[2] <= -v[3] * (1 - 1e-6)) {
+            if (!InWindow(v, width, height, corner[c])) {
                 clipped = true;
                 break;
             }
-            corner[c][0] = (v[0] / v[3] + 1) * 0.5 * width;
-            corner[c][1] = (v[1] / v[3] + 1) * 0.5 * height;
-            corner[c][2] = v[2] / v[3];
             points[c] = {corner[c][0], corner[c][1]};
         }
         if (clipped)
@@ -567,14 +575,9 @@ void TBlockCache::Cull() {
             depths.farthest = std::max(depths.farthest, corner[c][2]);
         }
         FacePlanes(corner, box.mirrored, depths);
-        const double x0 = std::floor(left - OutlineReach), x1 = std::floor(right + OutlineReach);
-        const double y0 = std::floor(bottom - OutlineReach), y1 = std::floor(top + OutlineReach);
-        const bool outside = x1 < 0 || y1 < 0 || x0 >= width || y0 >= height;
         // The outline's pixels lie within its reach of the surface, and each pixel's centre
         // half a pixel from the point it shows.
-        if (outside || FMask.Hides(int(std::max(x0, 0.0)), int(std::max(y0, 0.0)),
-                                   int(std::min(x1, width - 1.0)), int(std::min(y1, height - 1.0)),
-                                   depths, OutlineReach + 1)) {
+        if (RectangleHidden(left, bottom, right, top, depths, OutlineReach + 1)) {
             FHidden[size_t(box.index)] = 1;
             ++FDropped;
             continue;
@@ -597,21 +600,14 @@ void TBlockCache::CullEdges(const double m[16], int width, int height) {
             continue;
         double screen[8][3];
         bool projected[8];
-        for (int c = 0; c < 8; ++c) {
-            const std::array<double, 4> v = Transform(m, FCorners[o.firstCorner + c], 1);
-            // A corner at or behind the near plane is clipped by the driver: its edges are kept.
-            projected[c] = v[3] > 0 && v[2] > -v[3] * (1 - 1e-6);
-            if (projected[c]) {
-                screen[c][0] = (v[0] / v[3] + 1) * 0.5 * width;
-                screen[c][1] = (v[1] / v[3] + 1) * 0.5 * height;
-                screen[c][2] = v[2] / v[3];
-            }
-        }
+        // An edge with a corner the driver clips at the near plane is kept.
+        for (int c = 0; c < 8; ++c)
+            projected[c] =
+                InWindow(Transform(m, FCorners[o.firstCorner + c], 1), width, height, screen[c]);
         for (uint32_t k = o.firstEdgeIndex; k < o.firstEdgeIndex + o.edgeIndexCount; k += 2) {
             const uint32_t a = FEdgeIndices[k] - o.firstCorner,
                            b = FEdgeIndices[k + 1] - o.firstCorner;
-            if (projected[a] && projected[b] &&
-                SegmentHidden(screen[a], screen[b], width, height)) {
+            if (projected[a] && projected[b] && SegmentHidden(screen[a], screen[b])) {
                 FEdgeHidden[k / 2] = 1;
                 ++FEdgesDropped;
             }
@@ -623,7 +619,7 @@ void TBlockCache::CullEdges(const double m[16], int width, int height) {
 // covered nearer than the segment, or lies outside the view. The segment is judged in pieces, so
 // a slanting one is not judged by the whole rectangle around it. The depth along the segment is
 // linear in the window, and the pixels beside a piece reach a little past its ends.
-bool TBlockCache::SegmentHidden(const double a[3], const double b[3], int width, int height) const {
+bool TBlockCache::SegmentHidden(const double a[3], const double b[3]) const {
     constexpr double PieceLength = 16;
     constexpr int MostPieces = 512;
     const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
@@ -638,17 +634,26 @@ bool TBlockCache::SegmentHidden(const double a[3], const double b[3], int width,
         const double t0 = double(i) / pieces, t1 = double(i + 1) / pieces;
         const double xa = a[0] + dx * t0, xb = a[0] + dx * t1;
         const double ya = a[1] + dy * t0, yb = a[1] + dy * t1;
-        const double x0 = std::floor(std::min(xa, xb) - OutlineReach);
-        const double x1 = std::floor(std::max(xa, xb) + OutlineReach);
-        const double y0 = std::floor(std::min(ya, yb) - OutlineReach);
-        const double y1 = std::floor(std::max(ya, yb) + OutlineReach);
-        if (x1 < 0 || y1 < 0 || x0 >= width || y0 >= height)
-            continue;
-        const double nearest =
+        TCoverageMask::Depths depths;
+        depths.nearest = depths.farthest =
             std::min(a[2] + dz * t0, a[2] + dz * t1) - slope * (OutlineReach + 1);
-        if (!FMask.Hides(int(std::max(x0, 0.0)), int(std::max(y0, 0.0)),
-                         int(std::min(x1, width - 1.0)), int(std::min(y1, height - 1.0)), nearest))
+        if (!RectangleHidden(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb),
+                             depths, 0))
             return false;
     }
     return true;
+}
+
+// Whether everything a drawing within left..right × bottom..top (window coordinates) puts on the
+// screen, its outline's reach around it included, lies under nearer cover or outside the view.
+bool TBlockCache::RectangleHidden(double left, double bottom, double right, double top,
+                                  const TCoverageMask::Depths& depths, double reach) const {
+    const int width = FMask.Width(), height = FMask.Height();
+    const double x0 = std::floor(left - OutlineReach), x1 = std::floor(right + OutlineReach);
+    const double y0 = std::floor(bottom - OutlineReach), y1 = std::floor(top + OutlineReach);
+    if (x1 < 0 || y1 < 0 || x0 >= width || y0 >= height)
+        return true;
+    return FMask.Hides(int(std::max(x0, 0.0)), int(std::max(y0, 0.0)),
+                       int(std::min(x1, width - 1.0)), int(std::min(y1, height - 1.0)), depths,
+                       reach);
 }

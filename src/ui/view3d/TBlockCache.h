@@ -121,7 +121,9 @@ private:
     void CollectBoxes(const std::vector<TBoxObject>& list, bool contour);
     void Cull();
     void CullEdges(const double m[16], int width, int height);
-    bool SegmentHidden(const double a[3], const double b[3], int width, int height) const;
+    bool SegmentHidden(const double a[3], const double b[3]) const;
+    bool RectangleHidden(double left, double bottom, double right, double top,
+                         const TCoverageMask::Depths& depths, double reach) const;
     bool AnyDropped() const { return FDropped > 0 || FEdgesDropped > 0; }
     void CullWhereItPays(bool eyeMoved);
     void UploadKept();
