@@ -12,6 +12,7 @@
 #include "model/Extended.h"
 #include "model/PartWarnings.h"
 #include "model/ProgramPaths.h"
+#include "model/SafeFileWriter.h"
 #include "model/TResultsList.h"
 #include "report/TReport.h"
 
@@ -60,12 +61,7 @@ bool ReadBlob(const QString& path, int size, QByteArray& blob, QString& err) {
 }
 
 bool WriteBlob(const QString& path, const QByteArray& blob, QString& err) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(blob) != blob.size()) {
-        err = QStringLiteral("cannot write \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return SafeFileWriter::Write(path, blob, &err);
 }
 
 long double ExtendedField(const FieldTable& fields, const QByteArray& record, const char* name) {

@@ -1,8 +1,9 @@
 #include "IniFile.h"
 
+#include "SafeFileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
@@ -94,19 +95,14 @@ bool IniFile::Load() {
     return ini_.LoadData(data.constData(), static_cast<size_t>(data.size())) >= 0;
 }
 
-bool IniFile::Save() const {
+bool IniFile::Save(QString* error) const {
     std::string text;
-    if (ini_.Save(text, false) < 0)
-        return false;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const qint64 size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
+    if (ini_.Save(text, false) < 0) {
+        if (error)
+            *error = QStringLiteral("Не удалось записать файл «%1».").arg(path_);
         return false;
     }
-    return file.commit();
+    return SafeFileWriter::Write(path_, QByteArray::fromStdString(text), error);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {

@@ -17,8 +17,9 @@ public:
     // but cannot be read (no permission, a folder, bad encoding) gives false.
     bool Load();
     // Writes a temporary file beside the target and renames it over the target, so a
-    // failure part-way never leaves a truncated file. False when nothing was replaced.
-    bool Save() const;
+    // failure part-way never leaves a truncated file. False when nothing was replaced, with
+    // the reason in the program's words in error.
+    bool Save(QString* error = nullptr) const;
 
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     // A whole number; a missing or malformed value gives def.

@@ -126,9 +126,9 @@ QString TBoxData::GetInfo(const QString& Mask) const {
     return result;
 }
 
-void TBoxData::SetNewMask(const QString& NewMask) {
+bool TBoxData::SetNewMask(const QString& NewMask) {
     InfoMask = NewMask;
-    SaveProp();
+    return SaveProp();
 }
 
 void TBoxData::LoadProp() {
@@ -137,14 +137,26 @@ void TBoxData::LoadProp() {
     LoadMask(ini);
 }
 
-void TBoxData::SaveProp() {
+bool TBoxData::SaveProp() {
     IniFile ini(PropertiesPath());
-    // Never overwrite a file we could not read: its other sections would be lost.
-    if (!ini.Load())
-        return;
+    if (!OpenPropForUpdate(ini))
+        return false;
     SaveMask(ini);
+    return StoreProp(ini);
+}
+
+bool TBoxData::OpenPropForUpdate(IniFile& ini) {
+    FPropError.clear();
+    if (ini.Load())
+        return true;
+    FPropError = QStringLiteral("Не удалось прочитать файл «%1», умолчания не сохранены.")
+                     .arg(QDir::toNativeSeparators(ini.Path()));
+    return false;
+}
+
+bool TBoxData::StoreProp(const IniFile& ini) {
     QDir().mkpath(QFileInfo(ini.Path()).absolutePath());
-    ini.Save();
+    return ini.Save(&FPropError);
 }
 
 void TBoxData::ShowArchBox(TReport* Report) {

@@ -87,9 +87,14 @@ public:
     virtual bool SBD();
     virtual QString GetInfo(const QString& Mask) const;
     virtual void ResetUID() = 0;
-    virtual void SetNewMask(const QString& NewMask);
+    // Takes the new naming mask and saves it; false when Properties.ini could not be written
+    // (the reason in LastPropError()).
+    virtual bool SetNewMask(const QString& NewMask);
     virtual void LoadProp();
-    virtual void SaveProp();
+    // Saves the current design as the type's defaults; false, with the reason in
+    // LastPropError(), when Properties.ini was left as it was.
+    virtual bool SaveProp();
+    const QString& LastPropError() const { return FPropError; }
     virtual void SetUID(int32_t aUID) = 0;
     virtual void SetDefault() = 0;
     // Shows the sheet of the archive's current row (a record of this family), leaving the
@@ -164,6 +169,11 @@ protected:
     // Reads and writes the naming mask in an open Properties.ini.
     void LoadMask(const IniFile& ini);
     void SaveMask(IniFile& ini) const;
+    // The two ends of every SaveProp: reading Properties.ini before keys are changed (a file
+    // that cannot be read is never overwritten, its other sections would be lost) and
+    // writing it back. False, with LastPropError() set, when the file stays as it was.
+    bool OpenPropForUpdate(IniFile& ini);
+    bool StoreProp(const IniFile& ini);
 
     // Shows the built sheet in the window's preview and switches to the preview page.
     void ShowSheet(TReport& Report);
@@ -178,5 +188,6 @@ protected:
 
 private:
     QString FLastError;
+    QString FPropError;
     CBDResult FLastCBDCode = CBDOk;
 };

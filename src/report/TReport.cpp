@@ -5,6 +5,9 @@
 
 #include "report/ReportPagePainter.h"
 
+#include "model/SafeFileWriter.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -194,7 +197,11 @@ bool TReport::ExportPdf(const QString& fileName, QString* error,
         return Refuse(error, QStringLiteral("no template is loaded"));
     if (!CanDrawText(error))
         return false;
-    QPdfWriter writer(fileName);
+    // The document is made in memory and written in one checked step, so a failed write
+    // never leaves a partial or empty file under the real name.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("Древар"));
     writer.setTitle(QFileInfo(FTemplateName).completeBaseName());
     writer.setResolution(PdfDpi);
@@ -222,7 +229,7 @@ bool TReport::ExportPdf(const QString& fileName, QString* error,
         return Refuse(
             error,
             QStringLiteral("%1 could not be finished").arg(QDir::toNativeSeparators(fileName)));
-    return true;
+    return SafeFileWriter::Write(fileName, pdf.data(), error);
 }
 
 QString TReport::JpegPageFileName(const QString& fileName, int page) {
@@ -249,9 +256,13 @@ bool TReport::ExportJpeg(const QString& fileName, double dpi, QString* error,
             return Refuse(
                 error, QStringLiteral("page %1 cannot be drawn at %2 dpi").arg(page + 1).arg(dpi));
         const QString name = JpegPageFileName(fileName, page);
-        if (!image.save(name, "JPG", 100))
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPG", 100))
             return Refuse(
                 error, QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(name)));
+        if (!SafeFileWriter::Write(name, jpeg, error))
+            return false;
         if (progress)
             progress(page + 1, PageCount());
     }

@@ -281,11 +281,10 @@ void TBoxDataI1::LoadProp() {
     d.Costumer = t("Costumer", defaults.Costumer);
 }
 
-void TBoxDataI1::SaveProp() {
+bool TBoxDataI1::SaveProp() {
     IniFile ini(PropertiesPath());
-    // Never overwrite a file that could not be read: its other sections would be lost.
-    if (!ini.Load())
-        return;
+    if (!OpenPropForUpdate(ini))
+        return false;
     SaveMask(ini);
     const QString sec = RegInfo.BID;
     const I1::TMinBoxData& d = FData;
@@ -348,8 +347,7 @@ void TBoxDataI1::SaveProp() {
     f("TimberInsideH", d.TimberInsideH);
     n("TimberInsideCnt", d.TimberInsideCnt);
 
-    QDir().mkpath(QFileInfo(ini.Path()).absolutePath());
-    ini.Save();
+    return StoreProp(ini);
 }
 
 void TBoxDataI1::ReloadData() {

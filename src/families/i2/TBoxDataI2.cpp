@@ -296,11 +296,10 @@ void TBoxDataI2::LoadProp() {
     D.NameHandls = txt("NameHandls", defaults.NameHandls);
 }
 
-void TBoxDataI2::SaveProp() {
+bool TBoxDataI2::SaveProp() {
     IniFile ini(PropertiesPath());
-    // Never overwrite a file we could not read: its other sections would be lost.
-    if (!ini.Load())
-        return;
+    if (!OpenPropForUpdate(ini))
+        return false;
     const QString S = RegInfo.BID;
     const I2::TMinBoxData& D = FData;
     SaveMask(ini);
@@ -351,8 +350,7 @@ void TBoxDataI2::SaveProp() {
     txt("NameLoader", D.NameLoader);
     txt("NameHandls", D.NameHandls);
 
-    QDir().mkpath(QFileInfo(ini.Path()).absolutePath());
-    ini.Save();
+    return StoreProp(ini);
 }
 
 void TBoxDataI2::ReloadData() {

@@ -263,15 +263,13 @@ void TBoxDataI4::LoadRecordKeys(const IniFile& ini) {
     }
 }
 
-void TBoxDataI4::SaveProp() {
+bool TBoxDataI4::SaveProp() {
     IniFile ini(PropertiesPath());
-    // Never overwrite a file we could not read: its other sections would be lost.
-    if (!ini.Load())
-        return;
+    if (!OpenPropForUpdate(ini))
+        return false;
     SaveMask(ini);
     SaveRecordKeys(ini);
-    QDir().mkpath(QFileInfo(ini.Path()).absolutePath());
-    ini.Save();
+    return StoreProp(ini);
 }
 
 void TBoxDataI4::SaveRecordKeys(IniFile& ini) const {

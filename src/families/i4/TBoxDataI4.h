@@ -21,7 +21,7 @@ public:
     void CreatePreview() override;
     TFrameRegisterRecord Init() override;
     void LoadProp() override;
-    void SaveProp() override;
+    bool SaveProp() override;
     void SetDefault() override;
     void ReloadData() override;
 

@@ -18,6 +18,7 @@ namespace {
 
 const QString ProblemTitle = QStringLiteral("Упс");
 const QString ConfirmTitle = QStringLiteral("Внимание");
+const QString ErrorTitle = QStringLiteral("Ошибка");
 
 // The window's page index of a family folder.
 int FamilyPageIndex(const char* family) {
@@ -288,8 +289,14 @@ void TBoxController::CommandSetCurrentAsDefault() {
         return;
     if (!box->CBD())
         FView.ShowError(QStringLiteral("Упс... Повторите!"));
-    box->SaveProp();
-    FView.ShowInfo(QStringLiteral("Умолчания установлены"));
+    if (box->SaveProp())
+        FView.ShowInfo(QStringLiteral("Умолчания установлены"));
+    else
+        TellWriteFailure(box->LastPropError());
+}
+
+void TBoxController::TellWriteFailure(const QString& reason) {
+    Prompt::Tell(FView.DialogParent(), ErrorTitle, reason, QMessageBox::Critical);
 }
 
 void TBoxController::CommandCurrent() {
@@ -320,8 +327,12 @@ void TBoxController::CommandChangeMask() {
         ShowProblem(1);
         return;
     }
-    if (TMaskEditor::ChangeMask(FView.DialogParent(), *box))
+    if (!TMaskEditor::ChangeMask(FView.DialogParent(), *box))
+        return;
+    if (box->LastPropError().isEmpty())
         FView.ShowInfo(QStringLiteral("Маска изменена"));
+    else
+        TellWriteFailure(box->LastPropError());
 }
 
 void TBoxController::ReloadAllData() {

@@ -62,6 +62,8 @@ private:
     bool CollectSafely(TBoxData& box);
     // After a calculation: the banner names the first part too small to be built.
     void WarnOfUnbuildableParts();
+    // A file that could not be written: the reason in a message box, never a success banner.
+    void TellWriteFailure(const QString& reason);
 
     TWorkflowView& FView;
     BoxContext& FCtx;
