@@ -371,6 +371,10 @@ void TBoxDataI2::ReloadData() {
         page->SelectorsFilled(*this);
 }
 
+QString TBoxDataI2::RefusedSizeField() const {
+    return I2::RefusedSizeField(FData);
+}
+
 CBDResult TBoxDataI2::ApplyCBDRules() {
     if (!Ctx.catalog)
         return CBDNoMaterial;
