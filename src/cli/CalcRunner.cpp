@@ -99,6 +99,11 @@ void WriteBlocks(JsonWriter& json, const BlockList& blocks) {
     json.EndArray();
 }
 
+// The failure text of the plain output, followed by the refused record field in brackets.
+QString ErrorWithField(const QString& error, const QString& field) {
+    return field.isEmpty() ? error : error + QStringLiteral(" (") + field + QLatin1Char(')');
+}
+
 void WriteRows(JsonWriter& json, const TResultsList& results) {
     json.BeginArray();
     for (int r = 0; r < results.RowCount(); ++r) {
@@ -147,6 +152,8 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
 
     bool ok = box.PrepareForCalculation();
     QString error = ok ? QString() : QStringLiteral("Ошибка при сборе данных.");
+    // The record field whose value refused the design, when the refusal is about one.
+    const QString field = ok ? QString() : box.LastCBDField();
     if (ok) {
         ok = box.Calc() == 0;
         if (!ok)
@@ -175,6 +182,11 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
         if (!ok) {
             json.Key(QStringLiteral("error"));
             json.String(error);
+            json.Key(QStringLiteral("field"));
+            if (field.isEmpty())
+                json.Null();
+            else
+                json.String(field);
         }
         json.Key(QStringLiteral("total"));
         json.Number(total);
@@ -215,11 +227,12 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
         summary.total = total;
         summary.warnings = warnings;
         summary.mask = mask;
-        out =
-            FormatResultsTable(box.RegInfo.Name, results, ok ? nullptr : &error, summary).toUtf8();
+        const QString failure = ErrorWithField(error, field);
+        out = FormatResultsTable(box.RegInfo.Name, results, ok ? nullptr : &failure, summary)
+                  .toUtf8();
     }
     if (!ok) {
-        err = error;
+        err = ErrorWithField(error, field);
         return CalculationFailed;
     }
     if (options.WritesSheetFiles()) {

@@ -11,4 +11,5 @@ enum CBDResult : int {
     CBDNoHandle = -4,    // no bought handle to choose
     CBDNoFastening = -5, // no lock, tape, staple, nails or stud to choose
     CBDMissingRow = -6,  // a chosen item's catalog row is missing
+    CBDUnreadable = -7,  // a number field's text is no whole number (the page alone)
 };

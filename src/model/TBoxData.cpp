@@ -108,6 +108,8 @@ bool TBoxData::CBD() {
 
 bool TBoxData::PrepareForCalculation() {
     FLastCBDCode = ApplyCBDRules();
+    const bool sizes = FLastCBDCode == CBDBadBoard || FLastCBDCode == CBDBadSize;
+    FLastCBDField = sizes ? RefusedSizeField() : QString();
     return FLastCBDCode == CBDOk;
 }
 

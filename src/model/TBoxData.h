@@ -122,6 +122,12 @@ public:
     bool PrepareForCalculation();
     // The result of the last PrepareForCalculation.
     CBDResult LastCBDCode() const { return FLastCBDCode; }
+    // The record field (its stored name) whose value made the last PrepareForCalculation
+    // refuse the design, or empty when the refusal is not about one value.
+    const QString& LastCBDField() const { return FLastCBDField; }
+    // The board or box size of the record that the reading refuses first (not above 0), by
+    // its stored field name; empty when every size passes (or the family checks none).
+    virtual QString RefusedSizeField() const { return {}; }
 
     // The family's input page, when the box was registered with one (the window).
     TBoxPage* Page() const;
@@ -190,4 +196,5 @@ private:
     QString FLastError;
     QString FPropError;
     CBDResult FLastCBDCode = CBDOk;
+    QString FLastCBDField;
 };

@@ -27,4 +27,10 @@ public:
     // The calculation command was given ("Расчет"): the page forgets what it keeps only
     // until then.
     virtual void CalcCommanded() {}
+    // The hint of the field that made the last ReadPage fail; empty when the refusal is not
+    // about one field.
+    virtual QString RefusedFieldCaption() const { return {}; }
+    // The calculation of the page's box failed: the page shows no price and weight until
+    // the next one succeeds.
+    virtual void ShowCalcFailed() {}
 };

@@ -215,6 +215,35 @@ void PutU16(QByteArray& b, int offset, uint16_t v) {
     std::memcpy(b.data() + offset, &v, 2);
 }
 
+// A refused design keeps the error text of the window's message and names the record field
+// that refused it, in JSON and in the plain table; a calculated one has neither.
+TEST(CalcCommand, ARefusedSizeIsNamedBesideTheError) {
+    struct Case {
+        const char* bid;
+        const char* set;
+        const char* field;
+    } const cases[] = {
+        {"I-1", "BoxL=0", "BoxL"},    {"I-3", "BeltsL=-0.02", "BeltsL"},
+        {"II-1", "BoxW=0", "BoxW"},   {"VIII-2", "BoardL=0", "BoardL"},
+        {"VII-1", "BoxH=-1", "BoxH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bid + std::string(" ") + c.set);
+        const Outcome o = RunCalc({"--type", c.bid, "--set", c.set, "--json"});
+        EXPECT_EQ(o.code, CalcRunner::CalculationFailed);
+        EXPECT_FALSE(o.json.value("ok").toBool());
+        EXPECT_EQ(o.json.value("error").toString(), "Ошибка при сборе данных.");
+        EXPECT_EQ(o.json.value("field").toString(), c.field);
+        const Outcome plain = RunCalc({"--type", c.bid, "--set", c.set});
+        EXPECT_TRUE(plain.text.contains(
+            QStringLiteral("Расчёт не выполнен: Ошибка при сборе данных. (%1)").arg(c.field)))
+            << plain.text.toStdString();
+    }
+    const Outcome good = RunCalc({"--type", "I-1", "--json"});
+    EXPECT_TRUE(good.json.value("ok").toBool());
+    EXPECT_FALSE(good.json.contains("field"));
+}
+
 TEST(CalcCommand, CorruptStoredPlywoodRecordsNeitherCrashNorHang) {
     const uint8_t nan[10] = {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F};
     const uint8_t inf[10] = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F};
@@ -235,6 +264,7 @@ TEST(CalcCommand, CorruptStoredPlywoodRecordsNeitherCrashNorHang) {
         const Outcome o = RunCalc({"--type", "VI", "--blob-in", path, "--json"});
         EXPECT_EQ(o.code, 2);
         EXPECT_EQ(o.json.value("error").toString(), "Ошибка при сборе данных.");
+        EXPECT_EQ(o.json.value("field").toString(), "BoxH");
     }
     {
         // Infinite sizes pass the checks and calculate to infinite figures.

@@ -1,5 +1,5 @@
 // The controls every family page is built from: number fields, Enter as Tab, reading a
-// field with its warning, the board type list and drop-down pair, the material selector
+// field and marking the one refused, the board type list and drop-down pair, the material selector
 // adapters, the colour and customer drop-downs, the link label.
 #include "TestSupport.h"
 #include "data/DataBase.h"
@@ -16,6 +16,7 @@
 #include "ui/pages/common/LinkLabel.h"
 #include "ui/pages/common/NumberField.h"
 #include "ui/pages/common/PageSelectors.h"
+#include "ui/pages/common/RefusedField.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -122,44 +123,68 @@ TEST(EnterMovesFocusTest, EnterInASingleLineFieldMovesToTheNextControl) {
     EXPECT_EQ(customer->currentText(), "Lestorg");
 }
 
-TEST(FieldReadingTest, LettersWarnWithTheHintGiveOneAndFocusTheField) {
+// A text that is no whole number stops the reading at its field, without a message of its
+// own; blanks and an empty field read as before.
+TEST(FieldReadingTest, ATextThatIsNoWholeNumberStopsTheReadingAtItsField) {
+    QWidget window;
+    auto* length = new NumberField(&window);
+    MessageCapture capture;
+    for (const char* text : {"abc", "600,5", "12.5", "1e3", "99999999999"}) {
+        SCOPED_TRACE(text);
+        length->setText(text);
+        try {
+            EditMetres(length);
+            ADD_FAILURE() << "read as a number";
+        } catch (const UnreadableField& e) {
+            EXPECT_EQ(e.field, length);
+        }
+    }
+    EXPECT_TRUE(capture.messages.empty());
+    length->setText("");
+    EXPECT_EQ(EditInt(length), 0);
+    length->setText("1 540");
+    EXPECT_EQ(EditMetres(length), 1.54L);
+}
+
+// The refused field is marked and focused; typing into it or the next reading takes the
+// mark away; a field of a hidden window is marked without taking the focus.
+TEST(FieldReadingTest, TheRefusedFieldIsMarkedFocusedAndNamedByItsHint) {
     FieldWindow w;
     auto* other = w.Add<NumberField>("Other");
     auto* length = w.Add<NumberField>("Length");
     length->setToolTip("Внутренняя длина ящика");
     w.Show();
     other->setFocus();
+    const QColor ground = length->palette().color(QPalette::Base);
 
-    MessageCapture capture;
-    length->setText("abc");
-    EXPECT_EQ(EditInt(length), 1);
-    ASSERT_EQ(capture.messages.size(), 1u);
-    EXPECT_EQ(capture.messages[0].title, "Ошибка");
-    EXPECT_EQ(capture.messages[0].text, "Ошибка в значении \"Внутренняя длина ящика\"");
-    EXPECT_EQ(capture.messages[0].icon, MessageIcon::Warning);
+    RefusedField refused;
+    length->setText("600,5");
+    EXPECT_EQ(refused.Read([&] {
+        EditInt(other);
+        EditInt(length);
+        return CBDOk;
+    }),
+              CBDUnreadable);
+    EXPECT_EQ(refused.Caption(), "Внутренняя длина ящика");
     EXPECT_TRUE(length->hasFocus());
-    EXPECT_EQ(length->selectedText(), "abc");
+    EXPECT_EQ(length->palette().color(QPalette::Base), RefusedFieldColor());
 
-    other->setFocus();
-    length->setText("");
-    EXPECT_EQ(EditInt(length), 0);
-    length->setText("1 540");
-    EXPECT_EQ(EditInt(length), 1540);
-    EXPECT_EQ(EditMetres(length), 1.54L);
-    EXPECT_EQ(capture.messages.size(), 1u);
-    EXPECT_TRUE(other->hasFocus());
-}
+    QTest::keyClicks(length, "6");
+    EXPECT_EQ(length->palette().color(QPalette::Base), ground);
+    EXPECT_TRUE(refused.Caption().isEmpty());
 
-TEST(FieldReadingTest, AFieldInAHiddenWindowWarnsWithoutTakingTheFocus) {
+    refused.Set(length);
+    EXPECT_EQ(refused.Read([] { return CBDOk; }), CBDOk);
+    EXPECT_EQ(length->palette().color(QPalette::Base), ground);
+
     QWidget hidden;
-    auto* field = new NumberField(&hidden);
-    field->setToolTip("Ширина поперечного бруса");
-    field->setText("12,5");
-    MessageCapture capture;
-    EXPECT_EQ(EditInt(field), 1);
-    ASSERT_EQ(capture.messages.size(), 1u);
-    EXPECT_EQ(capture.messages[0].text, "Ошибка в значении \"Ширина поперечного бруса\"");
-    EXPECT_FALSE(field->hasFocus());
+    auto* bar = new NumberField(&hidden);
+    bar->setToolTip("Ширина поперечного бруса");
+    refused.Set(bar);
+    EXPECT_EQ(refused.Caption(), "Ширина поперечного бруса");
+    EXPECT_EQ(bar->palette().color(QPalette::Base), RefusedFieldColor());
+    EXPECT_TRUE(length->hasFocus());
+    refused.Clear();
 }
 
 TEST(FieldReadingTest, MillimetreTextGroupsWholeMillimetres) {

@@ -335,7 +335,7 @@ TEST_F(PageI1Test, TheLoaderIsStoredOnlyForTheTypesWithoutRunners) {
     }
 }
 
-TEST_F(PageI1Test, AnEmptySizeFailsTheFirstStepQuietlyAndLettersWarnAndReadAsOne) {
+TEST_F(PageI1Test, AnEmptySizeFailsTheFirstStepQuietlyAndLettersStopTheReading) {
     OpenWindow();
     TBoxDataI1& box = Box("I-2");
     const long double boxL = box.Data().BoxL;
@@ -349,14 +349,16 @@ TEST_F(PageI1Test, AnEmptySizeFailsTheFirstStepQuietlyAndLettersWarnAndReadAsOne
     EXPECT_EQ(box.Data().BoxL, boxL) << "the step after the failing one is not read";
     EXPECT_TRUE(messages.isEmpty());
 
+    // Letters are no size at all: the reading stops there, and the failed calculation's
+    // one message names the field.
     boardW->setText("abc");
-    EXPECT_TRUE(box.CBD());
-    EXPECT_EQ(box.Data().BoardW, 0.001L);
-    EXPECT_EQ(box.Data().BoxL, 2.0L);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].title, "Ошибка");
-    EXPECT_EQ(messages[0].text, "Ошибка в значении \"Ширина доски\"");
+    EXPECT_FALSE(box.CBD());
+    EXPECT_EQ(Page().LastReadCode(), CBDUnreadable);
+    EXPECT_EQ(box.Data().BoardW, 0);
+    EXPECT_EQ(box.Data().BoxL, boxL);
+    EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(boardW->hasFocus());
+    EXPECT_EQ(Page().RefusedFieldCaption(), "Ширина доски");
 
     Edit("SpinEditH")->setText("0");
     boardW->setText("100");

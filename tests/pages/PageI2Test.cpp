@@ -298,24 +298,29 @@ TEST_F(PageI2Test, ReadingStopsAtTheFirstRefusalWithItsCode) {
     for (const Message& m : messages)
         ADD_FAILURE() << m.text.toStdString();
 
-    // The calculation command tells the user that the inputs were refused.
+    // The calculation command tells the user that the inputs were refused, and which one.
     box.SBD();
     C<QLineEdit>("EditPI2W")->clear();
     PressCalc();
     EXPECT_FALSE(box.FCalculated);
-    EXPECT_EQ(window->Controller().LastProblem(), "Ошибка при сборе данных.");
+    EXPECT_EQ(window->Controller().LastProblem(),
+              "Ошибка при сборе данных.\nВнутренняя ширина ящика");
 }
 
-TEST_F(PageI2Test, LettersInASizeWarnWithTheHintFocusTheFieldAndCountAsOneMillimetre) {
+TEST_F(PageI2Test, LettersInASizeStopTheReadingAndFocusTheFieldNamedByItsHint) {
     TBoxDataI2& box = Open("II-1", false);
+    const long double heightBefore = box.Data().BoxH;
+    const long double widthBefore = box.Data().BoxW;
     auto* height = C<QLineEdit>("EditPI2H");
     height->setText("abc");
+    C<QLineEdit>("EditPI2W")->setText("900");
     C<QLineEdit>("EditPI2L")->setFocus();
-    EXPECT_TRUE(box.CBD());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].text, "Ошибка в значении \"Внутренняя высота ящика\"");
-    EXPECT_EQ(messages[0].title, "Ошибка");
-    EXPECT_EQ(box.Data().BoxH, 0.001L);
+    EXPECT_FALSE(box.CBD());
+    EXPECT_EQ(Page()->LastReadCode(), CBDUnreadable);
+    EXPECT_EQ(Page()->RefusedFieldCaption(), "Внутренняя высота ящика");
+    EXPECT_TRUE(messages.isEmpty()) << messages.value(0).text.toStdString();
+    EXPECT_EQ(box.Data().BoxH, heightBefore);
+    EXPECT_EQ(box.Data().BoxW, widthBefore) << "the fields after it are not read";
     EXPECT_EQ(QApplication::focusWidget(), height);
 }
 

@@ -445,21 +445,22 @@ TEST_F(PageI4Test, NeverCalculatedDesignShowsNoBoxes) {
 }
 
 // The reading steps stop at the first refused one with its code; an empty size field reads
-// as 0 without a word, letters as 1 with the warning naming the field.
+// as 0, letters or a decimal stop the reading at that field; none of them warns on its own
+// (the failed calculation's message names the field).
 TEST_F(PageI4Test, SizeFieldsEmptyAndLettersAndTheFailureCodes) {
     TBoxDataI4& box = Open("VIII-1");
     struct Case {
         const char* field;
         const char* text;
         int code;
-        const char* warning; // null: none
+        const char* refused; // the hint of the field named as refused
     } const cases[] = {
-        {"EditPI4BoardW", "", CBDBadBoard, nullptr},
-        {"EditPI4BoardD", "0", CBDBadBoard, nullptr},
-        {"EditPI4H", "", CBDBadSize, nullptr},
-        {"EditPI4L", "-5", CBDBadSize, nullptr},
-        {"EditPI4W", "абв", CBDOk, "Ошибка в значении \"Внутренняя ширина ящика\""},
-        {"EditPI4BoardW", "12,5", CBDOk, "Ошибка в значении \"Ширина доски\""},
+        {"EditPI4BoardW", "", CBDBadBoard, "Ширина доски"},
+        {"EditPI4BoardD", "0", CBDBadBoard, "Толщина доски"},
+        {"EditPI4H", "", CBDBadSize, "Внутренняя высота ящика"},
+        {"EditPI4L", "-5", CBDBadSize, "Внутренняя длина ящика"},
+        {"EditPI4W", "абв", CBDUnreadable, "Внутренняя ширина ящика"},
+        {"EditPI4BoardW", "12,5", CBDUnreadable, "Ширина доски"},
     };
     const QByteArray opened = box.RecordBytes();
     for (const Case& c : cases) {
@@ -469,26 +470,16 @@ TEST_F(PageI4Test, SizeFieldsEmptyAndLettersAndTheFailureCodes) {
         messages.clear();
         const long double lengthBefore = box.Data().BoxL;
         Edit(c.field)->setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(box.CBD(), c.code == CBDOk);
+        EXPECT_FALSE(box.CBD());
         EXPECT_EQ(page->LastReadCode(), c.code);
-        if (c.warning) {
-            EXPECT_EQ(Warnings(), QStringList{QString::fromUtf8(c.warning)});
-            EXPECT_EQ(QApplication::focusWidget(), Edit(c.field));
-        } else {
-            EXPECT_TRUE(Warnings().isEmpty());
-        }
-        // A refused board stops before the inner sizes are read.
-        if (c.code == CBDBadBoard) {
+        EXPECT_TRUE(Warnings().isEmpty());
+        EXPECT_EQ(page->RefusedFieldCaption(), QString::fromUtf8(c.refused));
+        EXPECT_EQ(QApplication::focusWidget(), Edit(c.field));
+        // The reading stops before the inner length is read.
+        if (c.code != CBDBadSize) {
             EXPECT_EQ(box.Data().BoxL, lengthBefore);
         }
     }
-    // Letters read as 1 mm and the reading goes on.
-    box.SetRecordBytes(opened);
-    box.SBD();
-    Edit("EditPI4W")->setText("abc");
-    ASSERT_TRUE(box.CBD());
-    EXPECT_EQ(box.Data().BoxW, 1 / 1000.0L);
-    EXPECT_EQ(box.Data().BoxL, Edit("EditPI4L")->text().remove(' ').toInt() / 1000.0L);
 }
 
 // No board, sheet or strip to choose refuses with -3, no nails or stud with -5.

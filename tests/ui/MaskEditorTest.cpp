@@ -1,11 +1,12 @@
 // The naming-mask editor: token rows with their current values, the live preview, a
-// double click adding a token, and taking the new mask.
+// double click adding a token, Enter refreshing without closing, and taking the new mask.
 #include "WindowFixture.h"
 #include "model/TBoxData.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/windows/TMaskEditor.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -39,4 +40,30 @@ TEST_F(MaskEditorTest, TokensPreviewAndAppending) {
     EXPECT_EQ(editor.PreviewText(), "Ящик Тип I-1 ГОСТ 10198");
     editor.AppendToken(99);
     EXPECT_EQ(editor.MaskText(), "Ящик %тип %ГОСТ");
+}
+
+// Enter in the mask refreshes the preview from the box as it is now and leaves the window
+// open; only "Готово" takes the mask.
+TEST_F(MaskEditorTest, EnterInTheMaskRefreshesThePreviewAndKeepsTheWindowOpen) {
+    TMainForm& w = OpenWindow();
+    w.Controller().PrepareBox("I-1", false, true);
+    TBoxData& box = *w.Controller().GetCurrentBox();
+    const QString mask = box.InfoMask;
+    TMaskEditor editor(box, &w);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    auto* edit = editor.findChild<QLineEdit*>("EditMask");
+    edit->setFocus();
+    editor.SetMaskText("%ДЛИНА");
+    w.findChild<QLineEdit*>("SpinEditL")->setText("2 500");
+    ASSERT_TRUE(box.CBD());
+    EXPECT_NE(editor.PreviewText(), "2500");
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.result(), QDialog::Rejected);
+    EXPECT_EQ(editor.PreviewText(), "2500");
+    QTest::keyClick(edit, Qt::Key_Enter);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(box.InfoMask, mask);
 }

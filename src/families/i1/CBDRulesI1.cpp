@@ -6,6 +6,7 @@
 #include "model/CatalogIds.h"
 #include "model/LoaderChoice.h"
 #include "model/SelectorChoice.h"
+#include "model/SizeChecks.h"
 #include "model/TBoxObject.h"
 
 #include <QStringList>
@@ -17,16 +18,23 @@ namespace {
 
 constexpr int kBracingKinds = 2; // "Укосины", "Кресты"
 
-bool Positive(long double v) {
-    return v > 0; // NaN is not positive either
-}
-
 bool TightType(TBoxType t) {
     return t == TBoxType::btI1 || t == TBoxType::btI3;
 }
 
 bool OnRunners(TBoxType t) {
     return t == TBoxType::btI3 || t == TBoxType::btI4;
+}
+
+QString NonPositiveBoardField(const TMinBoxData& BD) {
+    return FirstNonPositiveSize({{"BoardW", BD.BoardW},
+                                 {"BoardL", BD.BoardL},
+                                 {"BeltsW", BD.BeltsW},
+                                 {"BeltsL", BD.BeltsL}});
+}
+
+QString NonPositiveBoxField(const TMinBoxData& BD) {
+    return FirstNonPositiveSize({{"BoxH", BD.BoxH}, {"BoxW", BD.BoxW}, {"BoxL", BD.BoxL}});
 }
 
 } // namespace
@@ -42,11 +50,16 @@ long double TimberOutLength(const TMinBoxData& BD) {
 }
 
 bool BoardSizesPositive(const TMinBoxData& BD) {
-    return Positive(BD.BoardW) && Positive(BD.BoardL) && Positive(BD.BeltsW) && Positive(BD.BeltsL);
+    return NonPositiveBoardField(BD).isEmpty();
 }
 
 bool BoxSizesPositive(const TMinBoxData& BD) {
-    return Positive(BD.BoxH) && Positive(BD.BoxW) && Positive(BD.BoxL);
+    return NonPositiveBoxField(BD).isEmpty();
+}
+
+QString RefusedSizeField(const TMinBoxData& BD) {
+    const QString board = NonPositiveBoardField(BD);
+    return board.isEmpty() ? NonPositiveBoxField(BD) : board;
 }
 
 CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog) {

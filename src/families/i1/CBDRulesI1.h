@@ -24,6 +24,9 @@ long double TimberOutLength(const TMinBoxData& BD);
 // sizes, all greater than 0.
 bool BoardSizesPositive(const TMinBoxData& BD);
 bool BoxSizesPositive(const TMinBoxData& BD);
+// The record field that fails those checks first (board and belt sizes, then the inner
+// sizes, in the page's reading order), or empty when none does.
+QString RefusedSizeField(const TMinBoxData& BD);
 
 // Applies the page's reading rules to BD for its type. A DID not in its group becomes the
 // group's first item, a choice position outside its list the first position. Returns the

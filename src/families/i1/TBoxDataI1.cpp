@@ -367,6 +367,10 @@ void TBoxDataI1::ReloadData() {
         page->SelectorsFilled(*this);
 }
 
+QString TBoxDataI1::RefusedSizeField() const {
+    return I1::RefusedSizeField(FData);
+}
+
 CBDResult TBoxDataI1::ApplyCBDRules() {
     try {
         const Catalog& catalog = RequireCatalog();

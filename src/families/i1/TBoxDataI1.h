@@ -39,6 +39,9 @@ public:
 
     I1::TBoxType FGetBoxType() const { return FBoxType; }
 
+    // The first board or box size of the record not above 0 (I1::RefusedSizeField).
+    QString RefusedSizeField() const override;
+
 protected:
     QString ArchiveVersionMessage() const override;
     QString ArchiveReadMessage() const override;

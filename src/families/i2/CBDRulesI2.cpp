@@ -7,6 +7,7 @@
 #include "model/CatalogIds.h"
 #include "model/LoaderChoice.h"
 #include "model/SelectorChoice.h"
+#include "model/SizeChecks.h"
 
 #include <optional>
 
@@ -22,8 +23,15 @@ uint16_t ClampSpinCount(uint16_t v) {
     return v < MinSpinCount ? MinSpinCount : v > MaxSpinCount ? MaxSpinCount : v;
 }
 
-bool Positive(long double v) {
-    return v > 0; // NaN is not
+QString NonPositiveBoardField(const TMinBoxData& BD) {
+    return FirstNonPositiveSize({{"BoardW", BD.BoardW},
+                                 {"BoardL", BD.BoardL},
+                                 {"BeltsW", BD.BeltsW},
+                                 {"BeltsL", BD.BeltsL}});
+}
+
+QString NonPositiveBoxField(const TMinBoxData& BD) {
+    return FirstNonPositiveSize({{"BoxH", BD.BoxH}, {"BoxW", BD.BoxW}, {"BoxL", BD.BoxL}});
 }
 
 } // namespace
@@ -32,11 +40,15 @@ QString WoodenHandlsCaption() {
     return QStringLiteral("Деревянные");
 }
 
+QString RefusedSizeField(const TMinBoxData& BD) {
+    const QString board = NonPositiveBoardField(BD);
+    return board.isEmpty() ? NonPositiveBoxField(BD) : board;
+}
+
 CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog) {
-    if (!Positive(BD.BoardW) || !Positive(BD.BoardL) || !Positive(BD.BeltsW) ||
-        !Positive(BD.BeltsL))
+    if (!NonPositiveBoardField(BD).isEmpty())
         return CBDBadBoard;
-    if (!Positive(BD.BoxH) || !Positive(BD.BoxW) || !Positive(BD.BoxL))
+    if (!NonPositiveBoxField(BD).isEmpty())
         return CBDBadSize;
 
     BD.LoaderCnt = ClampSpinCount(BD.LoaderCnt);

@@ -20,6 +20,10 @@ namespace I2 {
 // with the fields read before kept changed. A tape the catalog lacks keeps its last width.
 CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog);
 
+// The record field that fails the first two checks of the reading first (board and belt
+// sizes, then the inner sizes, each above 0, in the page's reading order), or empty.
+QString RefusedSizeField(const TMinBoxData& BD);
+
 // The caption of the wooden-handles option.
 QString WoodenHandlsCaption();
 

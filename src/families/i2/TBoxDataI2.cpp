@@ -369,6 +369,10 @@ void TBoxDataI2::ReloadData() {
         page->SelectorsFilled(*this);
 }
 
+QString TBoxDataI2::RefusedSizeField() const {
+    return I2::RefusedSizeField(FData);
+}
+
 CBDResult TBoxDataI2::ApplyCBDRules() {
     if (!Ctx.catalog)
         return CBDNoMaterial;

@@ -31,6 +31,9 @@ public:
 
     I2::TBoxType FGetBoxType() const { return I2::BoxTypeFromByte(FData.FBoxType); }
 
+    // The first board or box size of the record not above 0 (I2::RefusedSizeField).
+    QString RefusedSizeField() const override;
+
 protected:
     QString ArchiveVersionMessage() const override;
     // The page's reading rules applied to the record (I2::ApplyCBDRules).

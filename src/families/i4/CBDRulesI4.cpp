@@ -5,6 +5,7 @@
 #include "model/Catalog.h"
 #include "model/CatalogIds.h"
 #include "model/SelectorChoice.h"
+#include "model/SizeChecks.h"
 
 namespace I4 {
 
@@ -21,6 +22,14 @@ Belt ReadBelt(bool flag, uint16_t count, bool allowed) {
     const bool on = flag && allowed;
     const uint16_t kept = on ? count : 0;
     return {on && kept != 0, kept};
+}
+
+QString NonPositiveBoardField(const TMinBoxData& BD) {
+    return FirstNonPositiveSize({{"BoardW", BD.BoardW}, {"BoardL", BD.BoardL}});
+}
+
+QString NonPositiveBoxField(const TMinBoxData& BD) {
+    return FirstNonPositiveSize({{"BoxH", BD.BoxH}, {"BoxW", BD.BoxW}, {"BoxL", BD.BoxL}});
 }
 
 } // namespace
@@ -121,11 +130,16 @@ void SetDefaultRecord(TMinBoxData& BD, TBoxType type, int32_t firstCoverDID,
 }
 
 CBDResult CheckBoard(const TMinBoxData& BD) {
-    return BD.BoardW > 0.0L && BD.BoardL > 0.0L ? CBDOk : CBDBadBoard;
+    return NonPositiveBoardField(BD).isEmpty() ? CBDOk : CBDBadBoard;
 }
 
 CBDResult CheckInnerSize(const TMinBoxData& BD) {
-    return BD.BoxH > 0.0L && BD.BoxW > 0.0L && BD.BoxL > 0.0L ? CBDOk : CBDBadSize;
+    return NonPositiveBoxField(BD).isEmpty() ? CBDOk : CBDBadSize;
+}
+
+QString RefusedSizeField(const TMinBoxData& BD) {
+    const QString board = NonPositiveBoardField(BD);
+    return board.isEmpty() ? NonPositiveBoxField(BD) : board;
 }
 
 CBDResult CheckMaterials(const TMinBoxData& BD) {

@@ -38,6 +38,9 @@ long double TimberOutLengthOrKeep(TMinBoxData& BD, TBoxType type, const Catalog*
 CBDResult CheckBoard(const TMinBoxData& BD);
 // The three inner dimensions above 0: CBDOk, else CBDBadSize.
 CBDResult CheckInnerSize(const TMinBoxData& BD);
+// The record field that fails those two checks first (the board sizes, then the inner
+// sizes, in the page's reading order), or empty when none does.
+QString RefusedSizeField(const TMinBoxData& BD);
 // A board, a sheet and a strip chosen (no negative id): CBDOk, else CBDNoMaterial.
 CBDResult CheckMaterials(const TMinBoxData& BD);
 // Nails and a stud chosen: CBDOk, else CBDNoFastening.

@@ -332,6 +332,10 @@ void TBoxDataI4::SaveRecordKeys(IniFile& ini) const {
     i("VertBeltsSCnt", BD.VertBeltsSCnt);
 }
 
+QString TBoxDataI4::RefusedSizeField() const {
+    return I4::RefusedSizeField(BoxData);
+}
+
 CBDResult TBoxDataI4::ApplyCBDRules() {
     if (!Ctx.catalog)
         return CBDNoMaterial;

@@ -37,6 +37,9 @@ public:
 
     static QString BIDOf(I4::TBoxType type);
 
+    // The first board or box size of the record not above 0 (I4::RefusedSizeField).
+    QString RefusedSizeField() const override;
+
 protected:
     QString ArchiveVersionMessage() const override;
     QString ArchiveReadMessage() const override;

@@ -128,7 +128,7 @@ void TBoxController::ActionCalcExecute() {
     if (!box)
         ShowProblem(1);
     else if (!CollectSafely(*box))
-        ShowProblem(5);
+        ShowProblem(5, RefusedFieldCaption(*box));
     else if (box->Calc() != 0)
         ShowProblem(7);
     else if (!box->SBD())
@@ -137,11 +137,29 @@ void TBoxController::ActionCalcExecute() {
         failed = false;
     if (failed) {
         FView.ShowError(QStringLiteral("Расчёт не выполнен!"));
+        FShowsCalcFailure = true;
+        if (box)
+            ShowCalcFailed(*box);
     } else {
+        // The banner of a failure just put right must not stay beside the new price.
+        if (FShowsCalcFailure)
+            FView.HideInfo();
+        FShowsCalcFailure = false;
         FView.ResultsFilled();
         WarnOfUnbuildableParts();
     }
     SetCurrentUID();
+}
+
+QString TBoxController::RefusedFieldCaption(const TBoxData& box) {
+    const TBoxPage* page = box.Page();
+    return page ? page->RefusedFieldCaption() : QString();
+}
+
+void TBoxController::ShowCalcFailed(TBoxData& box) {
+    FView.ResultsFailed();
+    if (TBoxPage* page = box.Page())
+        page->ShowCalcFailed();
 }
 
 void TBoxController::WarnOfUnbuildableParts() {
@@ -166,11 +184,13 @@ bool TBoxController::GetReadyBox(bool ShowMessages, TBoxData*& out) {
     bool failed = false;
     try {
         if (!CollectBoxData(*box)) {
-            problem(5);
+            if (ShowMessages)
+                ShowProblem(5, RefusedFieldCaption(*box));
             failed = true;
         }
     } catch (const std::exception&) {
         problem(10);
+        ShowCalcFailed(*box);
         return false;
     }
     if (!failed && box->Calc() != 0) {
@@ -181,8 +201,10 @@ bool TBoxController::GetReadyBox(bool ShowMessages, TBoxData*& out) {
         problem(6);
         failed = true;
     }
-    if (failed)
+    if (failed) {
+        ShowCalcFailed(*box);
         return false;
+    }
     FView.ResultsFilled();
     if (!box->FCalculated) {
         problem(9);
@@ -231,10 +253,12 @@ QString TBoxController::ProblemText(int code) {
     }
 }
 
-bool TBoxController::ShowProblem(int code) {
-    const QString text = ProblemText(code);
+bool TBoxController::ShowProblem(int code, const QString& detail) {
+    QString text = ProblemText(code);
     if (text.isEmpty())
         return true;
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + detail;
     FLastProblem = text;
     switch (code) {
     case 4:

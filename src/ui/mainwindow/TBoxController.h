@@ -31,7 +31,8 @@ public:
     // Recalculates the current box from its inputs and checks that it can be printed or
     // stored; box receives it on success.
     bool GetReadyBox(bool ShowMessages, TBoxData*& box);
-    bool ShowProblem(int code);
+    // Shows problem code; detail, when given, follows the text on a second line.
+    bool ShowProblem(int code, const QString& detail = {});
     void SetCurrentUID();
 
     // Commands on the current type.
@@ -64,9 +65,15 @@ private:
     void WarnOfUnbuildableParts();
     // A file that could not be written: the reason in a message box, never a success banner.
     void TellWriteFailure(const QString& reason);
+    // The caption of the page field that refused the box's inputs, or empty.
+    static QString RefusedFieldCaption(const TBoxData& box);
+    // After a failed calculation of box: no results and no price or weight stay on screen.
+    void ShowCalcFailed(TBoxData& box);
 
     TWorkflowView& FView;
     BoxContext& FCtx;
     std::vector<std::unique_ptr<TBoxData>> FBoxList;
     QString FLastProblem;
+    // The banner shows that the last calculation failed.
+    bool FShowsCalcFailure = false;
 };

@@ -854,6 +854,10 @@ void TMainForm::ShowError(const QString& text) {
     FBanner->ShowNotice(text, NoticeBanner::ErrorColor);
 }
 
+void TMainForm::HideInfo() {
+    FBanner->HideInfo();
+}
+
 void TMainForm::ClearGallery() {
     FGallery->Clear();
 }
@@ -872,6 +876,10 @@ void TMainForm::ResultsFilled() {
     }
     if (const TBoxData* box = FController->GetCurrentBox())
         FResultsHeading->setText(QStringLiteral("Экономическая часть — ") + box->RegInfo.Name);
+}
+
+void TMainForm::ResultsFailed() {
+    FResults->Clear();
 }
 
 QString TMainForm::ResultsAsText() const {

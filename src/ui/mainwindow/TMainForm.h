@@ -131,9 +131,11 @@ public:
     void ShowInfo(const QString& text) override;
     void ShowWarning(const QString& text) override;
     void ShowError(const QString& text) override;
+    void HideInfo() override;
     void ClearGallery() override;
     void AddToFrameList(const TBoxData& box) override;
     void ResultsFilled() override;
+    void ResultsFailed() override;
     QWidget* DialogParent() override { return this; }
 
 signals:

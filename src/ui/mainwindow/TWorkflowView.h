@@ -24,10 +24,14 @@ public:
     virtual void ShowInfo(const QString& text) = 0;
     virtual void ShowWarning(const QString& text) = 0;
     virtual void ShowError(const QString& text) = 0;
+    virtual void HideInfo() = 0;
     virtual void ClearGallery() = 0;
     virtual void AddToFrameList(const TBoxData& box) = 0;
     // A calculation has filled the results list.
     virtual void ResultsFilled() = 0;
+    // A calculation has failed: the results list is emptied (the 3D view and the drawing
+    // keep the last good box).
+    virtual void ResultsFailed() = 0;
     // Parent of the controller's message boxes and windows.
     virtual QWidget* DialogParent() = 0;
 };

@@ -109,10 +109,16 @@ void TMaskEditor::showEvent(QShowEvent* event) {
 }
 
 bool TMaskEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FMask && event->type() == QEvent::KeyRelease) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (watched == FMask && (press || event->type() == QEvent::KeyRelease)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            Refresh();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!press)
+                Refresh();
+            // Enter belongs to the mask: it must not reach the dialog, whose default
+            // button would take the mask and close the window.
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -7,13 +7,9 @@
 
 int32_t EditInt(QLineEdit* field) {
     int32_t value = 0;
-    if (TryEditInt(field->text(), value))
-        return value;
-    const int32_t fallback = EditInt(field->text(), field->toolTip());
-    QWidget* area = field->parentWidget();
-    if (area && area->isVisible())
-        field->setFocus(Qt::OtherFocusReason);
-    return fallback;
+    if (!TryEditInt(field->text(), value))
+        throw UnreadableField(field);
+    return value;
 }
 
 int32_t EditCount(NumberField* field) {

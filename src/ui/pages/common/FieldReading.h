@@ -1,17 +1,25 @@
-// Reading the number fields of a page into a design record: a whole number through
-// EditInt, whose warning names the field's hint (its tool tip) and then puts the focus on
-// the field, so the user sees at once which value is wrong.
+// Reading the number fields of a page into a design record. A field whose text is no
+// whole number ("600,5", "abc") stops the reading: it raises UnreadableField, which the
+// page's ReadPage turns into its refusal, so the calculation fails naming that field
+// instead of going on with a made-up value.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <exception>
 
 class NumberField;
 class QLineEdit;
 
-// The field's whole number (blanks ignored, empty = 0). A text that is no integer shows
-// "Ошибка в значении "<hint>"", focuses the field when the area holding it is shown and
-// gives 1.
+// Raised by the reading functions below for a field whose text is no whole number.
+struct UnreadableField : std::exception {
+    explicit UnreadableField(QLineEdit* f) : field(f) {}
+    const char* what() const noexcept override { return "unreadable number field"; }
+    QLineEdit* field;
+};
+
+// The field's whole number (blanks ignored, empty = 0); UnreadableField when the text is
+// not one.
 int32_t EditInt(QLineEdit* field);
 // EditInt of a count field, clamped into the field's range when it has one (a number
 // typed but not yet left, or pasted, is not clamped by the field itself).

@@ -111,8 +111,32 @@ bool TPageI1::ReadPage(TBoxData& base) {
     auto* box = dynamic_cast<TBoxDataI1*>(&base);
     if (!box)
         return false;
-    FReadCode = ReadSteps(*box);
+    FReadCode = FRefused.Read([&] { return ReadSteps(*box); });
+    if (FReadCode == CBDBadBoard || FReadCode == CBDBadSize)
+        FRefused.Set(SizeField(box->RefusedSizeField()));
     return FReadCode == CBDOk;
+}
+
+QLineEdit* TPageI1::SizeField(const QString& recordField) const {
+    const Ui::TPageI1Form& u = *FUi;
+    const std::pair<const char*, QLineEdit*> fields[] = {
+        {"BoardW", u.SpinEditBoardW}, {"BoardL", u.SpinEditBoardT}, {"BeltsW", u.SpinEditBeltW},
+        {"BeltsL", u.SpinEditBeltT},  {"BoxH", u.SpinEditH},        {"BoxW", u.SpinEditW},
+        {"BoxL", u.SpinEditL}};
+    for (const auto& [name, field] : fields) {
+        if (recordField == QLatin1String(name))
+            return field;
+    }
+    return nullptr;
+}
+
+QString TPageI1::RefusedFieldCaption() const {
+    return FRefused.Caption();
+}
+
+void TPageI1::ShowCalcFailed() {
+    FUi->EditI1Cost->setText(QStringLiteral("-"));
+    FUi->EditPI1OutWeight->setText(QStringLiteral("-"));
 }
 
 CBDResult TPageI1::ReadSteps(TBoxDataI1& box) {

@@ -10,10 +10,12 @@
 #include "model/CBDResult.h"
 #include "model/TBoxPage.h"
 #include "ui/pages/common/PageSelectors.h"
+#include "ui/pages/common/RefusedField.h"
 
 #include <QWidget>
 #include <memory>
 
+class QLineEdit;
 class TBoxDataI1;
 class TFormAdv1;
 class TFormTimber;
@@ -32,10 +34,12 @@ public:
     bool ShowPage(const TBoxData& box) override;
     CatalogSelector* Selector(const QString& objectName) override;
     void SelectorsFilled(const TBoxData& box) override;
+    QString RefusedFieldCaption() const override;
+    void ShowCalcFailed() override;
 
     // The result of the last ReadPage: CBDOk, or the code of the step that refused
-    // (CBDBadBoard, CBDBadSize, CBDNoMaterial for the board type, CBDNoHandle, CBDNoFastening
-    // for the loader height, lock, tape, strip, nails, bracing or pin).
+    // (CBDUnreadable, CBDBadBoard, CBDBadSize, CBDNoMaterial for the board type, CBDNoHandle,
+    // CBDNoFastening for the loader height, lock, tape, strip, nails, bracing or pin).
     CBDResult LastReadCode() const { return FReadCode; }
     TFormAdv1& AdvancedWindow() const { return *FAdv1; }
     TFormTimber& TimberWindow() const { return *FTimber; }
@@ -56,6 +60,8 @@ protected:
 private:
     void ConnectBehaviours();
     CBDResult ReadSteps(TBoxDataI1& box);
+    // The page's field of a board or box size of the record, by its stored name.
+    QLineEdit* SizeField(const QString& recordField) const;
     void ShowRecord(const TBoxDataI1& box);
     void ShowBeltsPanel();
     void ShowHandlesCaption();
@@ -71,4 +77,5 @@ private:
     TFormTimber* FTimber = nullptr;
     I1::TBoxType FType = I1::TBoxType::btI1;
     CBDResult FReadCode = CBDOk;
+    RefusedField FRefused;
 };

@@ -102,8 +102,34 @@ bool TPageI2::ReadPage(TBoxData& box) {
     auto* family = dynamic_cast<TBoxDataI2*>(&box);
     if (!family)
         return false;
-    FLastReadCode = ReadFields(family->Data(), box);
+    FLastReadCode = FRefused.Read([&] { return ReadFields(family->Data(), box); });
+    if (FLastReadCode == CBDBadBoard || FLastReadCode == CBDBadSize)
+        FRefused.Set(SizeField(box.RefusedSizeField()));
     return FLastReadCode == CBDOk;
+}
+
+QLineEdit* TPageI2::SizeField(const QString& recordField) const {
+    const std::pair<const char*, QLineEdit*> fields[] = {{"BoardW", ui->EditPI2BoardWidth},
+                                                         {"BoardL", ui->EditPI2BoardDepth},
+                                                         {"BeltsW", ui->EditPI2BeltsWidth},
+                                                         {"BeltsL", ui->EditPI2BeltsDepth},
+                                                         {"BoxH", ui->EditPI2H},
+                                                         {"BoxW", ui->EditPI2W},
+                                                         {"BoxL", ui->EditPI2L}};
+    for (const auto& [name, field] : fields) {
+        if (recordField == QLatin1String(name))
+            return field;
+    }
+    return nullptr;
+}
+
+QString TPageI2::RefusedFieldCaption() const {
+    return FRefused.Caption();
+}
+
+void TPageI2::ShowCalcFailed() {
+    ui->EditPI2OutCost->setText(QStringLiteral("-"));
+    ui->EditPI2OutWeight->setText(QStringLiteral("-"));
 }
 
 CBDResult TPageI2::ReadFields(I2::TMinBoxData& BD, const TBoxData& box) {

@@ -8,6 +8,7 @@
 #include "model/CBDResult.h"
 #include "model/TBoxPage.h"
 #include "ui/pages/common/PageSelectors.h"
+#include "ui/pages/common/RefusedField.h"
 
 #include <QWidget>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     CatalogSelector* Selector(const QString& objectName) override;
     void SelectorsFilled(const TBoxData& box) override;
     void CalcCommanded() override;
+    QString RefusedFieldCaption() const override;
+    void ShowCalcFailed() override;
 
     // The code the last reading ended with: CBDOk, or the failure code of its step.
     CBDResult LastReadCode() const { return FLastReadCode; }
@@ -50,6 +53,8 @@ protected:
 
 private:
     CBDResult ReadFields(I2::TMinBoxData& BD, const TBoxData& box);
+    // The page's field of a board or box size of the record, by its stored name.
+    QLineEdit* SizeField(const QString& recordField) const;
     void ShowResults(const I2::TMinBoxData& BD);
     void ApplyTypeRules(I2::TBoxType type, const I2::TMinBoxData& BD);
     void ShowInputs(const I2::TMinBoxData& BD, const TBoxData& box);
@@ -66,5 +71,6 @@ private:
     std::unique_ptr<Ui::TPageI2> ui;
     PageSelectors FSelectors;
     CBDResult FLastReadCode = CBDOk;
+    RefusedField FRefused;
     bool FBeltDirectionTouched = false;
 };

@@ -73,8 +73,33 @@ bool TPageI4::ReadPage(TBoxData& box) {
     auto* own = dynamic_cast<TBoxDataI4*>(&box);
     if (!own)
         return false;
-    FLastReadCode = ReadPageSteps(*own);
+    FLastReadCode = FRefused.Read([&] { return static_cast<CBDResult>(ReadPageSteps(*own)); });
+    if (FLastReadCode == CBDBadBoard || FLastReadCode == CBDBadSize)
+        FRefused.Set(SizeField(own->RefusedSizeField()));
     return FLastReadCode == CBDOk;
+}
+
+QLineEdit* TPageI4::SizeField(const QString& recordField) const {
+    const Ui::TPageI4& ui = *FUi;
+    const std::pair<const char*, QLineEdit*> fields[] = {{"BoardW", ui.EditPI4BoardW},
+                                                         {"BoardL", ui.EditPI4BoardD},
+                                                         {"BoxH", ui.EditPI4H},
+                                                         {"BoxW", ui.EditPI4W},
+                                                         {"BoxL", ui.EditPI4L}};
+    for (const auto& [name, field] : fields) {
+        if (recordField == QLatin1String(name))
+            return field;
+    }
+    return nullptr;
+}
+
+QString TPageI4::RefusedFieldCaption() const {
+    return FRefused.Caption();
+}
+
+void TPageI4::ShowCalcFailed() {
+    FUi->EditPI4OutCost->setText(QStringLiteral("-"));
+    FUi->EditPI4OutWeight->setText(QStringLiteral("-"));
 }
 
 int TPageI4::ReadPageSteps(TBoxDataI4& box) {

@@ -5,10 +5,12 @@
 
 #include "model/TBoxPage.h"
 #include "ui/pages/common/PageSelectors.h"
+#include "ui/pages/common/RefusedField.h"
 
 #include <QWidget>
 #include <memory>
 
+class QLineEdit;
 class TBoxController;
 class TBoxDataI4;
 class TFormAdvSets;
@@ -28,6 +30,8 @@ public:
     bool ShowPage(const TBoxData& box) override;
     CatalogSelector* Selector(const QString& objectName) override;
     void SelectorsFilled(const TBoxData& box) override;
+    QString RefusedFieldCaption() const override;
+    void ShowCalcFailed() override;
 
     // The code the last reading ended with: CBDOk, or the failure code of its step.
     int LastReadCode() const { return FLastReadCode; }
@@ -45,6 +49,8 @@ private:
 
     // The reading steps, in the order the page reads them; each gives 0 or a failure code.
     int ReadPageSteps(TBoxDataI4& box);
+    // The page's field of a board or box size of the record, by its stored name.
+    QLineEdit* SizeField(const QString& recordField) const;
     void ReadBelts(TBoxDataI4& box);
     void ReadNotes(TBoxDataI4& box);
 
@@ -68,4 +74,5 @@ private:
     TFormAdvSets* FAdvSets = nullptr;
     TFormTimber* FTimber = nullptr;
     int FLastReadCode = 0;
+    RefusedField FRefused;
 };
