@@ -337,12 +337,14 @@ void TPageI1::UpdateEnabling() {
     }
 }
 
+// The focus moves into the panel before the button hides: a hidden button that still held
+// the focus would hand it to the next field outside the panel, which closes the panel again.
 void TPageI1::OpenHandlesPanel() {
     FUi->PanelHandlsType->show();
-    FUi->ButtonSetHandls->hide();
     (FUi->RadioButtonWoodenHandls->isChecked() ? static_cast<QWidget*>(FUi->RadioButtonWoodenHandls)
                                                : FUi->ComboBoxHandlsType)
         ->setFocus(Qt::OtherFocusReason);
+    FUi->ButtonSetHandls->hide();
 }
 
 void TPageI1::CloseHandlesPanel() {

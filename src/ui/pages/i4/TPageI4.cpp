@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 
 using namespace I4;
 
@@ -62,7 +63,22 @@ TPageI4::TPageI4(QWidget* parent) : QWidget(parent), FUi(new Ui::TPageI4) {
           FUi->ComboBoxPI4TypeNeils, FUi->ComboBoxPI4TypeBand})
         FSelectors.Add(combo);
     ConnectBehaviours();
+    ChainCommentsTabOrder();
     FUi->ScrollAreaPI4->viewport()->installEventFilter(this);
+}
+
+// Tab goes from the comment tabs' bar into the shown tab's memo and on to the order fields;
+// the designer's order through a tab widget would leave its bar for the menu bar.
+void TPageI4::ChainCommentsTabOrder() {
+    Ui::TPageI4& ui = *FUi;
+    QWidget* previous = ui.PageControlPI4Comments->findChild<QTabBar*>();
+    const QList<QWidget*> chain = {
+        ui.MemoPI4InCommentsB,  ui.MemoPI4InCommentsT, ui.MemoPI4InCommentsF, ui.MemoPI4InCommentsS,
+        ui.ComboBoxPI4Costumer, ui.SpinEditPI4InCount, ui.ButtonPI4Calc};
+    for (QWidget* next : chain) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 TPageI4::~TPageI4() = default;

@@ -55,6 +55,7 @@ private:
     void ShowChoices(const TBoxDataI4& box);
 
     void ConnectBehaviours();
+    void ChainCommentsTabOrder();
     void OpenBeltsPanel();
     void CloseBeltsPanel();
     void OpenAdvSets();
