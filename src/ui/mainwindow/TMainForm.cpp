@@ -176,11 +176,8 @@ void TMainForm::FormCreate() {
     ApplyMode3D();
     FTip->HideTip();
     // The keyboard starts in the gallery: arrows choose a type, Enter opens it.
-    if (!FGallery->Groups().isEmpty() && CurrentPage() == Page(QStringLiteral("TabSheetMain"))) {
-        QListWidget* first = FGallery->Groups().first();
-        first->setCurrentRow(0);
-        first->setFocus();
-    }
+    if (CurrentPage() == Page(QStringLiteral("TabSheetMain")))
+        FGallery->FocusChosenEntry();
     qApp->installEventFilter(this);
     FController->Started = true;
 }
@@ -243,7 +240,10 @@ void TMainForm::CreateActions() {
     TBoxController* c = FController.get();
 
     // Start and box navigation.
-    MakeAction("ActionMain", "Главная", "home", page("TabSheetMain"));
+    MakeAction("ActionMain", "Главная", "home", [this] {
+        ShowPageAndRaise(QStringLiteral("TabSheetMain"));
+        FGallery->FocusChosenEntry();
+    });
     MakeAction("ActionLastBox", "Последний ящик", "last", [c] { c->CommandLast(); });
     FActions["ActionLastBox"]->setIconText(QStringLiteral("Последний\nящик"));
     FActions["ActionLastBox"]->setProperty("fileCaption", QStringLiteral("Последний"));
