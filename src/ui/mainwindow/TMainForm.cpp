@@ -90,6 +90,31 @@ QLabel* Note(const QString& text, QWidget* parent) {
     return label;
 }
 
+// Every column as wide as its widest cell as painted (bold captions, the weight as shown)
+// or its header; the room left is shared by all columns alike, so the numbers stay near
+// their captions on a wide screen; a view too narrow for all takes the lack from the
+// captions first.
+void FitResultsColumns(QTableView* view) {
+    constexpr int count = TResultsList::ColumnCount;
+    int widths[count] = {};
+    int total = 0;
+    for (int i = 0; i < count; ++i) {
+        const int cells = static_cast<QAbstractItemView*>(view)->sizeHintForColumn(i);
+        widths[i] = qMax(qMax(cells, view->horizontalHeader()->sectionSizeHint(i)),
+                         TResultsList::Column(i).minWidth);
+        total += widths[i];
+    }
+    const int free = view->viewport()->width() - total;
+    if (free >= 0) {
+        for (int i = 0; i < count; ++i)
+            widths[i] += free / count + (i < free % count ? 1 : 0);
+    } else {
+        widths[0] = qMax(TResultsList::Column(0).minWidth, widths[0] + free);
+    }
+    for (int i = 0; i < count; ++i)
+        view->setColumnWidth(i, widths[i]);
+}
+
 } // namespace
 
 TMainForm::TMainForm(const Setup& setup, QWidget* parent)
@@ -864,6 +889,7 @@ void TMainForm::AddToFrameList(const TBoxData& box) {
 
 void TMainForm::ResultsFilled() {
     ShowCurrentDrawing();
+    FitResultsColumns(FResultsView);
     const int last = FResults->RowCount() - 1;
     FResults->SelectRow(last);
     if (last >= 0) {
@@ -1105,18 +1131,6 @@ bool IsSingleLineField(QObject* object) {
         return true;
     auto* combo = qobject_cast<QComboBox*>(object);
     return combo && combo->isEditable();
-}
-
-void FitResultsColumns(QTableView* view) {
-    int fixed = 0;
-    for (int i = 1; i < TResultsList::ColumnCount - 1; ++i)
-        fixed += view->columnWidth(i);
-    const int free = view->viewport()->width() - fixed;
-    const auto& first = TResultsList::Column(0);
-    const auto& last = TResultsList::Column(TResultsList::ColumnCount - 1);
-    const int lastWidth = qBound(last.minWidth, free - first.minWidth, last.maxWidth);
-    view->setColumnWidth(TResultsList::ColumnCount - 1, lastWidth);
-    view->setColumnWidth(0, qMax(first.minWidth, free - lastWidth));
 }
 
 } // namespace
