@@ -76,6 +76,9 @@ const QString InDevelopment = QStringLiteral("в разработке");
 constexpr int kWatchdogMs = 5000;
 constexpr int kPanel3DWidth = 380;
 constexpr int kDrawingMinWidth = 200;
+// The family pages' form grows no wider than this; a wider window gives the rest to the
+// 3D view or the drawing beside it.
+constexpr int kFormMaxWidth = 960;
 
 QLabel* Heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -626,6 +629,9 @@ QWidget* TMainForm::BuildMainPages() {
         FPages->addWidget(BuildPlaceholderPage(QStringLiteral("TabSheetCostumers"),
                                                QStringLiteral("Заказчики"), none));
     }
+    // The stack would ask for the widest minimum of all its pages (a data page's), which
+    // the panel beside a family page would have to give up; only the shown page counts.
+    FPages->setMinimumWidth(1);
     layout->addWidget(FPages, 1);
 
     FPanel3D = new QFrame(area);
@@ -1148,10 +1154,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Resize) {
         if (FPanel2D && watched == FPanel2D->parentWidget()) {
-            // The drawing is twice as tall as it is wide: the panel takes the width that
-            // the available height gives it.
-            const int height = static_cast<QResizeEvent*>(event)->size().height();
-            FPanel2D->setFixedWidth(qBound(kDrawingMinWidth, height / 2 + 14, kPanel3DWidth));
+            // The drawing is twice as tall as it is wide: the panel takes at least the
+            // width that the available height gives it, and all that the form leaves.
+            const QSize area = static_cast<QResizeEvent*>(event)->size();
+            const int besideForm = area.width() - kFormMaxWidth;
+            FPanel3D->setFixedWidth(qMax(kPanel3DWidth, besideForm));
+            FPanel2D->setFixedWidth(
+                qMax(qBound(kDrawingMinWidth, area.height() / 2 + 14, kPanel3DWidth), besideForm));
         } else if (watched == centralWidget()) {
             if (FBanner->isVisible())
                 FBanner->Reposition();

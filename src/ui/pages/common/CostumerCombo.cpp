@@ -34,6 +34,7 @@ void ReloadCostumersDataCtrl(TableView& costumers, const QList<QComboBox*>& comb
 namespace {
 
 constexpr int kCostumerLength = 255;
+constexpr int kShownCharacters = 48;
 
 } // namespace
 
@@ -47,7 +48,8 @@ QString ReadCostumer(const QComboBox* combo) {
     return combo->currentText().left(kCostumerLength);
 }
 
-void LimitCostumerLength(QComboBox* combo) {
+void SetUpCostumerField(QComboBox* combo) {
     if (QLineEdit* edit = combo->lineEdit())
         edit->setMaxLength(kCostumerLength);
+    combo->setMaximumWidth(combo->fontMetrics().averageCharWidth() * kShownCharacters);
 }

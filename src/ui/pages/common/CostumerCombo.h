@@ -24,5 +24,6 @@ void ReloadCostumersDataCtrl(TableView& costumers, const QList<QComboBox*>& comb
 void ShowCostumer(QComboBox* combo, const QString& costumer);
 // The customer a page's drop-down gives: the text shown, at most 255 characters.
 QString ReadCostumer(const QComboBox* combo);
-// A customer drop-down takes no more than a design record keeps.
-void LimitCostumerLength(QComboBox* combo);
+// A customer drop-down takes no more than a design record keeps, and grows on a wide
+// window no wider than a long name needs.
+void SetUpCostumerField(QComboBox* combo);

@@ -9,6 +9,7 @@
 #include "model/Numeric.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/pages/common/ColorCombo.h"
+#include "ui/pages/common/CostumerCombo.h"
 #include "ui/pages/common/FieldReading.h"
 #include "ui/pages/common/PageWorkflow.h"
 #include "ui/pages/timber/TFormTimber.h"
@@ -61,6 +62,7 @@ TPageI1::TPageI1(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TP
         FSelectors.Add(combo);
     FSelectors.Add(FUi->ListBoxBoardType);
     FillColorCombo(FUi->ComboBoxColorType);
+    SetUpCostumerField(FUi->EditCostumer);
     FUi->PanelHandlsType->hide();
     ConnectBehaviours();
     ShowBeltsPanel();

@@ -62,7 +62,7 @@ TPageI2::TPageI2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TPa
     }
     ui->PanelPI2BoardType->Attach(ui->ComboBoxPI2BoardType, ui->ListBoxPI2BoardType);
     FillColorCombo(ui->ComboBoxPI2TypeColor);
-    LimitCostumerLength(ui->EditPI2InCostumer);
+    SetUpCostumerField(ui->EditPI2InCostumer);
     ui->PanelPI2HandlsType->setFixedHeight(kHandlsPanelHeight);
     for (QLineEdit* area : {ui->EditPI2InGlassine, ui->EditPI2OutColor})
         area->setFixedWidth(ui->EditPI2L->width() + 16);

@@ -12,6 +12,7 @@
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TMainForm.h"
 #include "ui/pages/common/ColorCombo.h"
+#include "ui/pages/common/CostumerCombo.h"
 #include "ui/pages/common/FieldReading.h"
 #include "ui/pages/timber/TFormTimber.h"
 
@@ -58,6 +59,7 @@ TPageI4::TPageI4(QWidget* parent) : QWidget(parent), FUi(new Ui::TPageI4) {
     FTimber = new TFormTimber(this);
     FAdvSets->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     FillColorCombo(FUi->ComboBoxPI4TypeColor);
+    SetUpCostumerField(FUi->ComboBoxPI4Costumer);
     for (QComboBox* combo :
          {FUi->ComboBoxPI4TypeBoard, FUi->ComboBoxPI4TypeCover, FUi->ComboBoxPI4TypePin,
           FUi->ComboBoxPI4TypeNeils, FUi->ComboBoxPI4TypeBand})
