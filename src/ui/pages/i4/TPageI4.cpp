@@ -66,6 +66,11 @@ TPageI4::TPageI4(QWidget* parent) : QWidget(parent), FUi(new Ui::TPageI4) {
         FSelectors.Add(combo);
     ConnectBehaviours();
     ChainCommentsTabOrder();
+    // The belts panel opens over the page in front of the belts group, out of the layout:
+    // laid into the column it widened it, turned the page into one scrolling column and
+    // moved the fields under the pointer.
+    FUi->BoxPI4Belts->removeWidget(FUi->PanelPI4Belts);
+    FUi->PanelPI4Belts->setParent(FUi->ScrollContentPI4);
     FUi->ScrollAreaPI4->viewport()->installEventFilter(this);
 }
 
@@ -318,8 +323,11 @@ void TPageI4::SelectorsFilled(const TBoxData&) {
 // --- layout ---
 
 bool TPageI4::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FUi->ScrollAreaPI4->viewport() && event->type() == QEvent::Resize)
+    if (watched == FUi->ScrollAreaPI4->viewport() && event->type() == QEvent::Resize) {
         ArrangeColumns();
+        if (FUi->PanelPI4Belts->isVisible())
+            QMetaObject::invokeMethod(this, &TPageI4::PlaceBeltsPanel, Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -380,7 +388,19 @@ void TPageI4::ConnectBehaviours() {
     connect(ui.ButtonPI4Calc, &QPushButton::clicked, this, &TPageI4::Calculate);
 }
 
+// Over the belts group, as wide as the group or as the panel needs, kept within the page.
+void TPageI4::PlaceBeltsPanel() {
+    QWidget* panel = FUi->PanelPI4Belts;
+    QWidget* group = FUi->GroupBoxPI4Belts;
+    QWidget* host = panel->parentWidget();
+    const QSize size(qMax(panel->sizeHint().width(), group->width()), panel->sizeHint().height());
+    QPoint at = group->mapTo(host, QPoint());
+    at.setX(qMax(0, qMin(at.x(), host->width() - size.width())));
+    panel->setGeometry(QRect(at, size));
+}
+
 void TPageI4::OpenBeltsPanel() {
+    PlaceBeltsPanel();
     FUi->PanelPI4Belts->show();
     FUi->PanelPI4Belts->raise();
     FUi->ScrollAreaPI4->ensureWidgetVisible(FUi->PanelPI4Belts);

@@ -57,6 +57,7 @@ private:
     void ConnectBehaviours();
     void ChainCommentsTabOrder();
     void OpenBeltsPanel();
+    void PlaceBeltsPanel();
     void CloseBeltsPanel();
     void OpenAdvSets();
     void OpenTimberWindow();
