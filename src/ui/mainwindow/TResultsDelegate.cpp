@@ -41,6 +41,13 @@ bool TResultsDelegate::IsWeightRow(const QAbstractItemModel& model, int row) {
            IsCostCaption(Caption(model, row + 1));
 }
 
+QString TResultsDelegate::ShownText(const QModelIndex& index) {
+    const QString text = index.data().toString();
+    if (index.column() == SummaryColumn && IsWeightRow(*index.model(), index.row()))
+        return WeightText(text);
+    return text;
+}
+
 bool TResultsDelegate::IsTotalRow(const QAbstractItemModel& model, int row) {
     const QString caption = Caption(model, row);
     return caption.startsWith(QStringLiteral("Итого")) ||
@@ -54,8 +61,7 @@ void TResultsDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.column() == 0 && IsCostRow(*index.model(), index.row()))
         option->font.setBold(true);
-    if (index.column() == SummaryColumn && IsWeightRow(*index.model(), index.row()))
-        option->text = WeightText(option->text);
+    option->text = ShownText(index);
 }
 
 void TResultsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -17,6 +17,8 @@ public:
     static bool IsWeightRow(const QAbstractItemModel& model, int row);
     // The column of the summary lines' values.
     static constexpr int SummaryColumn = 6;
+    // The text a cell shows: the model's text, the weight in the weight format.
+    static QString ShownText(const QModelIndex& index);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
