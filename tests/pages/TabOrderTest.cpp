@@ -52,27 +52,28 @@ bool ReadsAfter(QWidget* a, QWidget* b) {
 
 TEST_F(TabOrderTest, EveryFamilyPageIsWalkedInReadingOrder) {
     OpenWindow();
+    const QStringList i1Groups = {
+        "GroupBoxPI1Sizes",    "GroupBoxPI1Order",  "GroupBoxPI1Materials", "GroupBoxPI1Belts",
+        "GroupBoxPI1Comments", "GroupBoxPI1Extras", "GroupBoxPI1Bracing"};
+    const QStringList i2Groups = {"GroupBoxPI2Sizes",    "GroupBoxPI2Boards", "GroupBoxPI2Cover",
+                                  "GroupBoxPI2Comments", "GroupBoxPI2Belts",  "GroupBoxPI2Extras",
+                                  "GroupBoxPI2Order",    "TabSheetPackI2"};
+    const QStringList i4Groups = {"GroupBoxPI4Sizes", "GroupBoxPI4Materials", "GroupBoxPI4Belts",
+                                  "GroupBoxPI4Extras", "TabSheetPackI4"};
+    // Each type of a family shows its own fields on the family's page.
     const struct {
         const char* bid;
         const char* page;
         const char* first;
-        QStringList groups; // in reading order; the page's name for fields outside a group
+        const QStringList& groups; // in reading order; the page's name for fields outside
     } pages[] = {
-        {"I-1",
-         "TabSheetPackI1",
-         "SpinEditL",
-         {"GroupBoxPI1Sizes", "GroupBoxPI1Order", "GroupBoxPI1Materials", "GroupBoxPI1Belts",
-          "GroupBoxPI1Comments", "GroupBoxPI1Extras", "GroupBoxPI1Bracing"}},
-        {"II-1",
-         "TabSheetPackI2",
-         "EditPI2L",
-         {"GroupBoxPI2Sizes", "GroupBoxPI2Boards", "GroupBoxPI2Cover", "GroupBoxPI2Comments",
-          "GroupBoxPI2Belts", "GroupBoxPI2Extras", "GroupBoxPI2Order", "TabSheetPackI2"}},
-        {"VIII-1",
-         "TabSheetPackI4",
-         "EditPI4L",
-         {"GroupBoxPI4Sizes", "GroupBoxPI4Materials", "GroupBoxPI4Belts", "GroupBoxPI4Extras",
-          "TabSheetPackI4"}},
+        {"I-1", "TabSheetPackI1", "SpinEditL", i1Groups},
+        {"I-4", "TabSheetPackI1", "SpinEditL", i1Groups},
+        {"II-1", "TabSheetPackI2", "EditPI2L", i2Groups},
+        {"VI", "TabSheetPackI2", "EditPI2L", i2Groups},
+        {"VIII-1", "TabSheetPackI4", "EditPI4L", i4Groups},
+        {"VIII-2", "TabSheetPackI4", "EditPI4L", i4Groups},
+        {"VII-1", "TabSheetPackI4", "EditPI4L", i4Groups},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.bid);
