@@ -10,7 +10,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   postgresql
-  xvfb xauth fonts-dejavu-core sqlite3 python3
+  xvfb xauth fonts-dejavu-core sqlite3 python3 libxcb1-dev
   poppler-utils
   clang libclang-rt-14-dev
 )

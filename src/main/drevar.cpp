@@ -8,6 +8,7 @@
 //                                           (by object name), and exit
 //   drevar --startup-time                   print the milliseconds to the first painted window,
 //                                           then close by "Закрыть программу" (answering Yes)
+#include "app/AppIdentity.h"
 #include "app/AppPaths.h"
 #include "app/RestartApp.h"
 #include "app/StartupDecision.h"
@@ -139,8 +140,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Древар"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Древар"));
+    SetApplicationIdentity();
     ApplyAppLook(app);
     // Qt's own dialogs and context menus in Russian, where the translations are installed.
     QTranslator qtTranslator;

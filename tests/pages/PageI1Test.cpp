@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -451,22 +453,53 @@ TEST_F(PageI1Test, BeltsPanelHandlesPanelAndTheRecommendedBelts) {
     Edit("EditBeltEx")->setText("5");
     QTest::mouseClick(Edit("EditBeltEx"), Qt::LeftButton);
     EXPECT_EQ(Edit("SpinEditBelts")->text(), "5");
+}
 
+// The handles button opens its panel however the user presses it: a mouse click (which
+// gives the button the focus first) or Tab to it and Space; a bought handle chosen by
+// keyboard closes the panel again and names the button.
+TEST_F(PageI1Test, TheHandlesPanelOpensByMouseAndByKeyboard) {
+    OpenWindow();
+    Box("I-1");
     auto* button = Control<QPushButton>("ButtonSetHandls");
     QWidget* panel = Control<QWidget>("PanelHandlsType");
-    EXPECT_EQ(button->text(), "Деревянные");
-    button->click();
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_FALSE(button->isVisible());
     QComboBox* handles = Combo("ComboBoxHandlsType");
-    handles->setFocus();
-    QTest::keyClick(handles, Qt::Key_F4);
-    ASSERT_TRUE(handles->view()->isVisible());
-    QTest::keyClick(handles->view(), Qt::Key_Return);
-    EXPECT_TRUE(Control<QRadioButton>("RadioButtonOtherHandls")->isChecked());
-    EXPECT_FALSE(panel->isVisible());
-    EXPECT_TRUE(button->isVisible());
-    EXPECT_EQ(button->text(), handles->currentText());
+    EXPECT_EQ(button->text(), "Деревянные");
+    const struct {
+        const char* way;
+        std::function<void()> press;
+    } ways[] = {
+        {"Tab and Space",
+         [&] {
+             Check("CheckBoxAddHandls")->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+             ASSERT_EQ(QApplication::focusWidget(), button);
+             QTest::keyClick(button, Qt::Key_Space);
+         }},
+        {"mouse", [&] { QTest::mouseClick(button, Qt::LeftButton); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        // The drop-down's list of the way before took the activation with it.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Control<QRadioButton>("RadioButtonWoodenHandls")->setChecked(true);
+        way.press();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(panel->isVisible());
+        EXPECT_FALSE(button->isVisible());
+        EXPECT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
+
+        handles->setFocus();
+        QTest::keyClick(handles, Qt::Key_F4);
+        ASSERT_TRUE(handles->view()->isVisible());
+        QTest::keyClick(handles->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Control<QRadioButton>("RadioButtonOtherHandls")->isChecked());
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->text(), handles->currentText());
+    }
 }
 
 // The board type list needs more than 100 pixels; a lower window shows the drop-down.

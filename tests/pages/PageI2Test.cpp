@@ -280,7 +280,7 @@ TEST_F(PageI2Test, ReadingStopsAtTheFirstRefusalWithItsCode) {
         SCOPED_TRACE(c.control);
         box.SetRecordBytes(design); // the refused reading keeps what it read before
         box.SBD();
-        C<QLineEdit>("EditPI2InCostumer")->setText("before");
+        C<QComboBox>("EditPI2InCostumer")->setEditText("before");
         box.Data().Costumer = QStringLiteral("kept");
         QWidget* control = C<QWidget>(c.control);
         if (auto* field = qobject_cast<QLineEdit*>(control))

@@ -656,6 +656,49 @@ TEST_F(PageI4Test, TwoColumnsFitTheSmallestWindowBesideThe3DView) {
         EXPECT_LE(rightEdge(name), area->viewport()->width()) << name;
 }
 
+// Opening the belts panel and closing it again keeps the two columns and every field where
+// it was: nothing moves under the pointer of a user who reaches for the next field.
+TEST_F(PageI4Test, TheBeltsPanelMovesNoFieldAndKeepsTheTwoColumns) {
+    Open("VIII-1");
+    Child<QWidget>("Panel2D")->setFixedWidth(380);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const char* const fields[] = {"EditPI4L",           "ComboBoxPI4TypeBoard",
+                                  "ButtonTimberSet",    "GroupBoxPI4Belts",
+                                  "ButtonPI4BeltsOpen", "ComboBoxPI4Costumer"};
+    auto positions = [&] {
+        QList<QPoint> at;
+        for (const char* name : fields)
+            at << Child<QWidget>(name)->mapTo(window.get(), QPoint());
+        return at;
+    };
+    auto sideBySide = [&] {
+        QWidget* materials = Child<QWidget>("GroupBoxPI4Materials");
+        return Child<QWidget>("GroupBoxPI4Belts")->mapTo(window.get(), QPoint()).x() >
+               materials->mapTo(window.get(), QPoint(materials->width(), 0)).x();
+    };
+    const QList<QPoint> before = positions();
+    ASSERT_TRUE(sideBySide());
+
+    QTest::mouseClick(Child<QPushButton>("ButtonPI4BeltsOpen"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(Child<QWidget>("PanelPI4Belts")->isVisible());
+    EXPECT_TRUE(sideBySide()) << "the open panel turned the page into one column";
+    EXPECT_EQ(positions(), before);
+    QWidget* panel = Child<QWidget>("PanelPI4Belts");
+    EXPECT_LE(panel->mapTo(window.get(), QPoint(panel->width(), 0)).x(),
+              Child<QWidget>("ScrollAreaPI4")->mapTo(window.get(), QPoint()).x() +
+                  Child<QWidget>("ScrollAreaPI4")->width())
+        << "the panel is cut at the page's edge";
+
+    QTest::mouseClick(Child<QLabel>("LabelCloseBeltsPanel"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(sideBySide()) << "the closed panel left the page in one column";
+    EXPECT_EQ(positions(), before);
+}
+
 TEST_F(PageI4Test, AdditionalParametersOpenModallyFromTheLink) {
     Open("VIII-1");
     QTest::mouseClick(Child<QLabel>("LabelPI4Adv"), Qt::LeftButton);

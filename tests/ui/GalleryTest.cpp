@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -142,4 +143,35 @@ TEST_F(GalleryTest, KeyboardStartsInTheGalleryAndEnterOpensTheType) {
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(w.Controller().CurrentBID, "I-2");
     EXPECT_EQ(w.CurrentPage()->objectName(), "TabSheetPackI1");
+}
+
+// "Главная" pressed on the ribbon gives the keyboard to the gallery it shows; the ribbon's
+// small gallery opens its chosen type by Enter as well.
+TEST_F(GalleryTest, AfterTheHomeCommandArrowsAndEnterOpenAType) {
+    TMainForm& w = OpenWindow();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.Controller().PrepareBox("VIII-1", true, false);
+    w.findChild<QWidget*>("EditPI4L")->setFocus(); // the user was typing a size
+    w.GoToMenu(w.MenuPage("MenuPageStart"));
+    QToolButton* home = nullptr;
+    for (QToolButton* button : w.findChildren<QToolButton*>()) {
+        if (button->defaultAction() && button->defaultAction()->objectName() == "ActionMain")
+            home = button;
+    }
+    ASSERT_NE(home, nullptr);
+    QTest::mouseClick(home, Qt::LeftButton);
+    ASSERT_EQ(w.CurrentPage()->objectName(), "TabSheetMain");
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w.Controller().CurrentBID, "I-2");
+    EXPECT_EQ(w.CurrentPage()->objectName(), "TabSheetPackI1");
+
+    auto* small = w.findChild<QListWidget*>("ListViewSmallGallery");
+    small->setFocus();
+    small->setCurrentRow(4);
+    QTest::keyClick(small, Qt::Key_Return);
+    EXPECT_EQ(w.Controller().CurrentBID, small->item(4)->data(TBoxGallery::kBIDRole).toString());
 }

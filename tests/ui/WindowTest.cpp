@@ -2,10 +2,13 @@
 // in config.ini, closing with its questions and the keyboard.
 #include "WindowFixture.h"
 #include "model/IniFile.h"
+#include "model/NumberText.h"
+#include "model/TBoxData.h"
 #include "model/TResultsList.h"
 #include "ui/controls/NoticeBanner.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TFilePopup.h"
+#include "ui/mainwindow/TResultsDelegate.h"
 #include "ui/view3d/T3DView.h"
 
 #include <QAbstractButton>
@@ -192,19 +195,45 @@ TEST_F(WindowTest, CopyPutsTheResultsOnTheClipboardAsTabSeparatedColumns) {
     }
 }
 
-TEST_F(WindowTest, ResultsColumnsKeepTheirWidthsAndTheTotalColumnStaysWithinLimits) {
+// At the smallest and at a wide window the results show every caption (bold for the costs)
+// and the weight whole, the weight in the format of the input pages, with no sideways
+// scrolling.
+TEST_F(WindowTest, ResultsShowEveryCaptionAndTheWeightWhole) {
     TMainForm& w = OpenWindow();
     w.show();
+    w.Controller().PrepareBox("I-1", true, true);
+    const TBoxData* box = w.Controller().GetCurrentBox();
+    ASSERT_NE(box, nullptr);
     w.GoToPage(w.Page("TabSheetCalc"));
-    for (int width : {976, 1400, 1920}) {
+    const TResultsList& results = w.Results();
+    int weightRow = -1;
+    for (int r = 0; r < results.RowCount(); ++r) {
+        if (TResultsDelegate::IsWeightRow(results, r))
+            weightRow = r;
+    }
+    ASSERT_GT(weightRow, 0);
+    const QModelIndex weight = results.index(weightRow, TResultsDelegate::SummaryColumn);
+    EXPECT_EQ(TResultsDelegate::ShownText(weight), "~" + FloatToStr2(box->FGetWeight()) + " кг.");
+    EXPECT_EQ(results.Cell(weightRow, TResultsDelegate::SummaryColumn),
+              FloatToShort(box->FGetWeight()))
+        << "the list itself keeps the full value";
+
+    for (int width : {976, 1920}) {
+        SCOPED_TRACE(width);
         w.resize(width, 720);
         QApplication::processEvents();
         QTableView* view = w.ResultsView();
-        EXPECT_EQ(view->columnWidth(1), 80);
-        EXPECT_EQ(view->columnWidth(4), 100);
-        EXPECT_GE(view->columnWidth(0), 200);
-        EXPECT_GE(view->columnWidth(8), 80);
-        EXPECT_LE(view->columnWidth(8), 160);
+        QFont bold = view->font();
+        bold.setBold(true);
+        for (int r = 0; r < results.RowCount(); ++r) {
+            const QFontMetrics metrics(TResultsDelegate::IsCostRow(results, r) ? bold
+                                                                               : view->font());
+            EXPECT_LT(metrics.horizontalAdvance(results.Cell(r, 0)), view->columnWidth(0))
+                << results.Cell(r, 0).toStdString();
+        }
+        EXPECT_LT(view->fontMetrics().horizontalAdvance(TResultsDelegate::ShownText(weight)),
+                  view->columnWidth(TResultsDelegate::SummaryColumn));
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -41,6 +42,32 @@ TBoxGallery::TBoxGallery(QWidget* host, QListWidget* small, QObject* parent)
             [this](QListWidgetItem* item) { emit BoxChosen(item->data(kBIDRole).toString()); });
     connect(FSmall, &QListWidget::itemEntered, this,
             [this](QListWidgetItem* item) { Hover(item->data(kBIDRole).toString()); });
+    FSmall->installEventFilter(this);
+}
+
+// Enter in the small gallery opens its chosen type, as a click does.
+bool TBoxGallery::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FSmall && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FSmall->currentItem()) {
+            emit BoxChosen(FSmall->currentItem()->data(kBIDRole).toString());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TBoxGallery::FocusChosenEntry() {
+    for (QListWidget* group : FGroups) {
+        if (group->currentItem()) {
+            group->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (!FGroups.isEmpty()) {
+        FGroups.first()->setCurrentRow(0);
+        FGroups.first()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TBoxGallery::Hover(const QString& BID) {
@@ -94,9 +121,8 @@ QListWidget* TBoxGallery::GroupOf(const QString& GOST) {
     list->setStyleSheet(QStringLiteral("QListWidget { background: transparent; }"));
     layout->addWidget(list, 1);
     FColumns->addWidget(column, 1);
-    connect(list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        emit BoxChosen(item->data(kBIDRole).toString());
-    });
+    connect(list, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { emit BoxChosen(item->data(kBIDRole).toString()); });
     connect(list, &QListWidget::itemEntered, this,
             [this](QListWidgetItem* item) { Hover(item->data(kBIDRole).toString()); });
     FGroups.append(list);
@@ -114,8 +140,7 @@ void TBoxGallery::AddToFrameList(const TBoxData& box) {
     const int image = LoadIcon(info.IconFilesPath + "/64.ico", 64, FLargeImages);
     item->setData(kImageIndexRole, image);
     item->setIcon(ImageAt(FLargeImages, image));
-    item->setData(kSmallImageIndexRole,
-                  LoadIcon(info.IconFilesPath + "/32.ico", 32, FSmallImages));
+    item->setData(kSmallImageIndexRole, LoadIcon(info.IconFilesPath + "/32.ico", 32, FSmallImages));
     FEntries.append(&box);
     CopyToSmallGallery();
 }

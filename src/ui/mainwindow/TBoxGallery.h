@@ -33,12 +33,18 @@ public:
     // The group lists in order, and their captions (the standards).
     const QList<QListWidget*>& Groups() const { return FGroups; }
     QStringList GroupCaptions() const;
+    // Gives the keyboard to the group holding the chosen entry (the first entry when none is
+    // chosen), so that arrows choose a type and Enter opens it.
+    void FocusChosenEntry();
 
 signals:
     // An entry was chosen (double click or Enter in the large gallery, click in the small one).
     void BoxChosen(const QString& BID);
     // The mouse is over entry index (registration order) whose tip picture is picturePath.
     void EntryHovered(int index, const QString& picturePath);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CopyToSmallGallery();

@@ -76,6 +76,9 @@ const QString InDevelopment = QStringLiteral("в разработке");
 constexpr int kWatchdogMs = 5000;
 constexpr int kPanel3DWidth = 380;
 constexpr int kDrawingMinWidth = 200;
+// The family pages' form grows no wider than this; a wider window gives the rest to the
+// 3D view or the drawing beside it.
+constexpr int kFormMaxWidth = 960;
 
 QLabel* Heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -88,6 +91,31 @@ QLabel* Note(const QString& text, QWidget* parent) {
     label->setObjectName(QStringLiteral("PageNote"));
     label->setWordWrap(true);
     return label;
+}
+
+// Every column as wide as its widest cell as painted (bold captions, the weight as shown)
+// or its header; the room left is shared by all columns alike, so the numbers stay near
+// their captions on a wide screen; a view too narrow for all takes the lack from the
+// captions first.
+void FitResultsColumns(QTableView* view) {
+    constexpr int count = TResultsList::ColumnCount;
+    int widths[count] = {};
+    int total = 0;
+    for (int i = 0; i < count; ++i) {
+        const int cells = static_cast<QAbstractItemView*>(view)->sizeHintForColumn(i);
+        widths[i] = qMax(qMax(cells, view->horizontalHeader()->sectionSizeHint(i)),
+                         TResultsList::Column(i).minWidth);
+        total += widths[i];
+    }
+    const int free = view->viewport()->width() - total;
+    if (free >= 0) {
+        for (int i = 0; i < count; ++i)
+            widths[i] += free / count + (i < free % count ? 1 : 0);
+    } else {
+        widths[0] = qMax(TResultsList::Column(0).minWidth, widths[0] + free);
+    }
+    for (int i = 0; i < count; ++i)
+        view->setColumnWidth(i, widths[i]);
 }
 
 } // namespace
@@ -176,11 +204,8 @@ void TMainForm::FormCreate() {
     ApplyMode3D();
     FTip->HideTip();
     // The keyboard starts in the gallery: arrows choose a type, Enter opens it.
-    if (!FGallery->Groups().isEmpty() && CurrentPage() == Page(QStringLiteral("TabSheetMain"))) {
-        QListWidget* first = FGallery->Groups().first();
-        first->setCurrentRow(0);
-        first->setFocus();
-    }
+    if (CurrentPage() == Page(QStringLiteral("TabSheetMain")))
+        FGallery->FocusChosenEntry();
     qApp->installEventFilter(this);
     FController->Started = true;
 }
@@ -243,7 +268,10 @@ void TMainForm::CreateActions() {
     TBoxController* c = FController.get();
 
     // Start and box navigation.
-    MakeAction("ActionMain", "Главная", "home", page("TabSheetMain"));
+    MakeAction("ActionMain", "Главная", "home", [this] {
+        ShowPageAndRaise(QStringLiteral("TabSheetMain"));
+        FGallery->FocusChosenEntry();
+    });
     MakeAction("ActionLastBox", "Последний ящик", "last", [c] { c->CommandLast(); });
     FActions["ActionLastBox"]->setIconText(QStringLiteral("Последний\nящик"));
     FActions["ActionLastBox"]->setProperty("fileCaption", QStringLiteral("Последний"));
@@ -601,6 +629,9 @@ QWidget* TMainForm::BuildMainPages() {
         FPages->addWidget(BuildPlaceholderPage(QStringLiteral("TabSheetCostumers"),
                                                QStringLiteral("Заказчики"), none));
     }
+    // The stack would ask for the widest minimum of all its pages (a data page's), which
+    // the panel beside a family page would have to give up; only the shown page counts.
+    FPages->setMinimumWidth(1);
     layout->addWidget(FPages, 1);
 
     FPanel3D = new QFrame(area);
@@ -868,6 +899,7 @@ void TMainForm::AddToFrameList(const TBoxData& box) {
 
 void TMainForm::ResultsFilled() {
     ShowCurrentDrawing();
+    FitResultsColumns(FResultsView);
     const int last = FResults->RowCount() - 1;
     FResults->SelectRow(last);
     if (last >= 0) {
@@ -1115,18 +1147,6 @@ bool IsSingleLineField(QObject* object) {
     return combo && combo->isEditable();
 }
 
-void FitResultsColumns(QTableView* view) {
-    int fixed = 0;
-    for (int i = 1; i < TResultsList::ColumnCount - 1; ++i)
-        fixed += view->columnWidth(i);
-    const int free = view->viewport()->width() - fixed;
-    const auto& first = TResultsList::Column(0);
-    const auto& last = TResultsList::Column(TResultsList::ColumnCount - 1);
-    const int lastWidth = qBound(last.minWidth, free - first.minWidth, last.maxWidth);
-    view->setColumnWidth(TResultsList::ColumnCount - 1, lastWidth);
-    view->setColumnWidth(0, qMax(first.minWidth, free - lastWidth));
-}
-
 } // namespace
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -1142,10 +1162,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::Resize) {
         if (FPanel2D && watched == FPanel2D->parentWidget()) {
-            // The drawing is twice as tall as it is wide: the panel takes the width that
-            // the available height gives it.
-            const int height = static_cast<QResizeEvent*>(event)->size().height();
-            FPanel2D->setFixedWidth(qBound(kDrawingMinWidth, height / 2 + 14, kPanel3DWidth));
+            // The drawing is twice as tall as it is wide: the panel takes at least the
+            // width that the available height gives it, and all that the form leaves.
+            const QSize area = static_cast<QResizeEvent*>(event)->size();
+            const int besideForm = area.width() - kFormMaxWidth;
+            FPanel3D->setFixedWidth(qMax(kPanel3DWidth, besideForm));
+            FPanel2D->setFixedWidth(
+                qMax(qBound(kDrawingMinWidth, area.height() / 2 + 14, kPanel3DWidth), besideForm));
         } else if (watched == centralWidget()) {
             if (FBanner->isVisible())
                 FBanner->Reposition();

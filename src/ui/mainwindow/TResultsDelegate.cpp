@@ -1,5 +1,7 @@
 #include "TResultsDelegate.h"
 
+#include "model/NumberText.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -11,14 +13,39 @@ QString Caption(const QAbstractItemModel& model, int row) {
     return model.index(row, 0).data().toString();
 }
 
+bool IsCostCaption(const QString& caption) {
+    return caption.startsWith(QStringLiteral("Итого за материалы"));
+}
+
+// The weight as the input pages show it ("~84,43 кг."); a text that is no plain number
+// stays as it is.
+QString WeightText(const QString& cell) {
+    long double kilograms = 0;
+    if (!ReadFixedText(cell, kilograms))
+        return cell;
+    return QStringLiteral("~") + FloatToStr2(kilograms) + QStringLiteral(" кг.");
+}
+
 } // namespace
 
 bool TResultsDelegate::IsCostRow(const QAbstractItemModel& model, int row) {
     for (int r = row; r >= 0; --r) {
-        if (Caption(model, r).startsWith(QStringLiteral("Итого за материалы")))
+        if (IsCostCaption(Caption(model, r)))
             return true;
     }
     return false;
+}
+
+bool TResultsDelegate::IsWeightRow(const QAbstractItemModel& model, int row) {
+    return Caption(model, row) == QStringLiteral("-") && row + 1 < model.rowCount() &&
+           IsCostCaption(Caption(model, row + 1));
+}
+
+QString TResultsDelegate::ShownText(const QModelIndex& index) {
+    const QString text = index.data().toString();
+    if (index.column() == SummaryColumn && IsWeightRow(*index.model(), index.row()))
+        return WeightText(text);
+    return text;
 }
 
 bool TResultsDelegate::IsTotalRow(const QAbstractItemModel& model, int row) {
@@ -34,6 +61,7 @@ void TResultsDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.column() == 0 && IsCostRow(*index.model(), index.row()))
         option->font.setBold(true);
+    option->text = ShownText(index);
 }
 
 void TResultsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -53,7 +81,7 @@ bool TResultsDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    const QString text = index.data().toString();
+    const QString text = cell.text;
     if (QFontMetrics(cell.font).horizontalAdvance(text) + 8 > option.rect.width())
         QToolTip::showText(event->globalPos(), text, view);
     else

@@ -1,6 +1,8 @@
 #include "ComboBoxSelector.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 
 ComboBoxSelector::ComboBoxSelector(QComboBox* combo) : FCombo(combo) {}
 
@@ -13,6 +15,10 @@ void ComboBoxSelector::SetItems(const QStringList& items) {
         return;
     FCombo->clear();
     FCombo->addItems(items);
+    // The open list shows every name whole, however narrow the closed box is.
+    QAbstractItemView* view = FCombo->view();
+    view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() +
+                          view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     FCombo->setCurrentIndex(-1);
 }
 

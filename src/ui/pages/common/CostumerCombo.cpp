@@ -3,6 +3,7 @@
 #include "data/TableView.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 void FillComboFromTable(TableView& view, QComboBox* combo, const QString& column) {
@@ -28,4 +29,27 @@ void ReloadCostumersDataCtrl(TableView& costumers, const QList<QComboBox*>& comb
         if (combo)
             FillComboFromTable(costumers, combo, QStringLiteral("Item"));
     }
+}
+
+namespace {
+
+constexpr int kCostumerLength = 255;
+constexpr int kShownCharacters = 48;
+
+} // namespace
+
+void ShowCostumer(QComboBox* combo, const QString& costumer) {
+    combo->setCurrentIndex(combo->findText(costumer, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (combo->currentIndex() < 0)
+        combo->setEditText(costumer);
+}
+
+QString ReadCostumer(const QComboBox* combo) {
+    return combo->currentText().left(kCostumerLength);
+}
+
+void SetUpCostumerField(QComboBox* combo) {
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->setMaxLength(kCostumerLength);
+    combo->setMaximumWidth(combo->fontMetrics().averageCharWidth() * kShownCharacters);
 }

@@ -19,3 +19,11 @@ QStringList CostumerComboNames();
 
 // Refills each of the customer drop-downs from the customers view (column Item).
 void ReloadCostumersDataCtrl(TableView& costumers, const QList<QComboBox*>& combos);
+
+// Shows a design's customer: the offered name when the list has it, else the text as typed.
+void ShowCostumer(QComboBox* combo, const QString& costumer);
+// The customer a page's drop-down gives: the text shown, at most 255 characters.
+QString ReadCostumer(const QComboBox* combo);
+// A customer drop-down takes no more than a design record keeps, and grows on a wide
+// window no wider than a long name needs.
+void SetUpCostumerField(QComboBox* combo);

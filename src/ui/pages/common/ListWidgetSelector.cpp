@@ -15,6 +15,9 @@ void ListWidgetSelector::SetItems(const QStringList& items) {
         return;
     FList->clear();
     FList->addItems(items);
+    // A name cut by a narrow list is read whole in its tool tip.
+    for (int i = 0; i < FList->count(); ++i)
+        FList->item(i)->setToolTip(FList->item(i)->text());
     FList->setCurrentRow(-1);
 }
 

@@ -9,6 +9,7 @@
 #include "model/Numeric.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/pages/common/ColorCombo.h"
+#include "ui/pages/common/CostumerCombo.h"
 #include "ui/pages/common/FieldReading.h"
 #include "ui/pages/common/PageWorkflow.h"
 #include "ui/pages/timber/TFormTimber.h"
@@ -61,6 +62,7 @@ TPageI1::TPageI1(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TP
         FSelectors.Add(combo);
     FSelectors.Add(FUi->ListBoxBoardType);
     FillColorCombo(FUi->ComboBoxColorType);
+    SetUpCostumerField(FUi->EditCostumer);
     FUi->PanelHandlsType->hide();
     ConnectBehaviours();
     ShowBeltsPanel();
@@ -361,12 +363,14 @@ void TPageI1::UpdateEnabling() {
     }
 }
 
+// The focus moves into the panel before the button hides: a hidden button that still held
+// the focus would hand it to the next field outside the panel, which closes the panel again.
 void TPageI1::OpenHandlesPanel() {
     FUi->PanelHandlsType->show();
-    FUi->ButtonSetHandls->hide();
     (FUi->RadioButtonWoodenHandls->isChecked() ? static_cast<QWidget*>(FUi->RadioButtonWoodenHandls)
                                                : FUi->ComboBoxHandlsType)
         ->setFocus(Qt::OtherFocusReason);
+    FUi->ButtonSetHandls->hide();
 }
 
 void TPageI1::CloseHandlesPanel() {

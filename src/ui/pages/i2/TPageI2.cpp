@@ -9,6 +9,7 @@
 #include "model/SelectorChoice.h"
 #include "ui/pages/common/BoardTypePair.h"
 #include "ui/pages/common/ColorCombo.h"
+#include "ui/pages/common/CostumerCombo.h"
 #include "ui/pages/common/FieldReading.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ TPageI2::TPageI2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TPa
     }
     ui->PanelPI2BoardType->Attach(ui->ComboBoxPI2BoardType, ui->ListBoxPI2BoardType);
     FillColorCombo(ui->ComboBoxPI2TypeColor);
+    SetUpCostumerField(ui->EditPI2InCostumer);
     ui->PanelPI2HandlsType->setFixedHeight(kHandlsPanelHeight);
     for (QLineEdit* area : {ui->EditPI2InGlassine, ui->EditPI2OutColor})
         area->setFixedWidth(ui->EditPI2L->width() + 16);
@@ -199,7 +201,7 @@ CBDResult TPageI2::ReadFields(I2::TMinBoxData& BD, const TBoxData& box) {
     BD.Lock_Cnt = static_cast<uint16_t>(ui->SpinEditPI2CntLock->value());
     BD.Hinge_Cnt = static_cast<uint16_t>(ui->SpinEditPI2CntHinge->value());
     BD.Comments = ui->MemoPI2InComments->toPlainText();
-    BD.Costumer = ui->EditPI2InCostumer->text();
+    BD.Costumer = ReadCostumer(ui->EditPI2InCostumer);
     return CBDOk;
 }
 
@@ -218,7 +220,7 @@ bool TPageI2::ShowPage(const TBoxData& box) {
 
 void TPageI2::ShowResults(const I2::TMinBoxData& BD) {
     ui->EditPI2InGlassine->setText(MillimetreText(BD.BoxV));
-    ui->EditPI2InCostumer->setText(BD.Costumer);
+    ShowCostumer(ui->EditPI2InCostumer, BD.Costumer);
     ui->EditPI2HOut->setText(MillimetreText(BD.BoxExH));
     ui->EditPI2WOut->setText(MillimetreText(BD.BoxExW));
     ui->EditPI2LOut->setText(MillimetreText(BD.BoxExL));

@@ -12,6 +12,7 @@
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TMainForm.h"
 #include "ui/pages/common/ColorCombo.h"
+#include "ui/pages/common/CostumerCombo.h"
 #include "ui/pages/common/FieldReading.h"
 #include "ui/pages/timber/TFormTimber.h"
 
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabBar>
 
 using namespace I4;
 
@@ -57,12 +59,33 @@ TPageI4::TPageI4(QWidget* parent) : QWidget(parent), FUi(new Ui::TPageI4) {
     FTimber = new TFormTimber(this);
     FAdvSets->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     FillColorCombo(FUi->ComboBoxPI4TypeColor);
+    SetUpCostumerField(FUi->ComboBoxPI4Costumer);
     for (QComboBox* combo :
          {FUi->ComboBoxPI4TypeBoard, FUi->ComboBoxPI4TypeCover, FUi->ComboBoxPI4TypePin,
           FUi->ComboBoxPI4TypeNeils, FUi->ComboBoxPI4TypeBand})
         FSelectors.Add(combo);
     ConnectBehaviours();
+    ChainCommentsTabOrder();
+    // The belts panel opens over the page in front of the belts group, out of the layout:
+    // laid into the column it widened it, turned the page into one scrolling column and
+    // moved the fields under the pointer.
+    FUi->BoxPI4Belts->removeWidget(FUi->PanelPI4Belts);
+    FUi->PanelPI4Belts->setParent(FUi->ScrollContentPI4);
     FUi->ScrollAreaPI4->viewport()->installEventFilter(this);
+}
+
+// Tab goes from the comment tabs' bar into the shown tab's memo and on to the order fields;
+// the designer's order through a tab widget would leave its bar for the menu bar.
+void TPageI4::ChainCommentsTabOrder() {
+    Ui::TPageI4& ui = *FUi;
+    QWidget* previous = ui.PageControlPI4Comments->findChild<QTabBar*>();
+    const QList<QWidget*> chain = {
+        ui.MemoPI4InCommentsB,  ui.MemoPI4InCommentsT, ui.MemoPI4InCommentsF, ui.MemoPI4InCommentsS,
+        ui.ComboBoxPI4Costumer, ui.SpinEditPI4InCount, ui.ButtonPI4Calc};
+    for (QWidget* next : chain) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 TPageI4::~TPageI4() = default;
@@ -325,8 +348,11 @@ void TPageI4::SelectorsFilled(const TBoxData&) {
 // --- layout ---
 
 bool TPageI4::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FUi->ScrollAreaPI4->viewport() && event->type() == QEvent::Resize)
+    if (watched == FUi->ScrollAreaPI4->viewport() && event->type() == QEvent::Resize) {
         ArrangeColumns();
+        if (FUi->PanelPI4Belts->isVisible())
+            QMetaObject::invokeMethod(this, &TPageI4::PlaceBeltsPanel, Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -387,7 +413,19 @@ void TPageI4::ConnectBehaviours() {
     connect(ui.ButtonPI4Calc, &QPushButton::clicked, this, &TPageI4::Calculate);
 }
 
+// Over the belts group, as wide as the group or as the panel needs, kept within the page.
+void TPageI4::PlaceBeltsPanel() {
+    QWidget* panel = FUi->PanelPI4Belts;
+    QWidget* group = FUi->GroupBoxPI4Belts;
+    QWidget* host = panel->parentWidget();
+    const QSize size(qMax(panel->sizeHint().width(), group->width()), panel->sizeHint().height());
+    QPoint at = group->mapTo(host, QPoint());
+    at.setX(qMax(0, qMin(at.x(), host->width() - size.width())));
+    panel->setGeometry(QRect(at, size));
+}
+
 void TPageI4::OpenBeltsPanel() {
+    PlaceBeltsPanel();
     FUi->PanelPI4Belts->show();
     FUi->PanelPI4Belts->raise();
     FUi->ScrollAreaPI4->ensureWidgetVisible(FUi->PanelPI4Belts);

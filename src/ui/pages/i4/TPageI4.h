@@ -61,7 +61,9 @@ private:
     void ShowChoices(const TBoxDataI4& box);
 
     void ConnectBehaviours();
+    void ChainCommentsTabOrder();
     void OpenBeltsPanel();
+    void PlaceBeltsPanel();
     void CloseBeltsPanel();
     void OpenAdvSets();
     void OpenTimberWindow();
