@@ -24,6 +24,9 @@ namespace {
 constexpr float FieldOfView = 45;
 constexpr float NearPlane = 1.25f;
 constexpr float FarPlane = 500;
+constexpr double FitMargin = 1.05;
+constexpr float FogStart = 0.2f;
+constexpr float FogEnd = 400;
 constexpr float KeyStep = 0.5f;
 constexpr float AutoRotateStep = 0.1f;
 constexpr uint32_t White = 0xFFFFFF;
@@ -226,8 +229,8 @@ void T3DScene::SetupState() {
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glEnable(GL_FOG);
     glFogi(GL_FOG_MODE, GL_LINEAR);
-    glFogf(GL_FOG_START, 0.2f);
-    glFogf(GL_FOG_END, 400);
+    glFogf(GL_FOG_START, FogStart);
+    glFogf(GL_FOG_END, FogEnd);
     glFogf(GL_FOG_DENSITY, d3);
     glFogfv(GL_FOG_COLOR, FFogColor.data());
     glEnable(GL_LIGHTING);
@@ -303,7 +306,12 @@ void T3DScene::RenderFrame() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     const double aspect = FSize.height() > 0 ? double(FSize.width()) / FSize.height() : 1.0;
-    gluPerspective(FieldOfView, aspect, NearPlane, FarPlane);
+    // A model larger than the planes were made for moves them out with its size, and the fog
+    // with them, so it neither vanishes beyond the far plane nor turns grey.
+    const float scale = FCamera.Scale();
+    gluPerspective(FieldOfView, aspect, NearPlane * scale, FarPlane * scale);
+    glFogf(GL_FOG_START, FogStart * scale);
+    glFogf(GL_FOG_END, FogEnd * scale);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(0, FCamera.Zoom, FCamera.Zoom, 0, 0, 0, 0, 0, 1);
@@ -350,9 +358,9 @@ void T3DScene::StepCamera() {
     glTranslatef(FCamera.TX, FCamera.TY, FCamera.TZ);
 }
 
-// A calculation since the last frame brings the camera back to the model's level and, unless
-// the wheel set the distance, backs it off far enough to show the whole model (never closer
-// than the reset distance, so small boxes open as they always did).
+// A calculation since the last frame brings the camera back to the model's level and fits
+// the new model into the view, unless the user set the distance with the wheel on a model of
+// its size (an edit of the box they are looking at).
 void T3DScene::FollowCalculation() {
     if (!FManager)
         return;
@@ -361,28 +369,53 @@ void T3DScene::FollowCalculation() {
         return;
     FCameraLevelingsSeen = requests;
     FCamera.TZ = 0;
-    if (!FCamera.UserZoomed)
-        FCamera.Zoom = std::max(TCamera::DefaultZoom, ZoomToShowModel());
+    const float radius = ModelRadius();
+    const bool keep = FCamera.KeepsUserZoomFor(radius);
+    FCamera.SetModelRadius(radius);
+    if (!keep)
+        FitModel();
 }
 
-// The eye distance parameter at which the sphere around the model's blocks (about the scene
-// origin, rotations ignored) fits the narrower field of view: the box stays whole however the
-// view turns.
-float T3DScene::ZoomToShowModel() const {
+void T3DScene::ResetTrans() {
+    FCamera.ResetTrans();
+    FCamera.SetModelRadius(ModelRadius());
+    FitModel();
+    Repaint();
+}
+
+// Backs the eye off far enough to show the whole model (never closer than the reset distance,
+// so small boxes open as they always did); the distance is no longer the user's.
+void T3DScene::FitModel() {
+    FCamera.Zoom = std::max(TCamera::DefaultZoom, ZoomToShowModel());
+    FCamera.UserZoomed = false;
+}
+
+// How far the corners of the blocks reach from the scene origin, after the model translation
+// and without rotations.
+float T3DScene::ModelRadius() const {
+    if (!FManager)
+        return 0;
     const TPosition& trs = FManager->Blocks().TRS;
-    float radius2 = 0;
+    double radius2 = 0;
     for (const TBoxObject& b : FManager->List()) {
         for (int corner = 0; corner < 8; ++corner) {
-            const float x = trs.X + b.XYZ.X + (corner & 1 ? b.LWH.L : 0);
-            const float y = trs.Y + b.XYZ.Y + (corner & 2 ? b.LWH.W : 0);
-            const float z = trs.Z + b.XYZ.Z + (corner & 4 ? b.LWH.H : 0);
+            const double x = double(trs.X) + b.XYZ.X + (corner & 1 ? b.LWH.L : 0);
+            const double y = double(trs.Y) + b.XYZ.Y + (corner & 2 ? b.LWH.W : 0);
+            const double z = double(trs.Z) + b.XYZ.Z + (corner & 4 ? b.LWH.H : 0);
             radius2 = std::max(radius2, x * x + y * y + z * z);
         }
     }
+    return float(std::sqrt(radius2));
+}
+
+// The eye distance parameter at which the sphere around the model (about the scene origin)
+// fits the narrower field of view with a little room around it: the box stays whole however
+// the view turns.
+float T3DScene::ZoomToShowModel() const {
     const double aspect = FSize.height() > 0 ? double(FSize.width()) / FSize.height() : 1.0;
     const double halfFov = FieldOfView / 2 * M_PI / 180;
     const double half = std::min(halfFov, std::atan(std::tan(halfFov) * aspect));
-    const double distance = std::sqrt(double(radius2)) / std::sin(half);
+    const double distance = FitMargin * FCamera.ModelRadius() / std::sin(half);
     return float(distance / std::sqrt(2.0)); // the eye sits at (0, Zoom, Zoom)
 }
 
@@ -423,9 +456,17 @@ void T3DScene::PollKeys() {
         FCamera.TZ -= KeyStep;
 }
 
+// The lights stand around the model at its scale, so a long box is lit from outside as a
+// small one is.
+T3DScene::Vec4 T3DScene::LightPosition(int i) const {
+    const float scale = FCamera.Scale();
+    const Vec4& p = FLightPosition[size_t(i)];
+    return {p[0] * scale, p[1] * scale, p[2] * scale, p[3]};
+}
+
 void T3DScene::SetLightPositions() {
     for (int i = 0; i < 5; ++i)
-        glLightfv(GL_LIGHT0 + i, GL_POSITION, FLightPosition[i].data());
+        glLightfv(GL_LIGHT0 + i, GL_POSITION, LightPosition(i).data());
 }
 
 void T3DScene::DrawBlocks() {
@@ -499,7 +540,7 @@ void T3DScene::DrawLightMarkers() {
     const TProfile cube(MarkerSize, MarkerSize, MarkerSize);
     const float half = MarkerSize / 2;
     for (int i = 0; i < 5; ++i) {
-        const Vec4& p = FLightPosition[i];
+        const Vec4 p = LightPosition(i);
         const float shift = i == 0 ? 0 : half;
         DrawBlock(MakeBlock({p[0] - shift, p[1] - shift, p[2] - shift}, cube, {}, White), White,
                   FContour, 0);

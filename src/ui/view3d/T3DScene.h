@@ -86,6 +86,8 @@ public:
     void Stop();
     // Asks for a frame.
     void Repaint();
+    // "Сброс перемещений": no translation, and the eye backed off to show the whole model.
+    void ResetTrans();
     // Draws one frame now, into the widget's framebuffer.
     void RenderNow();
     // Mouse at (X, Y) pixels from the top-left corner: turns the view while dragging,
@@ -131,7 +133,10 @@ private:
     void RenderFrame();
     void StepCamera();
     void FollowCalculation();
+    void FitModel();
+    float ModelRadius() const;
     float ZoomToShowModel() const;
+    Vec4 LightPosition(int i) const;
     void PollKeys();
     void DrawBlocks();
     TBlockCache::Point EyeInModel() const;

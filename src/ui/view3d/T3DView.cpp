@@ -123,10 +123,7 @@ QWidget* T3DView::BuildTools(TBoxManager* manager) {
     connect(list, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& index) { RestoreHiddenRow(index.row()); });
     if (FScene) {
-        connect(resetTrans, &QToolButton::clicked, this, [this] {
-            FScene->Camera().ResetTrans();
-            FScene->Repaint();
-        });
+        connect(resetTrans, &QToolButton::clicked, FScene, &T3DScene::ResetTrans);
         connect(resetAngles, &QToolButton::clicked, this, [this] {
             FScene->Camera().ResetAngles();
             FScene->Repaint();
