@@ -12,7 +12,9 @@
 #include <QLocale>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <GL/glu.h>
 
@@ -60,6 +62,15 @@ const std::array<TBoxObject, 9>& Room() {
         MakeBlock({-146, 96, roofZ}, {300, 5, 5}, {}, White),
     };
     return room;
+}
+
+// The caption with each of its lines cut to the width (ending in "…"), so a long customer
+// name keeps to its own line instead of pushing the lines after it out of the picture.
+QString FittedCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    QStringList lines = caption.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool& InitErrorShown() {
@@ -185,7 +196,7 @@ void T3DScene::RenderNow() {
     if (!FInit)
         return;
     makeCurrent();
-    RenderFrame();
+    RenderFrame(QSize(DevicePixels(width()), DevicePixels(height())));
     doneCurrent();
     update();
 }
@@ -290,17 +301,17 @@ void T3DScene::resizeGL(int w, int h) {
 }
 
 void T3DScene::paintGL() {
-    RenderFrame();
+    RenderFrame(QSize(DevicePixels(width()), DevicePixels(height())));
     emit FrameDrawn();
 }
 
 // --- the frame ---
 
-void T3DScene::RenderFrame() {
+void T3DScene::RenderFrame(QSize size) {
     if (FRender || !FInit)
         return;
     FRender = true;
-    FSize = QSize(DevicePixels(width()), DevicePixels(height()));
+    FSize = size;
     FollowCalculation();
     glViewport(0, 0, FSize.width(), FSize.height());
     glMatrixMode(GL_PROJECTION);
@@ -345,7 +356,7 @@ void T3DScene::RenderFrame() {
 }
 
 void T3DScene::StepCamera() {
-    if (FFocused)
+    if (FFocused && !FCapturing)
         PollKeys();
     FCamera.WrapAngles();
     const QLocale locale;
@@ -479,14 +490,15 @@ void T3DScene::DrawBlocks() {
     if (FUseCache) {
         FCache.Draw(list, FContour, texture, EyeInModel(), FUseShading ? &FShading : nullptr);
         for (const TBoxObject& block : list) {
-            if (block.VIS && block.SEL)
+            if (block.VIS && block.SEL && !FCapturing)
                 DrawHighlight(block);
         }
     } else {
         for (const TBoxObject& block : list) {
+            const bool dark = block.SEL && !FCapturing;
             if (block.VIS)
-                DrawBlock(block, block.SEL ? MixColorPercent(block.CLR, 0, 50) : block.CLR,
-                          FContour, TextureOf(block.Material));
+                DrawBlock(block, dark ? MixColorPercent(block.CLR, 0, 50) : block.CLR, FContour,
+                          TextureOf(block.Material));
         }
     }
     glTranslatef(-trs.X, -trs.Y, -trs.Z);
@@ -658,17 +670,46 @@ void T3DScene::changeEvent(QEvent* event) {
 
 // --- capture ---
 
+void T3DScene::SetSnapshotSize(QSize Value) {
+    if (Value.isValid() && !Value.isEmpty())
+        FSnapshotSize = Value;
+}
+
 bool T3DScene::SaveScreenShot(const QString& FileName, const QString& SDesc) {
     if (!FInit)
         return false;
-    NeedSS = true;
     FScreenSucsses = false;
     FScreenDesc = SDesc;
-    RenderNow();
-    NeedSS = false;
-    if (!FScreenSucsses)
+    if (!RenderCapture() || !FScreenSucsses)
         return false;
     return SSBMP.save(FileName, "JPG");
+}
+
+// Draws one frame of the snapshot size into a framebuffer of its own, so the picture does not
+// depend on how large the panel happens to be, and leaves what picking and projecting use
+// (the window's size and last transformation) as the window's last frame left them.
+bool T3DScene::RenderCapture() {
+    makeCurrent();
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    QOpenGLFramebufferObject target(FSnapshotSize, format);
+    const bool bound = target.isValid() && target.bind();
+    if (bound) {
+        const QSize windowSize = FSize;
+        const auto modelView = FModelView, projection = FProjection;
+        const auto viewport = FViewport;
+        NeedSS = true;
+        FCapturing = true;
+        RenderFrame(FSnapshotSize);
+        FCapturing = false;
+        NeedSS = false;
+        target.release();
+        FSize = windowSize;
+        FModelView = modelView, FProjection = projection, FViewport = viewport;
+        glViewport(0, 0, FSize.width(), FSize.height());
+    }
+    doneCurrent();
+    return bound;
 }
 
 void T3DScene::Capture() {
@@ -688,8 +729,9 @@ void T3DScene::Capture() {
     QFont font(QStringLiteral("Segoe UI"), 10, QFont::Bold);
     p.setFont(font);
     p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawText(QRect(QPoint(10, h - 60), QPoint(w, h)), Qt::AlignLeft | Qt::TextWordWrap,
-               FScreenDesc);
+    const QRect captionArea(QPoint(10, h - 60), QPoint(w, h));
+    p.drawText(captionArea, Qt::AlignLeft | Qt::TextWordWrap,
+               FittedCaption(FScreenDesc, p.fontMetrics(), captionArea.width() - 10));
     QImage mark(FPath + QStringLiteral("Data/WaterMark.png"));
     if (mark.isNull()) {
         mark = QImage(32, 32, QImage::Format_ARGB32);

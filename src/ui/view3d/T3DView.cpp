@@ -180,6 +180,11 @@ void T3DView::SetMaxFPS(uint16_t fps) {
         FScene->SetMaxFPS(fps);
 }
 
+void T3DView::SetSnapshotSize(QSize size) {
+    if (FScene)
+        FScene->SetSnapshotSize(size);
+}
+
 void T3DView::SetContour(bool on) {
     if (FScene)
         FScene->SetContour(on);
