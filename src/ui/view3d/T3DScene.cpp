@@ -298,6 +298,10 @@ int T3DScene::DevicePixels(double v) const {
 void T3DScene::resizeGL(int w, int h) {
     FSize = QSize(DevicePixels(w), DevicePixels(h));
     glViewport(0, 0, FSize.width(), FSize.height());
+    // A narrower panel needs a longer distance to show the model whole; the wheel's distance
+    // stays the user's.
+    if (!FCamera.UserZoomed)
+        FitModel();
 }
 
 void T3DScene::paintGL() {
