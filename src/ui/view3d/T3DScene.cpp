@@ -456,19 +456,21 @@ void T3DScene::PollKeys() {
         if (down({t.minus}))
             *t.value -= t.step;
     }
+    // A long model is crossed in as many frames as a small one.
+    const float step = KeyStep * FCamera.Scale();
     if (down({Qt::Key_W, Qt::Key_Up}))
-        FCamera.TX += KeyStep;
+        FCamera.TX += step;
     if (down({Qt::Key_S, Qt::Key_Down}))
-        FCamera.TX -= KeyStep;
+        FCamera.TX -= step;
     if (down({Qt::Key_D, Qt::Key_Right}))
-        FCamera.TY -= KeyStep;
+        FCamera.TY -= step;
     if (down({Qt::Key_A, Qt::Key_Left}))
-        FCamera.TY += KeyStep;
+        FCamera.TY += step;
     const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
     if (mods & Qt::ControlModifier)
-        FCamera.TZ += KeyStep;
+        FCamera.TZ += step;
     if (mods & Qt::ShiftModifier)
-        FCamera.TZ -= KeyStep;
+        FCamera.TZ -= step;
 }
 
 // The lights stand around the model at its scale, so a long box is lit from outside as a
