@@ -40,6 +40,12 @@ uint16_t FrameRateFrom(int value) {
     return static_cast<uint16_t>(std::clamp(value, 10, 65535));
 }
 
+// A snapshot side too small to show a box, or too large for the graphics driver to render,
+// is kept within the limits.
+int SnapshotSideFrom(int value) {
+    return std::clamp(value, kMinSnapshotSide, kMaxSnapshotSide);
+}
+
 bool FolderExists(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
@@ -75,6 +81,10 @@ void ReadData(const IniFile& ini, const TSettingsEnvironment& env, TSettings& s)
         s.SaveScreen = env.UserPath;
     s.Copies = ini.ReadInteger(kData, QStringLiteral("Copies"), 1);
     s.RefreshDraw = FrameRateFrom(ini.ReadInteger(kData, QStringLiteral("RefreshDraw"), 40));
+    s.SnapshotWidth = SnapshotSideFrom(
+        ini.ReadInteger(kData, QStringLiteral("SnapshotWidth"), kDefaultSnapshotWidth));
+    s.SnapshotHeight = SnapshotSideFrom(
+        ini.ReadInteger(kData, QStringLiteral("SnapshotHeight"), kDefaultSnapshotHeight));
     s.BoxInc = ini.ReadInteger(kData, QStringLiteral("BoxInc"), 1);
     s.PrinterID = ini.ReadInteger(kData, QStringLiteral("PrinterID"), 0);
     s.Printer = ini.ReadString(kData, QStringLiteral("Printer"), QString());
@@ -164,6 +174,8 @@ bool TConfigFile::SaveParam(const TSettings& s, int printerIndex, const QStringL
 
     ini.WriteInteger(kData, QStringLiteral("Copies"), s.Copies);
     ini.WriteInteger(kData, QStringLiteral("RefreshDraw"), s.RefreshDraw);
+    ini.WriteInteger(kData, QStringLiteral("SnapshotWidth"), s.SnapshotWidth);
+    ini.WriteInteger(kData, QStringLiteral("SnapshotHeight"), s.SnapshotHeight);
     ini.WriteInteger(kData, QStringLiteral("BoxInc"), s.BoxInc);
     ini.WriteString(kData, QStringLiteral("SortArch"), s.SortArch);
     ini.WriteString(kData, QStringLiteral("SortCostumers"), s.SortCostumers);

@@ -10,6 +10,11 @@
 // The main window never gets smaller than this; these are also the defaults.
 constexpr int kMinWindowWidth = 976;
 constexpr int kMinWindowHeight = 720;
+// 3D snapshots are this large unless config.ini says otherwise, and stay within the limits.
+constexpr int kDefaultSnapshotWidth = 1600;
+constexpr int kDefaultSnapshotHeight = 1200;
+constexpr int kMinSnapshotSide = 64;
+constexpr int kMaxSnapshotSide = 8192;
 
 enum TWindowState { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
 
@@ -36,6 +41,9 @@ struct TSettings {
     QString SaveScreen;
     int Copies = 1;
     uint16_t RefreshDraw = 40;
+    // The size of a 3D snapshot in pixels, whatever the size of the panel.
+    int SnapshotWidth = kDefaultSnapshotWidth;
+    int SnapshotHeight = kDefaultSnapshotHeight;
     int BoxInc = 1;
     int PrinterID = 0;
     QString Printer;

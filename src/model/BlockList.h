@@ -7,6 +7,8 @@
 
 #include "TBoxObject.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -40,6 +42,15 @@ public:
     int PushElement(TPosition nXYZ, TProfile nLWH, TPosition nANG, uint32_t nCLR,
                     TMaterial nMaterial);
 
+    // Names the part the blocks pushed from now on belong to, as the parts list names it
+    // ("Доски крышки"); blocks pushed before any name have none.
+    void NamePart(const QString& name);
+    // The part block Index belongs to; empty when it has none.
+    QString PartName(int Index) const;
+    // What block Index is: its part's name and its size in millimetres, smallest first
+    // ("Доски крышки 25×100×1200"), or the size alone for a block without a name.
+    QString Description(int Index) const;
+
     // Asks the view to bring its camera back to the model's level (vertical translation 0),
     // as every calculation does right after Trans. The view acts on each request once, by
     // comparing the count with the one it saw last.
@@ -53,6 +64,12 @@ public:
 
 private:
     std::vector<TBoxObject> FList;
+    // The part names in the order they were first given, and each block's index into them
+    // (NoName for none): one short number per block however many blocks share a name.
+    static constexpr uint16_t NoName = 0xFFFF;
+    std::vector<QString> FPartNames;
+    std::vector<uint16_t> FNameOf;
+    uint16_t FCurrentName = NoName;
     uint64_t FGeneration = 0;
     uint64_t FCameraLevelings = 0;
     std::function<void()> FOnClear;

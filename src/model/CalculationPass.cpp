@@ -35,6 +35,11 @@ void CalculationPass::ReserveBlocks(long double more) const {
     CheckModelSize(FPushed, more);
 }
 
+void CalculationPass::NamePart(const QString& name) {
+    if (FBlocks)
+        FBlocks->NamePart(name);
+}
+
 void CalculationPass::PushBlock(long double x, long double y, long double z, long double l,
                                 long double w, long double h, uint32_t clr, TMaterial mat) {
     ReserveBlocks(1);

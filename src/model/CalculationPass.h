@@ -33,6 +33,9 @@ protected:
     void CentreModel(long double L, long double W, long double H);
     // Refuses (CalcError) a model that would grow beyond MaxModelBlocks with `more` blocks.
     void ReserveBlocks(long double more) const;
+    // The blocks pushed from now on belong to this part of the parts list (the hidden-parts
+    // list of the 3D view names them so).
+    void NamePart(const QString& name);
     // One block at corner (x, y, z) with extent (l, w, h), within the size limit.
     void PushBlock(long double x, long double y, long double z, long double l, long double w,
                    long double h, uint32_t clr, TMaterial mat);

@@ -47,7 +47,7 @@ bool TBoxManager::HideElem(int ID) {
         return false;
     FBlocks.At(ID).VIS = false;
     if (FListControl)
-        FListControl->AddEntry(ID);
+        FListControl->AddEntry(ID, FBlocks.Description(ID));
     return true;
 }
 

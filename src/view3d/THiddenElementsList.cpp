@@ -1,9 +1,10 @@
 #include "THiddenElementsList.h"
 
-int THiddenElementsList::AddEntry(int id) {
+int THiddenElementsList::AddEntry(int id, const QString& what) {
     const int row = Count();
     beginInsertRows({}, row, row);
     FIds.append(id);
+    FCaptions.append(EntryCaption(id, what));
     endInsertRows();
     return row;
 }
@@ -21,17 +22,26 @@ void THiddenElementsList::RemoveRow(int row) {
         return;
     beginRemoveRows({}, row, row);
     FIds.removeAt(row);
+    FCaptions.removeAt(row);
     endRemoveRows();
 }
 
 void THiddenElementsList::Clear() {
     beginResetModel();
     FIds.clear();
+    FCaptions.clear();
     endResetModel();
 }
 
 QString THiddenElementsList::Caption() {
     return QStringLiteral("Элемент ");
+}
+
+QString THiddenElementsList::EntryCaption(int id, const QString& what) {
+    QString caption = Caption() + QString::number(id);
+    if (!what.isEmpty())
+        caption += QStringLiteral(" — ") + what;
+    return caption;
 }
 
 int THiddenElementsList::rowCount(const QModelIndex& parent) const {
@@ -47,7 +57,10 @@ QVariant THiddenElementsList::data(const QModelIndex& index, int role) const {
         return {};
     const int id = FIds.at(index.row());
     if (role == Qt::DisplayRole)
-        return index.column() == 0 ? Caption() : QString::number(id);
+        return index.column() == 0 ? FCaptions.at(index.row()) : QString::number(id);
+    // The column may be too narrow for the part's name and size.
+    if (role == Qt::ToolTipRole)
+        return FCaptions.at(index.row());
     if (role == ElementRole)
         return id;
     return {};

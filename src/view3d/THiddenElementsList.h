@@ -1,5 +1,6 @@
 // The list of blocks the user has hidden in the 3D view: one row per hidden block with the
-// caption "Элемент " and the block's index. A headless table model the window shows as is.
+// caption "Элемент N — " followed by what the block is ("Элемент 45 — Доски крышки
+// 25×100×1200"), and the block's index. A headless table model the window shows as is.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -14,8 +15,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Appends the entry of block id; returns its row.
-    int AddEntry(int id);
+    // Appends the entry of block id, described as what (its part and size); returns its row.
+    int AddEntry(int id, const QString& what = QString());
     // Removes the first entry (in row order) that carries block id; false when none does.
     bool RemoveEntryOf(int id);
     void RemoveRow(int row);
@@ -24,6 +25,8 @@ public:
     // The block index that row carries.
     int EntryData(int row) const { return FIds.at(row); }
     static QString Caption();
+    // The caption of a row: "Элемент N", and " — " and what the block is when known.
+    static QString EntryCaption(int id, const QString& what);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,4 +35,5 @@ public:
 
 private:
     QVector<int> FIds;
+    QVector<QString> FCaptions;
 };

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSize>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -75,6 +76,7 @@ TEST(ConfigFileTest, MissingFileIsCreatedAndGivesTheDefaults) {
     EXPECT_EQ(s.SaveScreen, user);
     EXPECT_EQ(s.Copies, 1);
     EXPECT_EQ(s.RefreshDraw, 40);
+    EXPECT_EQ(QSize(s.SnapshotWidth, s.SnapshotHeight), QSize(1600, 1200));
     EXPECT_EQ(s.BoxInc, 1);
     EXPECT_EQ(s.PrinterID, 0);
     EXPECT_TRUE(s.LastBox.isEmpty());
@@ -94,6 +96,8 @@ TEST(ConfigFileTest, ReadingAppliesTheRules) {
                    {"Window", "State", "2"},
                    {"Preferences", "3D.Contoures", "0"},
                    {"Data", "RefreshDraw", "5"},
+                   {"Data", "SnapshotWidth", "800"},
+                   {"Data", "SnapshotHeight", "20000"},
                    {"Data", "SaveScreen", shots},
                    {"Data", "LastBox", "IX-9"},
                    {"Data", "SortArch", "Date DESC"},
@@ -113,6 +117,8 @@ TEST(ConfigFileTest, ReadingAppliesTheRules) {
     EXPECT_EQ(s.State, wsMaximized);
     EXPECT_FALSE(s.Contoures3D);
     EXPECT_EQ(s.RefreshDraw, 10);
+    EXPECT_EQ(s.SnapshotWidth, 800);
+    EXPECT_EQ(s.SnapshotHeight, kMaxSnapshotSide);
     EXPECT_EQ(s.SaveScreen, shots);
     EXPECT_EQ(s.LastBox, QString("IX-9")); // kept as read, registered or not
     EXPECT_EQ(s.SortArch, QString("Date DESC"));
@@ -167,6 +173,8 @@ TEST(ConfigFileTest, SaveWritesEveryKeyAndReadsBackTheSame) {
     s.SaveScreen = user;
     s.Copies = 3;
     s.RefreshDraw = 60;
+    s.SnapshotWidth = 1024;
+    s.SnapshotHeight = 768;
     s.BoxInc = 17;
     s.ColCost = {81, 121, 61};
     s.ColArch = {51};
@@ -198,6 +206,7 @@ TEST(ConfigFileTest, SaveWritesEveryKeyAndReadsBackTheSame) {
     EXPECT_EQ(back.LastBox, QString("II-1"));
     EXPECT_EQ(back.LastExportFolder, QString("/home/мастер/экспорт"));
     EXPECT_EQ(back.Copies, 3);
+    EXPECT_EQ(QSize(back.SnapshotWidth, back.SnapshotHeight), QSize(1024, 768));
     EXPECT_EQ(back.RefreshDraw, 60);
     EXPECT_EQ(back.BoxInc, 17);
     EXPECT_EQ(back.ColCost, (QList<int>{81, 121, 61}));

@@ -1,24 +1,31 @@
 // The camera between calculations and over time: a calculation levels the view and backs it off
-// to show a large box whole (the wheel's distance stays the user's), auto-rotation turns the
+// to show a large box whole (the wheel's distance stays the user's while the box keeps its
+// size), a box of any length is drawn and zoomed, "Сброс перемещений" fits the whole model,
+// auto-rotation turns the
 // view only while no button is held, the keyboard moves it only while the scene has the focus
 // in the active window, and the room and the axes appear when asked for.
 #include "SceneFixture.h"
 
+#include "ui/view3d/T3DView.h"
+
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
 
 class SceneCameraTest : public SceneFixture {
 protected:
-    // Every corner of every block lands inside the window in the last frame.
-    bool WholeModelInView() const {
+    // Every corner of every block lands inside the window in the last frame of view.
+    bool WholeModelInView(const T3DScene* view = nullptr) const {
+        if (!view)
+            view = scene.get();
         for (const TBoxObject& b : manager.List()) {
             for (int corner = 0; corner < 8; ++corner) {
-                const QPointF p = scene->Project(b.XYZ.X + (corner & 1 ? b.LWH.L : 0),
-                                                 b.XYZ.Y + (corner & 2 ? b.LWH.W : 0),
-                                                 b.XYZ.Z + (corner & 4 ? b.LWH.H : 0));
-                if (p.x() < 0 || p.y() < 0 || p.x() > Width || p.y() > Height)
+                const QPointF p = view->Project(b.XYZ.X + (corner & 1 ? b.LWH.L : 0),
+                                                b.XYZ.Y + (corner & 2 ? b.LWH.W : 0),
+                                                b.XYZ.Z + (corner & 4 ? b.LWH.H : 0));
+                if (p.x() < 0 || p.y() < 0 || p.x() > view->width() || p.y() > view->height())
                     return false;
             }
         }
@@ -68,6 +75,20 @@ TEST_F(SceneCameraTest, CalculationLevelsTheViewAndBacksOffToShowALargeBoxWhole)
     CalculateDefault("VIII-1");
     scene->RenderNow();
     EXPECT_FLOAT_EQ(cam.Zoom, fitted);
+    // A box of another size is a new model: fitted although the user zoomed on the last one,
+    // and the wheel's distance on it is the user's again.
+    ASSERT_TRUE(cam.ZoomOut());
+    CalculateDefault("I-1");
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.Zoom, TCamera::DefaultZoom);
+    ASSERT_TRUE(cam.ZoomIn());
+    const float onI1 = cam.Zoom;
+    CalculateDefault("I-1");
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.Zoom, onI1);
+    CalculateDefault("VIII-1");
+    scene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.Zoom, fitted);
 
     // Blocks pushed without a calculation (no levelling asked) leave the camera alone.
     cam.TZ = 1;
@@ -75,6 +96,70 @@ TEST_F(SceneCameraTest, CalculationLevelsTheViewAndBacksOffToShowALargeBoxWhole)
     scene->RenderNow();
     EXPECT_FLOAT_EQ(cam.TZ, 1);
     EXPECT_FLOAT_EQ(cam.Zoom, fitted);
+}
+
+// A 100 m box lies far beyond the planes and the wheel's limits made for boxes of a few metres;
+// they grow with it, so it is drawn in its own colour (not lost beyond the far plane or in the
+// fog) and the wheel still zooms it.
+TEST_F(SceneCameraTest, AHundredMetreBoxIsFittedDrawnAndZoomed) {
+    TCamera& cam = scene->Camera();
+    BlockList& blocks = manager.Blocks();
+    blocks.CLRElements();
+    blocks.Trans(TPosition(-50, -4, -2));
+    blocks.LevelCamera();
+    blocks.PushElement(TPosition(0, 0, 0), TProfile(100, 8, 4), 0x0000FF, tmNone);
+    scene->RenderNow();
+    EXPECT_TRUE(WholeModelInView());
+    auto redAtCentre = [&] {
+        const QColor c = PixelAtCentre(0);
+        return testing::AssertionResult(c.red() > c.blue() + 80 && c.red() > c.green() + 80)
+               << c.name().toStdString();
+    };
+    EXPECT_TRUE(redAtCentre()) << "the box, red and not fogged";
+
+    const float fitted = cam.Zoom;
+    EXPECT_TRUE(cam.ZoomOut()) << "further out than the small boxes' limit";
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(cam.ZoomIn());
+    scene->RenderNow();
+    EXPECT_LT(cam.Zoom, fitted);
+    EXPECT_TRUE(redAtCentre()) << "nearer, still in front of the near plane";
+    int clicks = 0;
+    while (cam.ZoomOut() && clicks < 1000)
+        ++clicks;
+    EXPECT_LT(clicks, 100) << "the wheel reaches its outer limit";
+    scene->RenderNow();
+    const QPointF p = CentreOf(0);
+    EXPECT_NE(scene->PixelAt(int(p.x()), int(p.y())).rgb() & 0xFFFFFF, 0xFFFFFFu)
+        << "drawn even at the outer limit";
+}
+
+// "Сброс перемещений" puts a large box whole into the view, wherever the wheel and the keys
+// had taken the eye.
+TEST_F(SceneCameraTest, ResetButtonFitsTheWholeModel) {
+    T3DView view(appPath, &manager);
+    ASSERT_TRUE(view.Available());
+    view.resize(Width + T3DView::NarrowWidth, Height);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    T3DScene* viewScene = view.Scene();
+    for (int i = 0; i < 100 && !viewScene->Init(); ++i)
+        QTest::qWait(20);
+    ASSERT_TRUE(viewScene->Init());
+    CalculateDefault("VIII-1");
+    viewScene->RenderNow();
+    TCamera& cam = viewScene->Camera();
+    for (int i = 0; i < 15; ++i)
+        cam.ZoomIn();
+    cam.TX = 4;
+    viewScene->RenderNow();
+    ASSERT_FALSE(WholeModelInView(viewScene));
+
+    view.findChild<QToolButton*>("ButtonResetTrans")->click();
+    viewScene->RenderNow();
+    EXPECT_FLOAT_EQ(cam.TX, 0);
+    EXPECT_TRUE(WholeModelInView(viewScene));
+    EXPECT_GT(cam.Zoom, TCamera::DefaultZoom);
 }
 
 TEST_F(SceneCameraTest, AutoRotationTurnsTheViewWhileNoButtonIsHeld) {

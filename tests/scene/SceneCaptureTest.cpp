@@ -1,5 +1,6 @@
 // The capture: the frame, its border, the caption at the bottom and the tiled watermark,
-// saved as a JPEG; and no capture without an initialised scene.
+// saved as a JPEG at the snapshot size whatever the panel's, without the hover highlight;
+// and no capture without an initialised scene.
 #include "SceneFixture.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@ TEST_F(SceneCaptureTest, JpegHoldsFrameCaptionAndTiledWatermark) {
     ASSERT_TRUE(tile.save(appPath + "Data/WaterMark.png"));
     PushTwoBlocks();
     scene->Camera().Zoom = 60; // the box small in the middle, the caption area empty
+    scene->SetSnapshotSize(QSize(Width, Height)); // the positions below are the window's
 
     const QString path = appPath + "shot.jpg";
     ASSERT_TRUE(scene->SaveScreenShot(path, "Ящик I-1 (1200 x 800 x 600)"));
@@ -63,8 +65,30 @@ TEST_F(SceneCaptureTest, JpegHoldsFrameCaptionAndTiledWatermark) {
     EXPECT_LT(CountInRect(QImage(path), strip, [](QRgb c) { return Greyish(c, 0x80, 40); }), 5);
 }
 
+// A snapshot has the size it is set to, not the panel's, and does not show which block the
+// pointer is over; picking goes on as before it.
+TEST_F(SceneCaptureTest, SnapshotHasItsOwnSizeAndNoHoverHighlight) {
+    PushTwoBlocks();
+    scene->RenderNow();
+    const QSize size(640, 400);
+    scene->SetSnapshotSize(size);
+    ASSERT_EQ(HoverCentre(0), 0);
+    const QString path = appPath + "hover.jpg";
+    ASSERT_TRUE(scene->SaveScreenShot(path, "Ящик"));
+    EXPECT_EQ(QImage(path).size(), size);
+    const QImage hovered = scene->ScreenShot();
+    manager.Select(-1);
+    ASSERT_TRUE(scene->SaveScreenShot(path, "Ящик"));
+    EXPECT_LE(LargestDifference(hovered, scene->ScreenShot()), 2) << "no darkened block";
+
+    scene->RenderNow();
+    EXPECT_EQ(HoverCentre(1), 1) << "the window's picking after a snapshot";
+    EXPECT_EQ(HoverCentre(0), 0);
+}
+
 TEST_F(SceneCaptureTest, DebugMarkersStayOutOfTheCapture) {
     PushTwoBlocks();
+    scene->SetSnapshotSize(QSize(Width, Height)); // compared with the window's frame
     scene->SetShowDebug(true);
     scene->Camera().Zoom = 200; // far away: the marker at the origin is the only thing near it
     manager.CLRElements();

@@ -1,6 +1,7 @@
 // The main window's 3D panel where OpenGL works: shown over a family page exactly while the
 // 3D mode is on, hidden on other pages.
 #include "TestSupport.h"
+#include "app/TSettings.h"
 #include "data/DefaultCatalog.h"
 #include "model/Catalog.h"
 #include "ui/controls/NoticeBanner.h"
@@ -93,7 +94,10 @@ TEST(WindowPanel3DTest, SnapshotsTakeTheSceneAndTheSwitchesReachIt) {
         EXPECT_EQ(w.Banner().text(), "СНИМОК СДЕЛАН");
         QImageReader reader(shots + "/" + files[0]);
         EXPECT_EQ(reader.format(), "jpeg");
-        EXPECT_EQ(reader.size(), scene->size() * scene->devicePixelRatio());
+        EXPECT_EQ(reader.size(), QSize(kDefaultSnapshotWidth, kDefaultSnapshotHeight))
+            << "the snapshot size of the settings, not the panel's";
+        ASSERT_NE(scene->size() * scene->devicePixelRatio(),
+                  QSize(kDefaultSnapshotWidth, kDefaultSnapshotHeight));
         EXPECT_TRUE(w.Snapshots().Description().contains("ГОСТ 10198")) << "the caption";
 
         const struct {

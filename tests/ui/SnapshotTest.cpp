@@ -115,6 +115,13 @@ TEST_F(SnapshotTest, TheDrawingIsSavedAsJpegInAFolderCreatedWhenMissing) {
     EXPECT_EQ(w.Settings().SaveScreen, folder);
 }
 
+// The caption of a 3D snapshot gives the date in Russian whatever the system's locale.
+TEST_F(SnapshotTest, TheCaptionGivesTheDateInRussian) {
+    TMainForm& w = OpenOnDrawing();
+    const QString caption = w.Snapshots().Description();
+    EXPECT_TRUE(caption.startsWith("Древар 05.03.2026 07:08:09\r\n")) << caption.toStdString();
+}
+
 // Three snapshots within one second: the later ones get "_2" and "_3" instead of being lost.
 TEST_F(SnapshotTest, SnapshotsOfTheSameSecondGetASuffix) {
     TMainForm& w = OpenOnDrawing();

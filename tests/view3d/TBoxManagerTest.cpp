@@ -204,13 +204,41 @@ TEST_F(BoxManagerHiding, HideElemListsABlockOnceWithCaptionAndIndex) {
     EXPECT_FALSE(mgr.HideElem(-1));
     ASSERT_EQ(hidden.Count(), 1);
     EXPECT_EQ(hidden.data(hidden.index(0, 0), Qt::DisplayRole).toString(),
-              QString::fromUtf8("Элемент "));
+              QString::fromUtf8("Элемент 3 — 1000×1000×1000"))
+        << "a block of no named part: its size";
     EXPECT_EQ(hidden.data(hidden.index(0, 1), Qt::DisplayRole).toString(), QString("3"));
     EXPECT_EQ(hidden.data(hidden.index(0, 0), THiddenElementsList::ElementRole).toInt(), 3);
     EXPECT_EQ(hidden.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
               QString::fromUtf8("Элемент"));
     EXPECT_EQ(hidden.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("ID"));
     EXPECT_EQ(VisibleIds(), (std::vector<int>{0, 1, 2, 4}));
+}
+
+// An entry names the part the calculation gave its block and its size in millimetres, smallest
+// first whichever axis the block lies along; a new calculation starts without names.
+TEST_F(BoxManagerHiding, EntryNamesThePartAndItsSize) {
+    BlockList& blocks = mgr.Blocks();
+    blocks.NamePart(QString::fromUtf8("Доски крышки"));
+    blocks.PushElement(TPosition(0, 0, 0), TProfile(1.2L, 0.1L, 0.025L), 0, tmWood);
+    blocks.PushElement(TPosition(0, 0, 0), TProfile(0.1L, 0.025L, 1.2L), 0, tmWood);
+    blocks.NamePart(QString::fromUtf8("Лента"));
+    blocks.PushElement(TPosition(0, 0, 0), TProfile(0.0005L, 0.02L, 0.7L), 0, tmMetal);
+    blocks.NamePart(QString::fromUtf8("Доски крышки"));
+    blocks.PushElement(TPosition(0, 0, 0), TProfile(0.61L, 0.1L, 0.025L), 0, tmWood);
+    for (int id : {1, 2, 3})
+        mgr.HideElem(id);
+    auto caption = [&](int row) {
+        return hidden.data(hidden.index(row, 0), Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(caption(0), QString::fromUtf8("Элемент 1 — Доски крышки 25×100×1200"));
+    EXPECT_EQ(caption(1), QString::fromUtf8("Элемент 2 — Лента 0,5×20×700"));
+    EXPECT_EQ(caption(2), QString::fromUtf8("Элемент 3 — Доски крышки 25×100×610"));
+    EXPECT_EQ(hidden.data(hidden.index(2, 0), Qt::ToolTipRole).toString(), caption(2));
+
+    mgr.CLRElements();
+    blocks.PushElement(TPosition(0, 0, 0), TProfile(0.5L, 0.5L, 0.5L), 0, tmNone);
+    mgr.HideElem(0);
+    EXPECT_EQ(caption(0), QString::fromUtf8("Элемент 0 — 500×500×500"));
 }
 
 TEST_F(BoxManagerHiding, RestoringAnEntryShowsItsBlockAndRemovesTheRow) {

@@ -67,15 +67,33 @@ QImage Paint(const std::function<QColor(int x, int y)>& pixel) {
     return image;
 }
 
-// Pine boards: growth rings along the board, bent by slow noise, with fine fibres.
+// Pine boards. Each face of a block shows the whole picture once, stretched to the face, and
+// which of the picture's axes runs along a board differs from face to face. So the growth
+// rings run along the picture's diagonal: stretched along either axis they lean towards the
+// board's length and read as long grain, a few broad, softly edged rings that stay clear when
+// a board is drawn only a few dozen pixels wide (no finer detail to shimmer), gently bent, with
+// faint fibres along them.
 QImage Wood() {
-    const ValueNoise bend(11, 8), fibre(12, 64);
+    const ValueNoise bend(11, 4), spacing(13, 8), fibre(12, 32);
+    constexpr double Rings = 4.5;
     return Paint([&](int x, int y) {
-        const double u = double(x) / Size, v = double(y) / Size;
-        const double ring = std::sin((v * 7 + bend.At(u * 4, v * 4) * 0.7) * 2 * M_PI);
-        const double late = std::pow((ring + 1) / 2, 6); // dark late wood, a thin band
-        const double f = 0.94 + 0.08 * fibre.At(u * 8, v * 64);
-        return Shade(QColor(226, 190, 140), f * (1 - 0.28 * late));
+        const double u = (x + 0.5) / Size, v = (y + 0.5) / Size;
+        const double across = u - v, along = u + v; // across and along the grain
+        const double phase = across * Rings + 0.35 * bend.At(along * 2, across * 2) +
+                             0.25 * spacing.At(across * 8, along);
+        const double t = phase - std::floor(phase); // 0..1 through one year's ring
+        // Early wood light, rising smoothly into a darker late-wood band and falling back.
+        auto smooth = [](double a, double b, double x) {
+            const double k = std::clamp((x - a) / (b - a), 0.0, 1.0);
+            return k * k * (3 - 2 * k);
+        };
+        const double late = smooth(0.45, 0.72, t) * (1 - smooth(0.82, 0.98, t));
+        const double f = 0.97 + 0.05 * fibre.At(across * 32, along * 2);
+        const QColor early(230, 196, 148), dark(190, 138, 86);
+        const QColor c(int(early.red() + (dark.red() - early.red()) * late),
+                       int(early.green() + (dark.green() - early.green()) * late),
+                       int(early.blue() + (dark.blue() - early.blue()) * late));
+        return Shade(c, f);
     });
 }
 

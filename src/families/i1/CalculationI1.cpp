@@ -152,7 +152,9 @@ void CalculationI1::PushWalls() {
         const long double sideY = u == 1 ? -BL : W0;
         const long double endX = u == 1 ? -BL : Li;
         auto pair = [&](long double z, long double h) {
+            NamePart(S("Доски бокового щита"));
             PushBlock(-(BL + Tf), sideY, z, LM, BL, h, BaseColour, tmWood);
+            NamePart(S("Доски торцевого щита"));
             PushBlock(endX, 0, z, BL, W0, h, BaseColour, tmWood);
         };
         if (f.tight) {
@@ -170,6 +172,7 @@ void CalculationI1::PushBottomAndLid() {
     for (int u = BoardBottom() ? 1 : 2; u <= 2; ++u) {
         const long double t = u == 1 ? Tb : BL;
         const long double z = u == 1 ? -Tb : H0;
+        NamePart(u == 1 ? S("Доски дна") : S("Доски крышки"));
         if (f.tight) {
             PushBlock(-(BL + Tf), f.fullAt - BL, z, LM, BW, t, BaseColour, tmWood);
             PushBlock(-(BL + Tf), f.rippedAt - BL, z, LM, f.ripped, t, BaseColour, tmWood);
@@ -183,6 +186,7 @@ void CalculationI1::PushFloorDeck() {
     const long double TIW = BD.TimberInsideW;
     const Fill f = FillSpan(L0, 0);
     ReserveBlocks(2.0L + f.count);
+    NamePart(S("Доски (Настил)"));
     PushBlock(TIW + f.fullAt, 0, 0, BW, W0, Tb, BaseColour, tmWood);
     PushBlock(TIW + f.rippedAt, 0, 0, f.ripped, W0, Tb, BaseColour, tmWood);
     for (int64_t k = 0; k < f.count; ++k)
@@ -217,23 +221,29 @@ void CalculationI1::PushSkids() {
     ReserveBlocks(2.0L + (2 + inner) * (1.0L + BBC));
 
     const long double w = (TOL - BBL * BBC) / (BBC + 1);
+    NamePart(S("Поперечины (внутренний брус)"));
     PushBlock(L0 + TIW, 0, 0, TIW, TIL, TIH, BarColour, tmDVP);
     PushBlock(0, 0, 0, TIW, TIL, TIH, BarColour, tmDVP);
-    auto runnerBoards = [&](long double y) {
+    auto runnerBoards = [&](long double y, const char* name) {
+        NamePart(S(name));
         for (int64_t k = 0; k < BBC; ++k)
             PushBlock(k * (BBL + w) + w - 2 * BL, y, -(TOH + BBH), BBL, TOW, BBH, BaseColour,
                       tmWood);
     };
+    const char* const outerBoards = "Доски (Подполозные, крайние)";
+    NamePart(S("Полозья (внешний брус)"));
     PushBlock(-2 * BL, -BL, -TOH, TOL, TOW, TOH, BarColour, tmDVP);
-    runnerBoards(-BL);
+    runnerBoards(-BL, outerBoards);
     const long double farY = W0 - (TOW - BL);
+    NamePart(S("Полозья (внешний брус)"));
     PushBlock(-2 * BL, farY, -TOH, TOL, TOW, TOH, BarColour, tmDVP);
-    runnerBoards(farY);
+    runnerBoards(farY, outerBoards);
     const long double gi = (4 * BL + W0 - 2 * TOW - TNW * inner) / (inner + 1);
     for (int64_t j = 1; j <= inner; ++j) {
         const long double yj = TNW * (j - 1) + j * gi + (TOW - 2 * BL);
+        NamePart(S("Полозья (внутренний брус)"));
         PushBlock(-2 * BL, yj, -TNH, TNL, TNW, TNH, BarColour, tmDVP);
-        runnerBoards(yj);
+        runnerBoards(yj, "Доски (Подполозные, внутренние)");
     }
 }
 
@@ -262,10 +272,14 @@ void CalculationI1::PushBelts() {
             const long double Yu = u == 1 ? -(BL + BtL) : W0 + BL;
             const long double Zu = u == 1 ? -(Tb + BtL) : H0 + BL;
             const long double across = 2 * BL + 2 * BtL + W0;
-            if (BD.AddLoader && u == 1)
+            if (BD.AddLoader && u == 1) {
+                NamePart(S("Доска под погрузчик"));
                 PushBlock(Xi, -BL - BtL, Zu - BD.LoaderType, BtW, across, BD.LoaderType, BaseColour,
                           tmWood);
+            }
+            NamePart(S("Пояс. Доски бокового щита"));
             PushBlock(Xi, Yu, -Tb, BtW, BtL, BL + Tb + H0, BaseColour, tmWood);
+            NamePart(S("Пояс. Доски дна и/или крышки"));
             if (!(Runners() && u == 1))
                 PushBlock(Xi, -BL - BtL, Zu, BtW, across, BtL, BaseColour, tmWood);
             if (BD.AddBlind && u == 1)
@@ -284,6 +298,7 @@ void CalculationI1::PushCornerStrips(long double Xi) {
     const long double nearY = -BL - BtL;
     const long double farY = W0 + BL + BtL;
     const bool low = !Runners();
+    NamePart(S("Полоска"));
     PushBlock(Xs, nearY, Zt, a, G, s, StripColour, tmMetal);
     if (low)
         PushBlock(Xs, nearY, -(Tb + BtL + s), a, G, s, StripColour, tmMetal);
@@ -305,6 +320,7 @@ void CalculationI1::PushSideBracing(int i, long double Xi, long double Yu, int u
     const long double A = (std::asin(e / q) - std::asin(d / q)) * RadToDeg;
     const long double Y = u == 1 ? Yu + BtL + 0.002L : Yu + BtL - 0.002L;
     const bool crosses = BD.SSideType == 1;
+    NamePart(S("Укосины/Кресты бокового щита"));
     if (crosses || i == 0)
         PushTurnedBlock(Xi + BtW, Y, -Tb, BtW, BtL, d, 180, 90 - A, 0, BaseColour, tmWood);
     if (crosses || i > 0)
@@ -456,6 +472,7 @@ void CalculationI1::WriteRows() {
 }
 
 void CalculationI1::PushEndPlanksUpright() {
+    NamePart(S("Торцевая доска (верт.)"));
     PushBlock(-(BL + Tf), 0, 0, Tf, BW, H0, BaseColour, tmWood);
     PushBlock(-(BL + Tf), W0 - BW, 0, Tf, BW, H0, BaseColour, tmWood);
     PushBlock(Li + BL, 0, 0, Tf, BW, H0, BaseColour, tmWood);
@@ -464,6 +481,7 @@ void CalculationI1::PushEndPlanksUpright() {
 
 void CalculationI1::PushEndPlanksAcross() {
     const long double w = W0 - 2 * BW;
+    NamePart(S("Торцевая доска (гориз.)"));
     PushBlock(-(BL + Tf), BW, 0, Tf, w, BW, BaseColour, tmWood);
     PushBlock(-(BL + Tf), BW, H0 - BW, Tf, w, BW, BaseColour, tmWood);
     PushBlock(Li + BL, BW, 0, Tf, w, BW, BaseColour, tmWood);
@@ -474,6 +492,7 @@ void CalculationI1::PushEndBracing(long double D) {
     const long double B = std::asin((H0 - 2 * BW) / D) * RadToDeg;
     const long double farX = Li + BL - 0.001L;
     const long double nearX = 0.001L - (BL + Tf);
+    NamePart(S("Укосины/Кресты торцевого щита"));
     PushTurnedBlock(farX, BW, BW / 2, Tf, D + 0.05L, BtW, B, 0, 0, BaseColour, tmWood);
     PushTurnedBlock(nearX, BW, BW / 2, Tf, D + 0.05L, BtW, B, 0, 0, BaseColour, tmWood);
     if (BD.SFaceType == 1) {
@@ -485,6 +504,7 @@ void CalculationI1::PushEndBracing(long double D) {
 
 void CalculationI1::PushWoodenHandles(long double h) {
     const long double z = H0 / 2 - BW / 2;
+    NamePart(S("Деревянная ручка"));
     PushBlock(Li + BL + Tf, 0, z, h, W0, BW, BaseColour, tmWood);
     PushBlock(-(BL + Tf) - h, 0, z, h, W0, BW, BaseColour, tmWood);
 }
@@ -495,6 +515,7 @@ void CalculationI1::PushTape() {
     const long double P = low ? BL + Tb + H0 : H0 + BL;
     const long double Z0 = low ? -Tb : 0;
     const long double loop = 2 * BL + 2 * k + W0;
+    NamePart(S("Лента"));
     for (int u = 1; u <= 2; ++u) {
         const long double Xt = u == 1 ? BL / 2 - t / 2 + Li : -(BL / 2 - t / 2 + t);
         PushBlock(Xt, -(BL + k), Z0, t, k, P, TapeColour, tmMetal);
@@ -505,6 +526,7 @@ void CalculationI1::PushTape() {
 }
 
 void CalculationI1::PushGlassine() {
+    NamePart(S("Пергамин"));
     PushBlock(0, 0, 0, Li, W0, H0, GlassineColour, tmPergamin);
 }
 

@@ -304,10 +304,13 @@ void CalculationI2::EmitSheets() {
     const long double ct = c + t;
     const long double longSide = 2 * c + 2 * t + L;
     const long double wideSide = 2 * c + 2 * t + W;
+    NamePart(QStringLiteral("Листы торцевых щитов"));
     PushBlock(L, 0, 0, c, W, H, SheetColor, tmDVP);
     PushBlock(-c, 0, 0, c, W, H, SheetColor, tmDVP);
+    NamePart(QStringLiteral("Листы боковых щитов"));
     PushBlock(-ct, -c, 0, longSide, c, H, SheetColor, tmDVP);
     PushBlock(-ct, W, 0, longSide, c, H, SheetColor, tmDVP);
+    NamePart(QStringLiteral("Листы крыши и дна"));
     PushBlock(-ct, -ct, -c, longSide, wideSide, c, SheetColor, tmDVP);
     PushBlock(-ct, -ct, H, longSide, wideSide, c, SheetColor, tmDVP);
 }
@@ -316,14 +319,17 @@ void CalculationI2::EmitBaseCleats() {
     const long double ct = c + t;
     const long double longSide = 2 * c + 2 * t + L;
     const uint32_t k = BaseColor;
+    NamePart(QStringLiteral("Планка (Торцевая, гориз.)"));
     PushBlock(-ct, 0, 0, t, W, b, k, tmWood);
     PushBlock(L + c, 0, 0, t, W, b, k, tmWood);
     PushBlock(-ct, 0, H - b, t, W, b, k, tmWood);
     PushBlock(L + c, 0, H - b, t, W, b, k, tmWood);
+    NamePart(QStringLiteral("Планка (Боковая, гориз.)"));
     PushBlock(-ct, -ct, 0, longSide, t, b, k, tmWood);
     PushBlock(-ct, -ct, H - b, longSide, t, b, k, tmWood);
     PushBlock(-ct, W + c, 0, longSide, t, b, k, tmWood);
     PushBlock(-ct, W + c, H - b, longSide, t, b, k, tmWood);
+    NamePart(QStringLiteral("Планка (Торцевая и боковая, верт.)"));
     PushBlock(-ct, 0, b, t, b, H - 2 * b, k, tmWood);
     PushBlock(-ct, W - b, b, t, b, H - 2 * b, k, tmWood);
     PushBlock(L + c, 0, b, t, b, H - 2 * b, k, tmWood);
@@ -340,11 +346,13 @@ void CalculationI2::EmitBelts() {
         const long double g = (H - 2 * b - N * bw) / (N + 1);
         const long double X0 = TypeIIIorVI() ? b - ct : -ct;
         const long double len = TypeIIIorVI() ? 2 * t + 2 * c + L - 2 * b : 2 * t + 2 * c + L;
+        NamePart(QStringLiteral("Пояс. Доски боковин"));
         for (int i = 1; i <= N; ++i) {
             const long double Zk = b + i * g + (i - 1) * bw;
             PushBlock(X0, W + c, Zk, len, bt, bw, k, tmWood);
             PushBlock(X0, -ct, Zk, len, bt, bw, k, tmWood);
         }
+        NamePart(QStringLiteral("Пояс. Доски торцов"));
         for (int i = 1; i <= N; ++i) {
             const long double Zk = b + i * g + (i - 1) * bw;
             PushBlock(-c - bt, b, Zk, bt, W - 2 * b, bw, k, tmWood);
@@ -354,6 +362,7 @@ void CalculationI2::EmitBelts() {
     }
     const long double C = TypeIIIorVI() ? 2 * b : 0;
     const long double g = (2 * t + L + 2 * c - C - N * bw) / (N + 1);
+    NamePart(QStringLiteral("Пояс. Доски боковин"));
     for (int i = 1; i <= N; ++i) {
         const long double Xk = C / 2 - ct + i * g + (i - 1) * bw;
         PushBlock(Xk, W + c, b, bw, bt, H - 2 * b, k, tmWood);
@@ -362,6 +371,7 @@ void CalculationI2::EmitBelts() {
     const long double C2 = Type() == TBoxType::btVI ? 2 * b : 0;
     const long double g2 = (2 * t + L + 2 * c - C2 - N * bw) / (N + 1);
     const long double J2 = 2 * t + W + 2 * c - C2;
+    NamePart(QStringLiteral("Пояс. Крышки и дна"));
     for (int i = 1; i <= N; ++i) {
         const long double Xk = C2 / 2 - ct + i * g2 + (i - 1) * bw;
         PushBlock(Xk, C2 / 2 - ct, -(c + bt), bw, J2, bt, k, tmWood);
@@ -378,6 +388,7 @@ void CalculationI2::EmitRunners() {
     const long double Z0 = Type() == TBoxType::btVI ? -(c + lt + t) : -(c + lt);
     const long double across = 2 * t + 2 * c + W;
     const uint32_t k = BaseColor;
+    NamePart(QStringLiteral("Доска под погрузчик"));
     PushBlock(e - ct, -ct, Z0, b, across, lt, k, tmWood);
     PushBlock(t + c + L - e - b, -ct, Z0, b, across, lt, k, tmWood);
     if (count > 2) {
@@ -394,6 +405,7 @@ void CalculationI2::EmitSideCleats() {
     const long double ct = c + t;
     const long double far = t + c + L - b;
     const uint32_t k = BaseColor;
+    NamePart(QStringLiteral("Планка (Торцевая и боковая, верт.)"));
     PushBlock(-ct, W + c, b, b, t, H - 2 * b, k, tmWood);
     PushBlock(-ct, -ct, b, b, t, H - 2 * b, k, tmWood);
     PushBlock(far, W + c, b, b, t, H - 2 * b, k, tmWood);
@@ -406,6 +418,7 @@ void CalculationI2::EmitTopBottomCleats() {
     if (Type() == TBoxType::btIV) {
         const long double across = 2 * t + 2 * c + W;
         const long double far = L + c + t - b;
+        NamePart(QStringLiteral("Планки крыши и дна по ширине"));
         PushBlock(-ct, -ct, -ct, b, across, t, k, tmWood);
         PushBlock(far, -ct, -ct, b, across, t, k, tmWood);
         PushBlock(-ct, -ct, H + c, b, across, t, k, tmWood);
@@ -413,12 +426,14 @@ void CalculationI2::EmitTopBottomCleats() {
     } else if (Type() == TBoxType::btVI) {
         const long double across = 2 * c + 2 * t + W - 2 * b;
         const long double far = c + t + L - b;
+        NamePart(QStringLiteral("Планки крыши и дна по ширине"));
         PushBlock(-ct, b - ct, -ct, b, across, t, k, tmWood);
         PushBlock(far, b - ct, -ct, b, across, t, k, tmWood);
         PushBlock(-ct, b - ct, H + c, b, across, t, k, tmWood);
         PushBlock(far, b - ct, H + c, b, across, t, k, tmWood);
         const long double along = 2 * c + L + 2 * t;
         const long double farY = c + t + W - b;
+        NamePart(QStringLiteral("Планки крыши и дна по длине"));
         PushBlock(-ct, -ct, -ct, along, b, t, k, tmWood);
         PushBlock(-ct, farY, -ct, along, b, t, k, tmWood);
         PushBlock(-ct, -ct, H + c, along, b, t, k, tmWood);
@@ -428,6 +443,7 @@ void CalculationI2::EmitTopBottomCleats() {
 
 void CalculationI2::EmitHandles(long double h) {
     const long double z = H / 2 - b / 2;
+    NamePart(QStringLiteral("Деревянная ручка"));
     PushBlock(L + t + c, 0, z, h, W, b, BaseColor, tmWood);
     PushBlock(-(t + c) - h, 0, z, h, W, b, BaseColor, tmWood);
 }
@@ -443,6 +459,7 @@ void CalculationI2::EmitTape() {
     const long double Xs[2] = {L + c + t / 2 - tw, -c - t / 2};
     const long double y0 = -(t + tl + c);
     const long double across = 2 * t + 2 * tl + 2 * c + W;
+    NamePart(QStringLiteral("Лента"));
     for (long double X : Xs) {
         PushBlock(X, y0, Z0, tw, tl, hb, TapeColor, tmMetal);
         PushBlock(X, W + t + c, Z0, tw, tl, hb, TapeColor, tmMetal);
@@ -452,5 +469,6 @@ void CalculationI2::EmitTape() {
 }
 
 void CalculationI2::EmitGlassine() {
+    NamePart(QStringLiteral("Пергамин"));
     PushBlock(0, 0, 0, L, W, H, GlassineColor, tmPergamin);
 }

@@ -163,6 +163,7 @@ void CalculationI4::DeriveSizes() {
 
 void CalculationI4::EmitFloor() {
     ReserveBlocks(BoardRunCount(BD.BoxL, BD.BoardW, 0));
+    NamePart(QStringLiteral("Доски (Настил)"));
     for (const RunBoard& b : BoardRun(0, BD.BoxL, BD.BoardW, 0))
         PushBlock(b.Pos, 0, -BD.BoardL, b.Width, BD.BoxW, BD.BoardL, FBase, tmWood);
 }
@@ -172,11 +173,14 @@ void CalculationI4::EmitFramedLid() {
     const long double w = BD.BoardW;
     const long double TIW = BD.TimberInsideW;
     ReserveBlocks(BoardRunCount(Lx, w, 0) + 4);
+    NamePart(QStringLiteral("Доски (Крышка)"));
     for (const RunBoard& b : BoardRun(X0, Lx, w, 0))
         PushBlock(b.Pos, -BD.FaceD, BD.BoxH + d, b.Width, Wx, BD.BoardL, FBase, tmWood);
     const long double Z = BD.BoxH;
+    NamePart(QStringLiteral("Доски (Крышка, рамка, продольн.)"));
     PushBlock(-TIW, 0, Z, 2 * TIW + BD.BoxL, w, d, FBase, tmWood);
     PushBlock(-TIW, BD.BoxW - w, Z, 2 * TIW + BD.BoxL, w, d, FBase, tmWood);
+    NamePart(QStringLiteral("Доски (Крышка, рамка, поперечн.)"));
     PushBlock(-TIW, w, Z, w, BD.BoxW - 2 * w, d, FBase, tmWood);
     PushBlock(BD.BoxL + TIW - w, w, Z, w, BD.BoxW - 2 * w, d, FBase, tmWood);
 }
@@ -185,8 +189,10 @@ void CalculationI4::EmitNailedLid() {
     const long double d = BD.BoardTopFrameD;
     const long double w = BD.BoardW;
     const long double TIW = BD.TimberInsideW;
+    NamePart(QStringLiteral("Доски (Крышка, изнутри)"));
     PushBlock(BD.BoxL + TIW - w, 0, BD.BoxH, w, BD.BoxW, BD.BoardL, FBase, tmWood);
     PushBlock(-TIW, 0, BD.BoxH, w, BD.BoxW, BD.BoardL, FBase, tmWood);
+    NamePart(QStringLiteral("Лист крышки"));
     PushBlock(X0, -BD.FaceD, BD.BoxH + BD.BoardL, Lx, Wx, BD.CoverDepth, FShade, tmDVP);
 
     // Two lengthwise members the full length, crosswise pieces in the bay between them.
@@ -197,9 +203,11 @@ void CalculationI4::EmitNailedLid() {
     const long double Y0 = -BD.FaceD;
     ReserveBlocks(NC + NA);
     for (int j = 0; j < NC; ++j) {
+        NamePart(QStringLiteral("Доски (Крышка, рамка, продольн.)"));
         PushBlock(X0, Y0 + j * g.sC, Z, Lx, w, d, FBase, tmWood);
         if (j == 0)
             continue;
+        NamePart(QStringLiteral("Доски (Крышка, рамка, поперечн.)"));
         for (int i = 0; i < NA; ++i)
             PushBlock(X0 + i * g.sA, Y0 + (j - 1) * g.sC + w, Z, w, g.sC - w, d, FBase, tmWood);
     }
@@ -207,6 +215,7 @@ void CalculationI4::EmitNailedLid() {
 
 void CalculationI4::EmitCrossBars() {
     const long double TIW = BD.TimberInsideW;
+    NamePart(QStringLiteral("Поперечины (внутренний брус)"));
     PushBlock(BD.BoxL, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
     PushBlock(-TIW, 0, -BD.BoardL, TIW, BD.TimberInsideL, BD.TimberInsideH, FShade, tmDVP);
 }
@@ -222,14 +231,16 @@ void CalculationI4::EmitRunners() {
     const long double runners = 2 + static_cast<long double>(BD.TimberInCnt);
     ReserveBlocks(runners * (C + 1));
 
-    auto underBoards = [&](long double Y) {
+    auto underBoards = [&](long double Y, const QString& name) {
+        NamePart(name);
         for (int i = 0; i < BD.BoardBottomC; ++i)
             PushBlock(-d - TIW + g + i * (BL + g), Y, boardZ, BL, BD.TimberOutW, BH, FBase, tmWood);
     };
     for (long double Y : {-d, BD.BoxW - (BD.TimberOutW - d)}) {
+        NamePart(QStringLiteral("Полозья (внешний брус)"));
         PushBlock(-d - TIW, Y, -(BD.BoardL + BD.TimberOutH), BD.TimberOutL, BD.TimberOutW,
                   BD.TimberOutH, FShade, tmDVP);
-        underBoards(Y);
+        underBoards(Y, QStringLiteral("Доски (Подполозные, крайние)"));
     }
 
     const long double n = BD.TimberInCnt;
@@ -238,9 +249,10 @@ void CalculationI4::EmitRunners() {
     const long double q = (2 * d + BD.BoxW - 2 * BD.TimberOutW - n * BD.TimberInW) / (n + 1);
     for (int r = 1; r <= BD.TimberInCnt; ++r) {
         const long double Y = (r - 1) * BD.TimberInW + r * q + (BD.TimberOutW - d);
+        NamePart(QStringLiteral("Полозья (внутренний брус)"));
         PushBlock(-d - TIW, Y, -(BD.BoardL + BD.TimberInH), BD.TimberInL, BD.TimberInW,
                   BD.TimberInH, FShade, tmDVP);
-        underBoards(Y);
+        underBoards(Y, QStringLiteral("Доски (Подполозные, внутренние)"));
     }
 }
 
@@ -255,6 +267,7 @@ void CalculationI4::EmitSheetSidePanels() {
 
     // Inner frame: vertical members the full height, column by column, on both panels.
     if (k == 1) {
+        NamePart(QStringLiteral("Доски (Боковая рамка, внутр.)"));
         ReserveBlocks(2 * (NA + (NA - 1) * NC));
         for (int i = 0; i < NA; ++i) {
             for (long double Y : {BD.BoxW.get(), -d})
@@ -268,6 +281,7 @@ void CalculationI4::EmitSheetSidePanels() {
         }
     }
 
+    NamePart(QStringLiteral("Листы боковых щитов"));
     PushBlock(X0, BD.BoxW + k * d, Z0, Lx, cd, H, FShade, tmDVP);
     PushBlock(X0, -(cd + k * d), Z0, Lx, cd, H, FShade, tmDVP);
 
@@ -277,6 +291,7 @@ void CalculationI4::EmitSheetSidePanels() {
     const long double Yout = -BD.BoardL - cd - k * d;
     ReserveBlocks(2 * (NC + (NC - 1) * NA) + 8 * NC);
     for (int j = 0; j < NC; ++j) {
+        NamePart(QStringLiteral("Доски (Боковая рамка, внешн.)"));
         for (long double Y : {Yin, Yout})
             PushBlock(X0, Y, Z0 + j * g.sC, Lx, BD.BoardL, w, FBase, tmWood);
         if (j > 0) {
@@ -303,6 +318,7 @@ void CalculationI4::EmitSheetEndPanels() {
         const long double Xa = -(TIW + d);
         const long double Xb = BD.BoxL + TIW;
         ReserveBlocks(2 * (NA + (NA - 1) * NC));
+        NamePart(QStringLiteral("Доски (Торц. рамка, внутр.)"));
         for (int i = 0; i < NA; ++i) {
             for (long double X : {Xa, Xb})
                 PushBlock(X, i * g.sA, Z0, d, w, H, FBase, tmWood);
@@ -314,12 +330,14 @@ void CalculationI4::EmitSheetEndPanels() {
         }
     }
 
+    NamePart(QStringLiteral("Листы торцевых щитов"));
     PushBlock(-(TIW + k * d + cd), 0, Z0, cd, BD.BoxW, H, FShade, tmDVP);
     PushBlock(k * d + BD.BoxL + TIW, 0, Z0, cd, BD.BoxW, H, FShade, tmDVP);
 
     const long double Xa = -(TIW + k * d + cd + BD.BoardL);
     const long double Xb = k * d + BD.BoxL + TIW + cd;
     ReserveBlocks(2 * (NC + (NC - 1) * NA));
+    NamePart(QStringLiteral("Доски (Торц. рамка, внешн.)"));
     for (int j = 0; j < NC; ++j) {
         for (long double X : {Xa, Xb})
             PushBlock(X, 0, Z0 + j * g.sC, BD.BoardL, BD.BoxW, w, FBase, tmWood);
@@ -344,16 +362,19 @@ void CalculationI4::EmitBoardSidePanels() {
 
     ReserveBlocks(2 * (2 + NA) + 2 * braces * (NA - 1));
     for (int j = 0; j < 2; ++j) {
+        NamePart(QStringLiteral("Доски (Боков. рамка, внутр.)"));
         for (long double Y : {Yin, -d})
             PushBlock(X0, Y, Z0 + j * g.sC, Lx, d, w, FBase, tmWood);
         if (j == 0)
             continue;
         for (int i = 0; i < NA; ++i) {
+            NamePart(QStringLiteral("Доски (Боков. рамка, пояса)"));
             for (long double Y : {Yin, -d})
                 PushBlock(X0 + i * g.sA, Y, Z0 + w, w, d, g.sC - w, FBase, tmWood);
             if (i == 0 || braces == 0)
                 continue;
             const long double X = X0 + (i - 1) * g.sA + w;
+            NamePart(QStringLiteral("Доски (Боков. рамка, укрепл.)"));
             for (long double Yp : {BD.BoxW + d, -0.005L}) {
                 if (braces == 2)
                     PushTurnedBlock(X, Yp, (j - 1) * g.sC - BD.BoardL, w, d - 0.005L, b.Length, 180,
@@ -368,6 +389,7 @@ void CalculationI4::EmitBoardSidePanels() {
     const long double Ya = BD.BoxW + cd + k * d;
     const long double Yb = -(cd + BD.BoardL + k * d);
     ReserveBlocks(2 * BoardRunCount(Lx, w, BD.SpanSize));
+    NamePart(QStringLiteral("Доски (Боков. рамка, внешн.)"));
     for (const RunBoard& r : BoardRun(X0, Lx, w, BD.SpanSize))
         for (long double Y : {Ya, Yb})
             PushBlock(r.Pos, Y, Z0, r.Width, BD.BoardL, H, FBase, tmWood);
@@ -387,16 +409,19 @@ void CalculationI4::EmitBoardEndPanels() {
 
     ReserveBlocks(2 * (2 + NA) + 2 * braces * (NA - 1));
     for (int j = 0; j < 2; ++j) {
+        NamePart(QStringLiteral("Доски (Торц. рамка, внутр.)"));
         for (long double X : {Xa, Xb})
             PushBlock(X, 0, Z0 + j * g.sC, d, BD.BoxW, w, FBase, tmWood);
         if (j == 0)
             continue;
         for (int i = 0; i < NA; ++i) {
+            NamePart(QStringLiteral("Доски (Торц. рамка, пояса)"));
             for (long double X : {Xa, Xb})
                 PushBlock(X, i * g.sA, Z0 + w, d, w, g.sC - w, FBase, tmWood);
             if (i == 0 || braces == 0)
                 continue;
             const long double Y = (i - 1) * g.sA + w + BD.BoardL / 2;
+            NamePart(QStringLiteral("Доски (Торц. рамка, укрепл.)"));
             for (long double Xp : {BD.BoxL + TIW + d, -TIW}) {
                 if (braces == 2)
                     PushTurnedBlock(Xp, Y, (j - 1) * g.sC - BD.BoardL, d, w, b.Length, 90 - b.Theta,
@@ -411,6 +436,7 @@ void CalculationI4::EmitBoardEndPanels() {
     const long double XaB = -(cd + TIW + d + BD.BoardL);
     const long double XbB = BD.BoxL + TIW + cd + d;
     ReserveBlocks(2 * BoardRunCount(BD.BoxW, w, BD.SpanSize) + 16);
+    NamePart(QStringLiteral("Доски (Торц. рамка, внешн.)"));
     for (const RunBoard& r : BoardRun(0, BD.BoxW, w, BD.SpanSize))
         for (long double X : {XaB, XbB})
             PushBlock(X, r.Pos, Z0, BD.BoardL, r.Width, H, FBase, tmWood);
@@ -436,6 +462,7 @@ void CalculationI4::EmitCornerStrips(long double Zs) {
         {Xb, Ya, c, ls},         {Xb - ls + c, Ya - c, ls, c},
     };
     ReserveBlocks(8);
+    NamePart(QStringLiteral("Полоска"));
     for (const Leg& leg : legs)
         PushBlock(leg.x, leg.y, Zs, leg.l, leg.w, h, StripColor, tmMetal);
 }
@@ -444,15 +471,19 @@ void CalculationI4::EmitGlassine() {
     const long double t = GlassineThickness;
     const long double d = BD.BoardTopFrameD;
     const long double TIW = BD.TimberInsideW;
+    NamePart(QStringLiteral("Пергамин (Дно)"));
     if (BD.AddGlassineBottom)
         PushBlock(0, 0, 0, BD.BoxL, BD.BoxW, t, GlassineColor, tmPergamin);
+    NamePart(QStringLiteral("Пергамин (Крышка)"));
     if (BD.AddGlassineTop)
         PushBlock(-TIW, 0, BD.BoxH + d - t, 2 * TIW + BD.BoxL, BD.BoxW, t, GlassineColor,
                   tmPergamin);
+    NamePart(QStringLiteral("Пергамин (Торц. щит)"));
     if (BD.AddGlassineFace) {
         PushBlock(-TIW - d, 0, -BD.BoardL, t, BD.BoxW, H, GlassineColor, tmPergamin);
         PushBlock(BD.BoxL + TIW + d - t, 0, -BD.BoardL, t, BD.BoxW, H, GlassineColor, tmPergamin);
     }
+    NamePart(QStringLiteral("Пергамин (Боков. щит)"));
     if (BD.AddGlassineSide) {
         PushBlock(-TIW - BD.FaceD, -d, -BD.BoardL, BD.TimberOutL, t, H, GlassineColor, tmPergamin);
         PushBlock(-TIW - BD.FaceD, BD.BoxW + d - t, -BD.BoardL, BD.TimberOutL, t, H, GlassineColor,

@@ -198,6 +198,7 @@ void TMainForm::FormCreate() {
     }
 
     FView3D->SetMaxFPS(FSettings.RefreshDraw);
+    FView3D->SetSnapshotSize(QSize(FSettings.SnapshotWidth, FSettings.SnapshotHeight));
     FView3D->SetContour(FContour->isChecked());
     FBanner->HideInfo();
     FTip->ResetTip();

@@ -74,8 +74,9 @@ QString TSnapshots::Description() const {
     if (!box)
         return QString();
     const QDateTime now = Now();
-    const QLocale locale;
-    return QStringLiteral("Древар ") + locale.toString(now.date(), QLocale::ShortFormat) +
+    // The program speaks Russian whatever the system's locale: "14.12.2026".
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    return QStringLiteral("Древар ") + russian.toString(now.date(), QLocale::ShortFormat) +
            QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss")) +
            QStringLiteral("\r\n") + box->RegInfo.GOST + QLatin1Char(' ') + box->RegInfo.Name +
            QStringLiteral("\r\n") + box->FGetCostumer();

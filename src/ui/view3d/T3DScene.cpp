@@ -12,7 +12,9 @@
 #include <QLocale>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <GL/glu.h>
 
@@ -24,6 +26,9 @@ namespace {
 constexpr float FieldOfView = 45;
 constexpr float NearPlane = 1.25f;
 constexpr float FarPlane = 500;
+constexpr double FitMargin = 1.05;
+constexpr float FogStart = 0.2f;
+constexpr float FogEnd = 400;
 constexpr float KeyStep = 0.5f;
 constexpr float AutoRotateStep = 0.1f;
 constexpr uint32_t White = 0xFFFFFF;
@@ -57,6 +62,15 @@ const std::array<TBoxObject, 9>& Room() {
         MakeBlock({-146, 96, roofZ}, {300, 5, 5}, {}, White),
     };
     return room;
+}
+
+// The caption with each of its lines cut to the width (ending in "…"), so a long customer
+// name keeps to its own line instead of pushing the lines after it out of the picture.
+QString FittedCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    QStringList lines = caption.split(QRegularExpression(QStringLiteral("\\r\\n|\\n|\\r")));
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, width);
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool& InitErrorShown() {
@@ -182,7 +196,7 @@ void T3DScene::RenderNow() {
     if (!FInit)
         return;
     makeCurrent();
-    RenderFrame();
+    RenderFrame(QSize(DevicePixels(width()), DevicePixels(height())));
     doneCurrent();
     update();
 }
@@ -226,8 +240,8 @@ void T3DScene::SetupState() {
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glEnable(GL_FOG);
     glFogi(GL_FOG_MODE, GL_LINEAR);
-    glFogf(GL_FOG_START, 0.2f);
-    glFogf(GL_FOG_END, 400);
+    glFogf(GL_FOG_START, FogStart);
+    glFogf(GL_FOG_END, FogEnd);
     glFogf(GL_FOG_DENSITY, d3);
     glFogfv(GL_FOG_COLOR, FFogColor.data());
     glEnable(GL_LIGHTING);
@@ -284,26 +298,35 @@ int T3DScene::DevicePixels(double v) const {
 void T3DScene::resizeGL(int w, int h) {
     FSize = QSize(DevicePixels(w), DevicePixels(h));
     glViewport(0, 0, FSize.width(), FSize.height());
+    // A narrower panel needs a longer distance to show the model whole; the wheel's distance
+    // stays the user's.
+    if (!FCamera.UserZoomed)
+        FitModel();
 }
 
 void T3DScene::paintGL() {
-    RenderFrame();
+    RenderFrame(QSize(DevicePixels(width()), DevicePixels(height())));
     emit FrameDrawn();
 }
 
 // --- the frame ---
 
-void T3DScene::RenderFrame() {
+void T3DScene::RenderFrame(QSize size) {
     if (FRender || !FInit)
         return;
     FRender = true;
-    FSize = QSize(DevicePixels(width()), DevicePixels(height()));
+    FSize = size;
     FollowCalculation();
     glViewport(0, 0, FSize.width(), FSize.height());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     const double aspect = FSize.height() > 0 ? double(FSize.width()) / FSize.height() : 1.0;
-    gluPerspective(FieldOfView, aspect, NearPlane, FarPlane);
+    // A model larger than the planes were made for moves them out with its size, and the fog
+    // with them, so it neither vanishes beyond the far plane nor turns grey.
+    const float scale = FCamera.Scale();
+    gluPerspective(FieldOfView, aspect, NearPlane * scale, FarPlane * scale);
+    glFogf(GL_FOG_START, FogStart * scale);
+    glFogf(GL_FOG_END, FogEnd * scale);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(0, FCamera.Zoom, FCamera.Zoom, 0, 0, 0, 0, 0, 1);
@@ -337,7 +360,7 @@ void T3DScene::RenderFrame() {
 }
 
 void T3DScene::StepCamera() {
-    if (FFocused)
+    if (FFocused && !FCapturing)
         PollKeys();
     FCamera.WrapAngles();
     const QLocale locale;
@@ -350,9 +373,9 @@ void T3DScene::StepCamera() {
     glTranslatef(FCamera.TX, FCamera.TY, FCamera.TZ);
 }
 
-// A calculation since the last frame brings the camera back to the model's level and, unless
-// the wheel set the distance, backs it off far enough to show the whole model (never closer
-// than the reset distance, so small boxes open as they always did).
+// A calculation since the last frame brings the camera back to the model's level and fits
+// the new model into the view, unless the user set the distance with the wheel on a model of
+// its size (an edit of the box they are looking at).
 void T3DScene::FollowCalculation() {
     if (!FManager)
         return;
@@ -361,28 +384,53 @@ void T3DScene::FollowCalculation() {
         return;
     FCameraLevelingsSeen = requests;
     FCamera.TZ = 0;
-    if (!FCamera.UserZoomed)
-        FCamera.Zoom = std::max(TCamera::DefaultZoom, ZoomToShowModel());
+    const float radius = ModelRadius();
+    const bool keep = FCamera.KeepsUserZoomFor(radius);
+    FCamera.SetModelRadius(radius);
+    if (!keep)
+        FitModel();
 }
 
-// The eye distance parameter at which the sphere around the model's blocks (about the scene
-// origin, rotations ignored) fits the narrower field of view: the box stays whole however the
-// view turns.
-float T3DScene::ZoomToShowModel() const {
+void T3DScene::ResetTrans() {
+    FCamera.ResetTrans();
+    FCamera.SetModelRadius(ModelRadius());
+    FitModel();
+    Repaint();
+}
+
+// Backs the eye off far enough to show the whole model (never closer than the reset distance,
+// so small boxes open as they always did); the distance is no longer the user's.
+void T3DScene::FitModel() {
+    FCamera.Zoom = std::max(TCamera::DefaultZoom, ZoomToShowModel());
+    FCamera.UserZoomed = false;
+}
+
+// How far the corners of the blocks reach from the scene origin, after the model translation
+// and without rotations.
+float T3DScene::ModelRadius() const {
+    if (!FManager)
+        return 0;
     const TPosition& trs = FManager->Blocks().TRS;
-    float radius2 = 0;
+    double radius2 = 0;
     for (const TBoxObject& b : FManager->List()) {
         for (int corner = 0; corner < 8; ++corner) {
-            const float x = trs.X + b.XYZ.X + (corner & 1 ? b.LWH.L : 0);
-            const float y = trs.Y + b.XYZ.Y + (corner & 2 ? b.LWH.W : 0);
-            const float z = trs.Z + b.XYZ.Z + (corner & 4 ? b.LWH.H : 0);
+            const double x = double(trs.X) + b.XYZ.X + (corner & 1 ? b.LWH.L : 0);
+            const double y = double(trs.Y) + b.XYZ.Y + (corner & 2 ? b.LWH.W : 0);
+            const double z = double(trs.Z) + b.XYZ.Z + (corner & 4 ? b.LWH.H : 0);
             radius2 = std::max(radius2, x * x + y * y + z * z);
         }
     }
+    return float(std::sqrt(radius2));
+}
+
+// The eye distance parameter at which the sphere around the model (about the scene origin)
+// fits the narrower field of view with a little room around it: the box stays whole however
+// the view turns.
+float T3DScene::ZoomToShowModel() const {
     const double aspect = FSize.height() > 0 ? double(FSize.width()) / FSize.height() : 1.0;
     const double halfFov = FieldOfView / 2 * M_PI / 180;
     const double half = std::min(halfFov, std::atan(std::tan(halfFov) * aspect));
-    const double distance = std::sqrt(double(radius2)) / std::sin(half);
+    const double distance = FitMargin * FCamera.ModelRadius() / std::sin(half);
     return float(distance / std::sqrt(2.0)); // the eye sits at (0, Zoom, Zoom)
 }
 
@@ -408,24 +456,34 @@ void T3DScene::PollKeys() {
         if (down({t.minus}))
             *t.value -= t.step;
     }
+    // A long model is crossed in as many frames as a small one.
+    const float step = KeyStep * FCamera.Scale();
     if (down({Qt::Key_W, Qt::Key_Up}))
-        FCamera.TX += KeyStep;
+        FCamera.TX += step;
     if (down({Qt::Key_S, Qt::Key_Down}))
-        FCamera.TX -= KeyStep;
+        FCamera.TX -= step;
     if (down({Qt::Key_D, Qt::Key_Right}))
-        FCamera.TY -= KeyStep;
+        FCamera.TY -= step;
     if (down({Qt::Key_A, Qt::Key_Left}))
-        FCamera.TY += KeyStep;
+        FCamera.TY += step;
     const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
     if (mods & Qt::ControlModifier)
-        FCamera.TZ += KeyStep;
+        FCamera.TZ += step;
     if (mods & Qt::ShiftModifier)
-        FCamera.TZ -= KeyStep;
+        FCamera.TZ -= step;
+}
+
+// The lights stand around the model at its scale, so a long box is lit from outside as a
+// small one is.
+T3DScene::Vec4 T3DScene::LightPosition(int i) const {
+    const float scale = FCamera.Scale();
+    const Vec4& p = FLightPosition[size_t(i)];
+    return {p[0] * scale, p[1] * scale, p[2] * scale, p[3]};
 }
 
 void T3DScene::SetLightPositions() {
     for (int i = 0; i < 5; ++i)
-        glLightfv(GL_LIGHT0 + i, GL_POSITION, FLightPosition[i].data());
+        glLightfv(GL_LIGHT0 + i, GL_POSITION, LightPosition(i).data());
 }
 
 void T3DScene::DrawBlocks() {
@@ -438,14 +496,15 @@ void T3DScene::DrawBlocks() {
     if (FUseCache) {
         FCache.Draw(list, FContour, texture, EyeInModel(), FUseShading ? &FShading : nullptr);
         for (const TBoxObject& block : list) {
-            if (block.VIS && block.SEL)
+            if (block.VIS && block.SEL && !FCapturing)
                 DrawHighlight(block);
         }
     } else {
         for (const TBoxObject& block : list) {
+            const bool dark = block.SEL && !FCapturing;
             if (block.VIS)
-                DrawBlock(block, block.SEL ? MixColorPercent(block.CLR, 0, 50) : block.CLR,
-                          FContour, TextureOf(block.Material));
+                DrawBlock(block, dark ? MixColorPercent(block.CLR, 0, 50) : block.CLR, FContour,
+                          TextureOf(block.Material));
         }
     }
     glTranslatef(-trs.X, -trs.Y, -trs.Z);
@@ -499,7 +558,7 @@ void T3DScene::DrawLightMarkers() {
     const TProfile cube(MarkerSize, MarkerSize, MarkerSize);
     const float half = MarkerSize / 2;
     for (int i = 0; i < 5; ++i) {
-        const Vec4& p = FLightPosition[i];
+        const Vec4 p = LightPosition(i);
         const float shift = i == 0 ? 0 : half;
         DrawBlock(MakeBlock({p[0] - shift, p[1] - shift, p[2] - shift}, cube, {}, White), White,
                   FContour, 0);
@@ -617,17 +676,46 @@ void T3DScene::changeEvent(QEvent* event) {
 
 // --- capture ---
 
+void T3DScene::SetSnapshotSize(QSize Value) {
+    if (Value.isValid() && !Value.isEmpty())
+        FSnapshotSize = Value;
+}
+
 bool T3DScene::SaveScreenShot(const QString& FileName, const QString& SDesc) {
     if (!FInit)
         return false;
-    NeedSS = true;
     FScreenSucsses = false;
     FScreenDesc = SDesc;
-    RenderNow();
-    NeedSS = false;
-    if (!FScreenSucsses)
+    if (!RenderCapture() || !FScreenSucsses)
         return false;
     return SSBMP.save(FileName, "JPG");
+}
+
+// Draws one frame of the snapshot size into a framebuffer of its own, so the picture does not
+// depend on how large the panel happens to be, and leaves what picking and projecting use
+// (the window's size and last transformation) as the window's last frame left them.
+bool T3DScene::RenderCapture() {
+    makeCurrent();
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    QOpenGLFramebufferObject target(FSnapshotSize, format);
+    const bool bound = target.isValid() && target.bind();
+    if (bound) {
+        const QSize windowSize = FSize;
+        const auto modelView = FModelView, projection = FProjection;
+        const auto viewport = FViewport;
+        NeedSS = true;
+        FCapturing = true;
+        RenderFrame(FSnapshotSize);
+        FCapturing = false;
+        NeedSS = false;
+        target.release();
+        FSize = windowSize;
+        FModelView = modelView, FProjection = projection, FViewport = viewport;
+        glViewport(0, 0, FSize.width(), FSize.height());
+    }
+    doneCurrent();
+    return bound;
 }
 
 void T3DScene::Capture() {
@@ -647,8 +735,9 @@ void T3DScene::Capture() {
     QFont font(QStringLiteral("Segoe UI"), 10, QFont::Bold);
     p.setFont(font);
     p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawText(QRect(QPoint(10, h - 60), QPoint(w, h)), Qt::AlignLeft | Qt::TextWordWrap,
-               FScreenDesc);
+    const QRect captionArea(QPoint(10, h - 60), QPoint(w, h));
+    p.drawText(captionArea, Qt::AlignLeft | Qt::TextWordWrap,
+               FittedCaption(FScreenDesc, p.fontMetrics(), captionArea.width() - 10));
     QImage mark(FPath + QStringLiteral("Data/WaterMark.png"));
     if (mark.isNull()) {
         mark = QImage(32, 32, QImage::Format_ARGB32);

@@ -86,6 +86,8 @@ public:
     void Stop();
     // Asks for a frame.
     void Repaint();
+    // "Сброс перемещений": no translation, and the eye backed off to show the whole model.
+    void ResetTrans();
     // Draws one frame now, into the widget's framebuffer.
     void RenderNow();
     // Mouse at (X, Y) pixels from the top-left corner: turns the view while dragging,
@@ -93,8 +95,12 @@ public:
     void MouseMove(int X, int Y);
     // Hides the block under the 3D cursor, if any.
     void DblClick();
-    // Renders a frame with the caption SDesc and the watermark and saves it as a JPEG.
+    // Renders a frame of the snapshot size, away from the window and without the hover
+    // highlight, with the caption SDesc and the watermark, and saves it as a JPEG.
     bool SaveScreenShot(const QString& FileName, const QString& SDesc);
+    // The size of a snapshot in pixels (1600 × 1200 unless set).
+    QSize SnapshotSize() const { return FSnapshotSize; }
+    void SetSnapshotSize(QSize Value);
     // The last captured picture.
     const QImage& ScreenShot() const { return SSBMP; }
     // Reads the colour of window pixel (X, Y) from the top-left, of the last frame drawn.
@@ -128,10 +134,14 @@ private:
     void SetupState();
     void LoadTextures();
     void SetLightPositions();
-    void RenderFrame();
+    void RenderFrame(QSize size);
+    bool RenderCapture();
     void StepCamera();
     void FollowCalculation();
+    void FitModel();
+    float ModelRadius() const;
     float ZoomToShowModel() const;
+    Vec4 LightPosition(int i) const;
     void PollKeys();
     void DrawBlocks();
     TBlockCache::Point EyeInModel() const;
@@ -166,6 +176,9 @@ private:
     QString FPath;
     QString FDebugInfo;
     uint16_t FMaxFPS = 40;
+    QSize FSnapshotSize{1600, 1200};
+    // The frame being drawn is a snapshot's: no hover highlight, no keys polled.
+    bool FCapturing = false;
 
     TBoxManager* FManager = nullptr;
     // The block list's camera-levelling requests already acted on.

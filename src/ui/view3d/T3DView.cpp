@@ -1,6 +1,7 @@
 #include "T3DView.h"
 
 #include "T3DScene.h"
+#include "TWrappingDelegate.h"
 #include "ui/controls/CommandIcons.h"
 #include "view3d/TBoxManager.h"
 #include "view3d/THiddenElementsList.h"
@@ -102,7 +103,12 @@ QWidget* T3DView::BuildTools(TBoxManager* manager) {
     list->setObjectName(QStringLiteral("ListViewHidden"));
     list->setRootIsDecorated(false);
     list->setModel(FHidden);
-    list->header()->setStretchLastSection(true);
+    // The caption names the part and its size: it takes the width the index leaves and wraps
+    // onto further lines rather than being cut.
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list->setItemDelegate(new TWrappingDelegate(list));
     area->addWidget(list, 1);
     QToolButton* takeApart =
         ToolButton(QStringLiteral("ButtonTakeApart"), QStringLiteral("Разобрать полностью"),
@@ -123,10 +129,7 @@ QWidget* T3DView::BuildTools(TBoxManager* manager) {
     connect(list, &QTreeView::doubleClicked, this,
             [this](const QModelIndex& index) { RestoreHiddenRow(index.row()); });
     if (FScene) {
-        connect(resetTrans, &QToolButton::clicked, this, [this] {
-            FScene->Camera().ResetTrans();
-            FScene->Repaint();
-        });
+        connect(resetTrans, &QToolButton::clicked, FScene, &T3DScene::ResetTrans);
         connect(resetAngles, &QToolButton::clicked, this, [this] {
             FScene->Camera().ResetAngles();
             FScene->Repaint();
@@ -181,6 +184,11 @@ void T3DView::Repaint() {
 void T3DView::SetMaxFPS(uint16_t fps) {
     if (FScene)
         FScene->SetMaxFPS(fps);
+}
+
+void T3DView::SetSnapshotSize(QSize size) {
+    if (FScene)
+        FScene->SetSnapshotSize(size);
 }
 
 void T3DView::SetContour(bool on) {

@@ -4,6 +4,7 @@
 // context the panel holds no scene, says so once, and the window keeps to the 2D scheme.
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 class QLabel;
@@ -31,6 +32,8 @@ public:
     void Stop();
     void Repaint();
     void SetMaxFPS(uint16_t fps);
+    // The size of the scene's snapshots in pixels.
+    void SetSnapshotSize(QSize size);
     void SetContour(bool on);
     void SetShowArea(bool on);
     // Debug display, axes and the debug label together.

@@ -3,6 +3,7 @@
 #include "model/Numeric.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -50,19 +51,33 @@ void TCamera::MouseMoveTo(float X, float Y) {
 }
 
 bool TCamera::ZoomOut() {
-    if (Zoom > ZoomOutLimit)
+    if (Zoom > ZoomOutLimit * FScale)
         return false;
     Zoom += Zoom / 20;
-    UserZoomed = true;
+    MarkUserZoom();
     return true;
 }
 
 bool TCamera::ZoomIn() {
-    if (Zoom < ZoomInLimit)
+    if (Zoom < ZoomInLimit * FScale)
         return false;
     Zoom -= Zoom / 20;
-    UserZoomed = true;
+    MarkUserZoom();
     return true;
+}
+
+void TCamera::MarkUserZoom() {
+    UserZoomed = true;
+    FZoomedOnRadius = FModelRadius;
+}
+
+void TCamera::SetModelRadius(float Radius) {
+    FModelRadius = std::isfinite(Radius) ? std::max(Radius, 0.0f) : 0.0f;
+    FScale = std::max(1.0f, FModelRadius / ReferenceRadius);
+}
+
+bool TCamera::KeepsUserZoomFor(float Radius) const {
+    return UserZoomed && std::fabs(Radius - FZoomedOnRadius) <= FZoomedOnRadius / 10;
 }
 
 void TCamera::WrapAngles() {
