@@ -39,8 +39,27 @@ bool Refuse(QString* error, const QString& reason) {
 bool CanDrawText(QString* error) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return true;
-    return Refuse(error, QStringLiteral("drawing a sheet needs a QGuiApplication"));
+    return Refuse(error, QStringLiteral("лист нельзя нарисовать без графической части программы"));
 }
+
+// A file name on Linux holds at most this many bytes.
+constexpr int NameMaxBytes = 255;
+
+// Why a file could not be written, as far as the name tells: the user reads it.
+QString WriteFailure(const QString& fileName, const char* what = "записать") {
+    const QFileInfo info(fileName);
+    QString text = QStringLiteral("не удалось %1 файл «%2»")
+                       .arg(QString::fromUtf8(what), QDir::toNativeSeparators(fileName));
+    if (info.fileName().toUtf8().size() > NameMaxBytes)
+        text += QStringLiteral(": имя файла длиннее %1 байт").arg(NameMaxBytes);
+    else if (!info.absoluteDir().exists())
+        text += QStringLiteral(": папка не существует");
+    else if (info.exists() && !info.isWritable())
+        text += QStringLiteral(": нет права записи");
+    return text;
+}
+
+const QString NoTemplate = QStringLiteral("шаблон листа печати не загружен");
 
 } // namespace
 
@@ -50,8 +69,22 @@ TReport::~TReport() = default;
 void TReport::Clear() {
     FDoc.reset();
     FTemplateName.clear();
+    FTitle.clear();
+    FLeftOut.clear();
     FFilledMemos.clear();
     FFilledPictures.clear();
+}
+
+void TReport::SetTitle(const QString& title) {
+    FTitle = title;
+}
+
+QString TReport::Title() const {
+    return FTitle.trimmed().isEmpty() ? QFileInfo(FTemplateName).completeBaseName() : FTitle;
+}
+
+void TReport::NoteLeftOut(const QString& text) {
+    FLeftOut << text;
 }
 
 bool TReport::Load(const QString& appPath, const QString& templateName, QString* error) {
@@ -191,12 +224,12 @@ QImage TReport::RenderPageImage(int page, double dpi) const {
 bool TReport::ExportPdf(const QString& fileName, QString* error,
                         const PageProgress& progress) const {
     if (!FDoc)
-        return Refuse(error, QStringLiteral("no template is loaded"));
+        return Refuse(error, NoTemplate);
     if (!CanDrawText(error))
         return false;
     QPdfWriter writer(fileName);
     writer.setCreator(QStringLiteral("Древар"));
-    writer.setTitle(QFileInfo(FTemplateName).completeBaseName());
+    writer.setTitle(Title());
     writer.setResolution(PdfDpi);
     QPainter painter;
     if (progress)
@@ -208,9 +241,7 @@ bool TReport::ExportPdf(const QString& fileName, QString* error,
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         if (page == 0) {
             if (!painter.begin(&writer))
-                return Refuse(
-                    error,
-                    QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(fileName)));
+                return Refuse(error, WriteFailure(fileName));
         } else {
             writer.newPage();
         }
@@ -219,9 +250,7 @@ bool TReport::ExportPdf(const QString& fileName, QString* error,
             progress(page + 1, PageCount());
     }
     if (!painter.end())
-        return Refuse(
-            error,
-            QStringLiteral("%1 could not be finished").arg(QDir::toNativeSeparators(fileName)));
+        return Refuse(error, WriteFailure(fileName, "дописать"));
     return true;
 }
 
@@ -238,7 +267,7 @@ QString TReport::JpegPageFileName(const QString& fileName, int page) {
 bool TReport::ExportJpeg(const QString& fileName, double dpi, QString* error,
                          const PageProgress& progress) const {
     if (!FDoc)
-        return Refuse(error, QStringLiteral("no template is loaded"));
+        return Refuse(error, NoTemplate);
     if (!CanDrawText(error))
         return false;
     if (progress)
@@ -246,12 +275,14 @@ bool TReport::ExportJpeg(const QString& fileName, double dpi, QString* error,
     for (int page = 0; page < PageCount(); ++page) {
         const QImage image = RenderPageImage(page, dpi);
         if (image.isNull())
-            return Refuse(
-                error, QStringLiteral("page %1 cannot be drawn at %2 dpi").arg(page + 1).arg(dpi));
+            return Refuse(error,
+                          QStringLiteral("страницу %1 не удалось нарисовать с разрешением %2 "
+                                         "точек на дюйм")
+                              .arg(page + 1)
+                              .arg(dpi));
         const QString name = JpegPageFileName(fileName, page);
         if (!image.save(name, "JPG", 100))
-            return Refuse(
-                error, QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(name)));
+            return Refuse(error, WriteFailure(name));
         if (progress)
             progress(page + 1, PageCount());
     }
