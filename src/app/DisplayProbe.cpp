@@ -30,6 +30,16 @@ bool LoadXcb(XcbCalls& calls) {
     return calls.connect && calls.hasError && calls.disconnect;
 }
 
+struct ProbeConnection {
+    void* connection = nullptr;
+    XcbCalls::Disconnect disconnect = nullptr;
+};
+
+ProbeConnection& OpenConnection() {
+    static ProbeConnection open;
+    return open;
+}
+
 } // namespace
 
 QString DisplayProbe::NamedPlatform() {
@@ -47,9 +57,21 @@ bool DisplayProbe::XServerReachable() {
     void* connection = xcb.connect(display.constData(), &screen);
     if (!connection)
         return false;
-    const bool reachable = xcb.hasError(connection) == 0;
-    xcb.disconnect(connection);
-    return reachable;
+    if (xcb.hasError(connection) != 0) {
+        xcb.disconnect(connection);
+        return false;
+    }
+    // Held until the application has its own connection: an X server whose last client
+    // leaves resets itself, and refuses the next connection while it does.
+    OpenConnection() = {connection, xcb.disconnect};
+    return true;
+}
+
+void DisplayProbe::Release() {
+    ProbeConnection& open = OpenConnection();
+    if (open.connection)
+        open.disconnect(open.connection);
+    open = {};
 }
 
 bool DisplayProbe::WaylandSocketPresent() {

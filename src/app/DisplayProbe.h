@@ -10,7 +10,10 @@ public:
     // The platform the user named (QT_QPA_PLATFORM), empty when none.
     static QString NamedPlatform();
     // An X server named by DISPLAY accepts a connection (through the system's X library).
+    // The connection stays open until Release.
     static bool XServerReachable();
+    // Closes the probe's connection; call once the application object has its own.
+    static void Release();
     // A Wayland compositor's socket named by WAYLAND_DISPLAY exists.
     static bool WaylandSocketPresent();
     // A named platform, a reachable X server or a Wayland socket.

@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
     if (!ChooseDisplay(argc, argv))
         return 1;
     QApplication app(argc, argv);
+    DisplayProbe::Release();
     QApplication::setApplicationName(QStringLiteral("Древар"));
     QApplication::setApplicationDisplayName(QStringLiteral("Древар"));
     ApplyAppLook(app);

@@ -41,13 +41,16 @@ run() {
 unset WAYLAND_DISPLAY
 
 if [ "$mode" = xvfb ]; then
-  run "offscreen asked for on an X server" "$work/offscreen.png" \
-    env QT_QPA_PLATFORM=offscreen "$app/drevar" --screenshot "$work/offscreen.png" --type I-1
+  # First, on the fresh server: finding the display must not make the server reset under the
+  # program's own connection.
   run "screenshot on the X server" "$work/x.png" \
-    env -u QT_QPA_PLATFORM "$app/drevar" --screenshot "$work/x.png" --type VIII-1
+    env -u QT_QPA_PLATFORM "$app/drevar" --screenshot "$work/x.png" --type VIII-1 \
+    --page TabSheetPackI4
   if grep -q "Ошибка при инициализации 3D" "$work/err"; then
     echo "FAIL the screenshot on the X server lost the 3D view"; failed=1
   fi
+  run "offscreen asked for on an X server" "$work/offscreen.png" \
+    env QT_QPA_PLATFORM=offscreen "$app/drevar" --screenshot "$work/offscreen.png" --type I-1
   exit $failed
 fi
 
