@@ -45,18 +45,20 @@ bool CanDrawText(QString* error) {
 // A file name on Linux holds at most this many bytes.
 constexpr int NameMaxBytes = 255;
 
-// Why a file could not be written, as far as the name tells: the user reads it.
+// Why a file could not be written, as far as the name tells, in the words of the program's
+// file writes: "Не удалось записать файл «…»: папка не найдена."
 QString WriteFailure(const QString& fileName, const char* what = "записать") {
     const QFileInfo info(fileName);
-    QString text = QStringLiteral("не удалось %1 файл «%2»")
-                       .arg(QString::fromUtf8(what), QDir::toNativeSeparators(fileName));
+    QString reason;
     if (info.fileName().toUtf8().size() > NameMaxBytes)
-        text += QStringLiteral(": имя файла длиннее %1 байт").arg(NameMaxBytes);
+        reason = QStringLiteral("слишком длинное имя файла");
     else if (!info.absoluteDir().exists())
-        text += QStringLiteral(": папка не существует");
+        reason = QStringLiteral("папка не найдена");
     else if (info.exists() && !info.isWritable())
-        text += QStringLiteral(": нет права записи");
-    return text;
+        reason = QStringLiteral("нет прав на запись");
+    QString text = QStringLiteral("Не удалось %1 файл «%2»")
+                       .arg(QString::fromUtf8(what), QDir::toNativeSeparators(fileName));
+    return reason.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + reason + '.';
 }
 
 const QString NoTemplate = QStringLiteral("шаблон листа печати не загружен");
