@@ -3,7 +3,8 @@
 # with a DISPLAY naming no server, and "drevar-calc --pdf" with such a DISPLAY, even when the X
 # platform is asked for; each writes its file and ends with exit code 0. Given "xvfb" (run
 # under xvfb-run), the offscreen platform asked for on a real X server draws the window without
-# the 3D view, and without that request the screenshot keeps the 3D view.
+# the 3D view, and without that request the screenshot keeps the 3D view. The window itself,
+# with no screen, says so and ends with exit code 1.
 #   check_tool_modes.sh PATH/TO/drevar PATH/TO/drevar-calc [xvfb]
 set -uo pipefail
 drevar=$1
@@ -62,4 +63,12 @@ run "drevar-calc --pdf, DISPLAY=:$free (no server)" "$work/sheet.pdf" \
   env -u QT_QPA_PLATFORM DISPLAY=":$free" "$app/drevar-calc" --type I-1 --pdf "$work/sheet.pdf"
 run "drevar-calc --pdf, X platform asked for, no server" "$work/sheet2.pdf" \
   env QT_QPA_PLATFORM=xcb DISPLAY=":$free" "$app/drevar-calc" --type I-3 --pdf "$work/sheet2.pdf"
+# The window itself needs a screen and says so in words, instead of the platform's abort.
+env -u DISPLAY -u QT_QPA_PLATFORM "$app/drevar" >"$work/out" 2>"$work/err"
+status=$?
+if [ $status -ne 1 ] || ! grep -q "не удалось открыть экран" "$work/err"; then
+  echo "FAIL the window without a screen: exit code $status"; cat "$work/err"; failed=1
+else
+  echo "ok   the window without a screen says so"
+fi
 exit $failed
