@@ -161,7 +161,7 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
     }
     record = box.RecordBytes();
     const long double total = ok ? box.FGetCost() * box.FGetCount() : 0.0L;
-    const QStringList warnings = PartWarnings(results);
+    QStringList warnings = PartWarnings(results);
 
     if (!options.blobOut.isEmpty() && !WriteBlob(options.blobOut, record, err))
         return BadArguments;
@@ -171,6 +171,9 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
     TReport report;
     const bool sheet =
         (options.json || options.WritesSheetFiles()) && SheetOutput::Build(box, report);
+    // Parts the sheet has no room for are named like the parts that size too small.
+    if (sheet)
+        warnings << report.LeftOut();
 
     if (options.json) {
         JsonWriter json;

@@ -8,7 +8,7 @@
 #include <QByteArray>
 
 bool SheetOutput::Build(TBoxData& box, TReport& report) {
-    return box.ConstructPrint(&report, QByteArray());
+    return box.BuildSheet(&report, QByteArray());
 }
 
 void SheetOutput::WriteJson(JsonWriter& json, const TReport& report, const TBoxData& box) {

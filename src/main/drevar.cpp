@@ -10,6 +10,7 @@
 //                                           then close by "Закрыть программу" (answering Yes)
 #include "app/AppIdentity.h"
 #include "app/AppPaths.h"
+#include "app/DisplayProbe.h"
 #include "app/RestartApp.h"
 #include "app/StartupDecision.h"
 #include "data/DataBase.h"
@@ -134,12 +135,40 @@ int TakeScreenshot(TMainForm& window, const CommandLine& line) {
     return 0;
 }
 
+// The modes that render or measure the window and end by themselves.
+bool ToolModeAsked(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--screenshot" || argument == "--startup-time")
+            return true;
+    }
+    return false;
+}
+
+// The tool modes draw offscreen when there is no display; the window itself needs one, and
+// says so in words rather than as the platform's abort.
+bool ChooseDisplay(int argc, char** argv) {
+    if (ToolModeAsked(argc, argv)) {
+        DisplayProbe::UseOffscreenWithoutDisplay();
+        return true;
+    }
+    if (DisplayProbe::DisplayAvailable())
+        return true;
+    std::fprintf(stderr, "%s\n",
+                 qUtf8Printable(QStringLiteral("Древар: не удалось открыть экран (переменная "
+                                               "DISPLAY не задана или X-сервер недоступен).")));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
+    if (!ChooseDisplay(argc, argv))
+        return 1;
     QApplication app(argc, argv);
+    DisplayProbe::Release();
     SetApplicationIdentity();
     ApplyAppLook(app);
     // Qt's own dialogs and context menus in Russian, where the translations are installed.

@@ -10,14 +10,14 @@
 
 namespace {
 
-// Drawing a sheet to files needs fonts and painting, hence a GUI application; without a
-// display it draws offscreen. The plain calculation starts without one, as quickly as ever.
+// Drawing a sheet to files needs fonts and painting, hence a GUI application, always on the
+// offscreen platform: the calculator shows no window, so it never needs a display (a DISPLAY
+// naming no server would end the process). The plain calculation starts without one, as
+// quickly as ever.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
     if (!CalcOptions::AsksForSheetFiles(argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -71,7 +71,7 @@ int TBoxData::Print(TReport* Report, bool Quick) {
     host->ClearReport(*Report);
     host->ShowReport(*Report);
     host->ProcessMessages();
-    if (!ConstructPrint(Report, QByteArray()))
+    if (!BuildSheet(Report, QByteArray()))
         return -3;
     QString error;
     host->ProcessMessages();
@@ -91,10 +91,28 @@ bool TBoxData::ConstructPrint(TReport*, const QByteArray&) {
 }
 
 int TBoxData::Preview(TReport* Report) {
-    if (!ConstructPrint(Report, QByteArray()))
+    if (!BuildSheet(Report, QByteArray()))
         return -1;
     ShowSheet(*Report);
     return 0;
+}
+
+bool TBoxData::BuildSheet(TReport* Report, const QByteArray& Data) {
+    if (!ConstructPrint(Report, Data))
+        return false;
+    SetSheetTitle(*Report, DescriptionOf(Data));
+    return true;
+}
+
+// The mask's values are read from the own record: a stored record takes its place meanwhile.
+QString TBoxData::DescriptionOf(const QByteArray& Data) {
+    if (Data.size() != RecordSize())
+        return GetInfo(InfoMask);
+    const QByteArray own = RecordBytes();
+    SetRecordBytes(Data);
+    const QString description = GetInfo(InfoMask);
+    SetRecordBytes(own);
+    return description;
 }
 
 TBoxPage* TBoxData::Page() const {
@@ -172,7 +190,7 @@ void TBoxData::ShowArchBox(TReport* Report) {
 }
 
 void TBoxData::ShowBoxData(const QByteArray& Data, TReport* Report) {
-    if (ConstructPrint(Report, Data))
+    if (BuildSheet(Report, Data))
         ShowSheet(*Report);
 }
 

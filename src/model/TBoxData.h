@@ -82,6 +82,11 @@ public:
     virtual bool ConstructPrint(TReport* Report, const QByteArray& Data);
     // Builds the own sheet and shows it on the preview page; -1 when it could not be built.
     virtual int Preview(TReport* Report);
+    // ConstructPrint, then the sheet's title: the one-line description of the record printed.
+    bool BuildSheet(TReport* Report, const QByteArray& Data);
+    // The one-line description (the naming mask filled in) of the record Data, or of the own
+    // record when Data is empty or not a record of this family.
+    QString DescriptionOf(const QByteArray& Data);
     virtual TFrameRegisterRecord Init() = 0;
     virtual bool CBD();
     virtual bool SBD();
@@ -183,6 +188,9 @@ protected:
 
     // Shows the built sheet in the window's preview and switches to the preview page.
     void ShowSheet(TReport& Report);
+    // Gives a built sheet its title. The record families do it (TRecordBox): this library
+    // knows the report only by name.
+    virtual void SetSheetTitle(TReport&, const QString&) {}
 
     // Runs a family's calculation body as Calc does: makes the own BID current, turns every
     // error into -1 with FCalculated false (what was written so far stays), 0 on success.

@@ -4,6 +4,8 @@
 
 #include "TBoxData.h"
 
+#include "report/TReport.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <cstring>
@@ -45,6 +47,9 @@ public:
         std::memcpy(static_cast<void*>(&FRecord), Data.constData(), sizeof(Record));
     }
     void SetRecordCalculated(bool value) override { FRecord.Calculated = value; }
+
+protected:
+    void SetSheetTitle(TReport& Report, const QString& title) override { Report.SetTitle(title); }
 
 private:
     Record& FRecord;

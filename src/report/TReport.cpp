@@ -42,8 +42,29 @@ bool Refuse(QString* error, const QString& reason) {
 bool CanDrawText(QString* error) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return true;
-    return Refuse(error, QStringLiteral("drawing a sheet needs a QGuiApplication"));
+    return Refuse(error, QStringLiteral("лист нельзя нарисовать без графической части программы"));
 }
+
+// A file name on Linux holds at most this many bytes.
+constexpr int NameMaxBytes = 255;
+
+// Why a file could not be written, as far as the name tells, in the words of the program's
+// file writes: "Не удалось записать файл «…»: папка не найдена."
+QString WriteFailure(const QString& fileName, const char* what = "записать") {
+    const QFileInfo info(fileName);
+    QString reason;
+    if (info.fileName().toUtf8().size() > NameMaxBytes)
+        reason = QStringLiteral("слишком длинное имя файла");
+    else if (!info.absoluteDir().exists())
+        reason = QStringLiteral("папка не найдена");
+    else if (info.exists() && !info.isWritable())
+        reason = QStringLiteral("нет прав на запись");
+    QString text = QStringLiteral("Не удалось %1 файл «%2»")
+                       .arg(QString::fromUtf8(what), QDir::toNativeSeparators(fileName));
+    return reason.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + reason + '.';
+}
+
+const QString NoTemplate = QStringLiteral("шаблон листа печати не загружен");
 
 } // namespace
 
@@ -53,8 +74,22 @@ TReport::~TReport() = default;
 void TReport::Clear() {
     FDoc.reset();
     FTemplateName.clear();
+    FTitle.clear();
+    FLeftOut.clear();
     FFilledMemos.clear();
     FFilledPictures.clear();
+}
+
+void TReport::SetTitle(const QString& title) {
+    FTitle = title;
+}
+
+QString TReport::Title() const {
+    return FTitle.trimmed().isEmpty() ? QFileInfo(FTemplateName).completeBaseName() : FTitle;
+}
+
+void TReport::NoteLeftOut(const QString& text) {
+    FLeftOut << text;
 }
 
 bool TReport::Load(const QString& appPath, const QString& templateName, QString* error) {
@@ -194,7 +229,7 @@ QImage TReport::RenderPageImage(int page, double dpi) const {
 bool TReport::ExportPdf(const QString& fileName, QString* error,
                         const PageProgress& progress) const {
     if (!FDoc)
-        return Refuse(error, QStringLiteral("no template is loaded"));
+        return Refuse(error, NoTemplate);
     if (!CanDrawText(error))
         return false;
     // The document is made in memory and written in one checked step, so a failed write
@@ -203,7 +238,7 @@ bool TReport::ExportPdf(const QString& fileName, QString* error,
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("Древар"));
-    writer.setTitle(QFileInfo(FTemplateName).completeBaseName());
+    writer.setTitle(Title());
     writer.setResolution(PdfDpi);
     QPainter painter;
     if (progress)
@@ -215,9 +250,7 @@ bool TReport::ExportPdf(const QString& fileName, QString* error,
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         if (page == 0) {
             if (!painter.begin(&writer))
-                return Refuse(
-                    error,
-                    QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(fileName)));
+                return Refuse(error, WriteFailure(fileName));
         } else {
             writer.newPage();
         }
@@ -226,9 +259,7 @@ bool TReport::ExportPdf(const QString& fileName, QString* error,
             progress(page + 1, PageCount());
     }
     if (!painter.end())
-        return Refuse(
-            error,
-            QStringLiteral("%1 could not be finished").arg(QDir::toNativeSeparators(fileName)));
+        return Refuse(error, WriteFailure(fileName, "дописать"));
     return SafeFileWriter::Write(fileName, pdf.data(), error);
 }
 
@@ -245,7 +276,7 @@ QString TReport::JpegPageFileName(const QString& fileName, int page) {
 bool TReport::ExportJpeg(const QString& fileName, double dpi, QString* error,
                          const PageProgress& progress) const {
     if (!FDoc)
-        return Refuse(error, QStringLiteral("no template is loaded"));
+        return Refuse(error, NoTemplate);
     if (!CanDrawText(error))
         return false;
     if (progress)
@@ -253,14 +284,16 @@ bool TReport::ExportJpeg(const QString& fileName, double dpi, QString* error,
     for (int page = 0; page < PageCount(); ++page) {
         const QImage image = RenderPageImage(page, dpi);
         if (image.isNull())
-            return Refuse(
-                error, QStringLiteral("page %1 cannot be drawn at %2 dpi").arg(page + 1).arg(dpi));
+            return Refuse(error,
+                          QStringLiteral("страницу %1 не удалось нарисовать с разрешением %2 "
+                                         "точек на дюйм")
+                              .arg(page + 1)
+                              .arg(dpi));
         const QString name = JpegPageFileName(fileName, page);
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "JPG", 100))
-            return Refuse(
-                error, QStringLiteral("%1 cannot be written").arg(QDir::toNativeSeparators(name)));
+            return Refuse(error, WriteFailure(name));
         if (!SafeFileWriter::Write(name, jpeg, error))
             return false;
         if (progress)

@@ -33,6 +33,17 @@ public:
     // The template as named when loaded, relative to the program folder, "/" as separator.
     QString TemplateName() const;
 
+    // The sheet's title, written into the PDF's document information; the template's name
+    // until set. Cleared with the content.
+    void SetTitle(const QString& title);
+    QString Title() const;
+
+    // Rows a family could not fit into the sheet's tables, one text per table that lost rows
+    // ("Не вошли в таблицу: …"); the window and the calculator tell the user. Cleared with
+    // the content.
+    void NoteLeftOut(const QString& text);
+    const QStringList& LeftOut() const { return FLeftOut; }
+
     // Objects by name.
     bool HasMemo(const QString& name) const;
     bool HasPicture(const QString& name) const;
@@ -80,6 +91,8 @@ public:
 private:
     std::unique_ptr<ReportDocument> FDoc;
     QString FTemplateName;
+    QString FTitle;
+    QStringList FLeftOut;
     QList<QPair<QString, QString>> FFilledMemos;
     QList<QPair<QString, QStringList>> FFilledPictures;
 };

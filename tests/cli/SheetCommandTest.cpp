@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +91,13 @@ TEST(SheetCommand, TheSheetListsTemplateMemosPicturesAndPreview) {
     EXPECT_EQ(memos.keys(), QStringList({"MemoAdv", "MemoName", "MemoSize"}));
     EXPECT_EQ(memos.value("MemoName").toString(), U("Тара"));
     EXPECT_TRUE(memos.value("MemoAdv").toString().endsWith(U("жалюзи: 1 шт.\n\n")));
+    // This template has no parts table: the sheet and the warnings name every part instead.
+    const QString notice = memos.value("MemoAdv").toString().section('\n', 0, 0);
+    EXPECT_TRUE(notice.startsWith(U("ВНИМАНИЕ! Не вошли в таблицу деталей: Торцевая доска")))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(U("; Деревянная ручка 20 x 100 x 600, 2 шт.")))
+        << notice.toStdString();
+    EXPECT_EQ(r.json.value("warnings").toVariant().toStringList(), QStringList{notice});
     const QJsonObject pictures = sheet.value("pictures").toObject();
     EXPECT_EQ(pictures.keys(), QStringList{"PictureFront"});
     const QJsonArray front = pictures.value("PictureFront").toArray();
@@ -154,6 +162,18 @@ TEST(SheetCommand, WritesThePrintSheetToPdfAndJpeg) {
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(U("Тара-Сервис")));
+    // The document's title is the box's one-line description, not the template's name.
+    const QString mask = Calc(app, {"--type", "I-1", "--set", "Costumer=Тара-Сервис", "--json"})
+                             .json["mask"]
+                             .toString();
+    ASSERT_TRUE(mask.startsWith(U("Ящик ГОСТ 10198 Тип I-1"))) << mask.toStdString();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(
+        infoText.contains(QRegularExpression("Title: +" + QRegularExpression::escape(mask) + "\n")))
+        << infoText.toStdString();
     const QImage page(jpeg);
     ASSERT_FALSE(page.isNull());
     // A4 at 300 dots per inch.

@@ -43,8 +43,8 @@ const QStringList kSkidMemos = {"MemoNameB",      "MemoSizeB", "MemoCountB", "Me
                                 "MemoExL",        "MemoExW",   "MemoExH",    "MemoFaceFrameD",
                                 "MemoF_LInWithB", "MemoP1Add"};
 
-// A program folder with the two templates (row 12 included: the sheet must never fill it) and
-// a plain picture set: white 3 x 3 bases and one flat colour per overlay.
+// A program folder with the two templates (12 rows of parts each) and a plain picture set: white 3
+// x 3 bases and one flat colour per overlay.
 class SheetBench : public I1Bench {
 public:
     explicit SheetBench(TBoxType type) : I1Bench(type) {
@@ -217,7 +217,9 @@ TEST(I1PrintSheet, SkidSheetOfABoxOnRunners) {
     EXPECT_TRUE(add[5].startsWith(U("- Окрасить ящик в Красный цвет, S = ")));
 }
 
-TEST(I1PrintSheet, OnlyElevenPartsRowsReachTheSheet) {
+// Every row the template has room for reaches the sheet; a row beyond it, or rows a full
+// record had to drop, are named in a notice right under the table and kept for the window.
+TEST(I1PrintSheet, RowsTheSheetHasNoRoomForAreNamedNotDropped) {
     SheetBench b(TBoxType::btI1);
     ASSERT_EQ(b.Calculate(), 0);
     TPrintPartsTable& parts = b.D().DOBOf[0];
@@ -228,11 +230,31 @@ TEST(I1PrintSheet, OnlyElevenPartsRowsReachTheSheet) {
         AddPrintRow(parts, cells);
     }
     ASSERT_TRUE(b.box->ConstructPrint(&b.report, QByteArray()));
-    const QMap<QString, QString> m = b.Memos();
-    EXPECT_EQ(m.value("MemoP11"), "part 11");
-    EXPECT_EQ(m.value("MemoC11"), "11");
-    for (const char* name : {"MemoP12", "MemoL12", "MemoC12", "MemoNB12"})
-        EXPECT_FALSE(m.contains(name)) << name;
+    QMap<QString, QString> m = b.Memos();
+    EXPECT_EQ(m.value("MemoP12"), "part 12");
+    EXPECT_EQ(m.value("MemoC12"), "12");
+    const QString notice = U("ВНИМАНИЕ! Не вошли в таблицу деталей: part 13 1 x 2 x 3, 13 шт.");
+    EXPECT_TRUE(m.value("MemoAdv").startsWith(notice + "\nТип доски: "))
+        << m.value("MemoAdv").toStdString();
+    EXPECT_EQ(b.report.LeftOut(), QStringList{notice});
+
+    // A table that had to drop rows says so too, although the template has room for all it kept.
+    for (int r = 14; r <= 16; ++r) {
+        const QString cells[PrintCols] = {"part", "1", "2", "3", "1"};
+        AddPrintRow(parts, cells);
+    }
+    ASSERT_TRUE(b.box->ConstructPrint(&b.report, QByteArray()));
+    ASSERT_EQ(b.report.LeftOut().size(), 1);
+    EXPECT_TRUE(b.report.LeftOut()[0].contains(U("В записи ящика не хватило места")))
+        << b.report.LeftOut()[0].toStdString();
+
+    // Where every row has room, nothing is noted.
+    I1::ClrDOB(b.D());
+    const QString cells[PrintCols] = {"part", "1", "2", "3", "1"};
+    AddPrintRow(parts, cells);
+    ASSERT_TRUE(b.box->ConstructPrint(&b.report, QByteArray()));
+    EXPECT_TRUE(b.report.LeftOut().isEmpty());
+    EXPECT_TRUE(b.Memos().value("MemoAdv").startsWith(U("Тип доски: ")));
 }
 
 struct LayerCase {

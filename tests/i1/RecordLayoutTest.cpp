@@ -10,9 +10,12 @@ TEST(I1RecordLayout, PrintTablesKeepFifteenRows) {
     I1::TMinBoxData bd{};
     I1::ClrDOB(bd);
     const QString cells[PrintCols] = {"Доска", "25", "100", "1 100", "4"};
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 15; ++i)
         AddPrintRow(bd.DOBOf[0], cells);
     EXPECT_EQ(bd.DOBOf[0].NextRow, 16);
+    // A sixteenth row is dropped, and the table says so.
+    AddPrintRow(bd.DOBOf[0], cells);
+    EXPECT_EQ(bd.DOBOf[0].NextRow, PrintRowsDroppedMark);
     EXPECT_EQ(bd.DOBOf[0].Rows.Cells[14][3].toQString(), "1 100");
     EXPECT_EQ(bd.DOBOf[1].NextRow, 1);
     I1::ClrDOB(bd);

@@ -303,7 +303,7 @@ TEST(I2CalculationTest, ExtrasAddTheirRowsInOrder) {
     EXPECT_EQ(+D.Nail_Cnt, 4u + 6u + 8u);
 }
 
-TEST(I2CalculationTest, PartsTableTakesElevenWoodAndSheetRows) {
+TEST(I2CalculationTest, PartsTableTakesEveryWoodAndSheetRowWithTheWoodenHandles) {
     BoxRig rig("VI");
     rig.Sized();
     auto& D = rig.D();
@@ -312,8 +312,9 @@ TEST(I2CalculationTest, PartsTableTakesElevenWoodAndSheetRows) {
     D.AddHandls = true;
     D.BrdHandls = true;
     ASSERT_EQ(rig.Calculate(), 0);
-    // 5 cleat rows, 3 sheet rows, 2 belt rows and the runner row; the handle row is not taken.
-    EXPECT_EQ(D.DOBInd, 12);
+    // 5 cleat rows, 3 sheet rows, 2 belt rows, the runner row and the handle row: the shop
+    // cuts the handles from this table too.
+    EXPECT_EQ(D.DOBInd, 13);
     const QStringList names = {"Планка (Торцевая и боковая, верт.)",
                                "Планка (Торцевая, гориз.)",
                                "Планка (Боковая, гориз.)",
@@ -324,10 +325,11 @@ TEST(I2CalculationTest, PartsTableTakesElevenWoodAndSheetRows) {
                                "Листы крыши и дна",
                                "Пояс. Доски боковин",
                                "Пояс. Доски торцов",
-                               "Доска под погрузчик"};
+                               "Доска под погрузчик",
+                               "Деревянная ручка"};
     for (int r = 0; r < names.size(); ++r)
         EXPECT_EQ(D.DOB.Cells[r][0].toQString(), names.at(r)) << r;
-    for (int r = 11; r < PrintRows; ++r)
+    for (int r = 12; r < PrintRows; ++r)
         EXPECT_EQ(D.DOB.Cells[r][0].len, 0) << r;
     auto row = [&](int r) {
         QStringList cells;
@@ -338,13 +340,16 @@ TEST(I2CalculationTest, PartsTableTakesElevenWoodAndSheetRows) {
     EXPECT_EQ(row(2), QStringList({"Планка (Боковая, гориз.)", "25", "45", "1 258", "4"}));
     EXPECT_EQ(row(7), QStringList({"Листы крыши и дна", "4", "1 258", "868", "2"}));
     EXPECT_EQ(row(10), QStringList({"Доска под погрузчик", "25", "45", "910", "2"}));
+    EXPECT_EQ(row(11), QStringList({"Деревянная ручка", "20", "45", "810", "2"}));
 
-    // A second calculation starts the table afresh.
+    // A second calculation starts the table afresh; bought handles are no part to cut.
     D.AddBelts = false;
+    D.BrdHandls = false;
     ASSERT_EQ(rig.Calculate(), 0);
     EXPECT_EQ(D.DOBInd, 10);
     EXPECT_EQ(row(8), QStringList({"Доска под погрузчик", "25", "45", "910", "2"}));
-    EXPECT_EQ(D.DOB.Cells[9][0].len, 0);
+    for (int r = 9; r < PrintRows; ++r)
+        EXPECT_EQ(D.DOB.Cells[r][0].len, 0) << r;
 }
 
 TEST(I2CalculationTest, MissingCatalogRowStopsTheCalculationKeepingTheRowsSoFar) {

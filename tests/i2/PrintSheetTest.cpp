@@ -19,21 +19,22 @@ const QString Damaged = QStringLiteral("Ящик рассчитан не вер�
 const QString SideError = QStringLiteral("Ошибка в рисовании боковой части ящика");
 const QString EndError = QStringLiteral("Ошибка в рисовании тыльной части ящика");
 
-// Every text object of the sheet, in the order the family fills them.
-QStringList SheetMemoNames() {
+// Every text object of the sheet, in the order the family fills them, with a parts table of
+// rows rows (as the shipped template, one for each row a record keeps).
+QStringList SheetMemoNames(int rows = PrintRows) {
     QStringList names{"MemoName",  "MemoSize",  "MemoCount",    "MemoM3",
                       "MemoLen",   "MemoInLen", "MemoBeltsLen", "MemoF_WEx",
                       "MemoF_HEx", "MemoF_WIn", "MemoF_HIn"};
-    for (int i = 1; i <= 11; ++i)
+    for (int i = 1; i <= rows; ++i)
         for (const char* column : {"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"})
             names << column + QString::number(i);
     return names << "MemoAdv";
 }
 
 // A template holding every object of the sheet but the omitted ones.
-QByteArray SheetTemplate(const QStringList& omitted = {}) {
+QByteArray SheetTemplate(const QStringList& omitted = {}, int rows = PrintRows) {
     QByteArray xml = "<report version=\"1\"><page width=\"210\" height=\"297\">";
-    for (const QString& name : SheetMemoNames())
+    for (const QString& name : SheetMemoNames(rows))
         if (!omitted.contains(name))
             xml += "<memo name=\"" + name.toUtf8() + "\" x=\"10\" y=\"10\" w=\"40\" h=\"5\"/>";
     for (const char* name : {"PictureSide", "PictureFront"})
@@ -142,13 +143,13 @@ void MakeOptionRich(SheetRig& rig) {
     for (int r = 0; r < 12; ++r) {
         const QString n = QString::number(r + 1);
         const QString cells[5] = {"Деталь " + n, "2" + n, "4" + n, "1 2" + n, n};
-        for (int k = 0; k < 5; ++k)
-            D.DOB.Cells[r][k] = cells[k];
+        AddPrintRow(D.DOB, D.DOBInd, cells);
     }
 }
 
 TEST(I2PrintSheetTest, ArchivedRecordFillsEveryTextInOrderWithoutTouchingTheDesign) {
     SheetRig rig("VI");
+    rig.WriteTemplate(SheetTemplate({}, 11)); // an older template of 11 rows
     const QByteArray own = rig.Blob();
     SheetRig stored("VI");
     MakeOptionRich(stored);
@@ -169,17 +170,21 @@ TEST(I2PrintSheetTest, ArchivedRecordFillsEveryTextInOrderWithoutTouchingTheDesi
         {"MemoF_HEx", "954"},           {"MemoF_WIn", "1 250"},
         {"MemoF_HIn", "750"},
     };
-    // Rows 1 to 11 of the sheet are rows 0 to 10 of the parts table; the twelfth is not printed.
+    // Rows 1 to 11 of the sheet are rows 0 to 10 of the parts table; the twelfth has no room in
+    // this template and is named in a notice above the additional work.
     for (int i = 1; i <= 11; ++i) {
         const QString n = QString::number(i);
         expected << qMakePair("MemoP" + n, "Деталь " + n) << qMakePair("MemoL" + n, "2" + n)
                  << qMakePair("MemoW" + n, "4" + n) << qMakePair("MemoS" + n, "1 2" + n)
                  << qMakePair("MemoC" + n, n);
     }
+    const QString notice =
+        "ВНИМАНИЕ! Не вошли в таблицу деталей: Деталь 12 212 x 412 x 1 212, 12 шт.";
     expected << qMakePair(
         QString("MemoAdv"),
-        "Тип доски: " + rig.Item(S.BoardTypeCID) + "\nТип покрытия: " + rig.Item(S.CoverTypeCID) +
-            "\n" + rig.Item(47) + ", Кол-во: 12345\nСкрепление: " + rig.Item(S.StapleTypeCID) +
+        notice + "\nТип доски: " + rig.Item(S.BoardTypeCID) +
+            "\nТип покрытия: " + rig.Item(S.CoverTypeCID) + "\n" + rig.Item(47) +
+            ", Кол-во: 12345\nСкрепление: " + rig.Item(S.StapleTypeCID) +
             "\nУкрепить вертикальными поясами: 1000 шт.\n\n- Установить \"Металлические\" ручки\n"
             "- Оббить металлической лентой \"" +
             rig.Item(S.TapeTypeCID) +
@@ -197,6 +202,7 @@ TEST(I2PrintSheetTest, ArchivedRecordFillsEveryTextInOrderWithoutTouchingTheDesi
         SCOPED_TRACE(expected[i].first.toStdString());
         EXPECT_EQ(report.FilledMemos()[i], expected[i]);
     }
+    EXPECT_EQ(report.LeftOut(), QStringList{notice});
     // The sheet's pictures follow the printed record, not the design on the page.
     EXPECT_EQ(PictureFiles(report, "PictureSide"),
               InFolder({"Main.png", "Sz.png", "Belts.png", "Side2.png", "Side3.png", "Loader_2.png",
@@ -214,7 +220,10 @@ TEST(I2PrintSheetTest, CalculatedDefaultDesignPrintsItsPartsTableAndWoodenHandle
     TReport report;
     ASSERT_TRUE(rig.Print(report));
     EXPECT_EQ(MemoNames(report), SheetMemoNames());
-    for (int i = 1; i <= 11; ++i)
+    ASSERT_EQ(D.DOBInd, 13) << "12 rows, the wooden handles' included";
+    EXPECT_EQ(report.MemoText("MemoP12"), "Деревянная ручка");
+    EXPECT_TRUE(report.LeftOut().isEmpty());
+    for (int i = 1; i <= PrintRows; ++i)
         for (int k = 0; k < 5; ++k) {
             const QString name =
                 QStringList{"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"}[k] + QString::number(i);

@@ -17,18 +17,18 @@ TEST(I2RecordLayoutTest, PartsTableCellsSitRowMajor) {
         }
 }
 
-TEST(I2RecordLayoutTest, ClrDOBEmptiesTheElevenCapturedRowsOnly) {
+// The calculation may fill every row of the table, so every row is emptied.
+TEST(I2RecordLayoutTest, ClrDOBEmptiesEveryRowOfThePartsTable) {
     I2::TMinBoxData BD = I2::ZeroRecord();
     for (int r = 0; r < PrintRows; ++r)
         for (int k = 0; k < PrintCols; ++k)
             BD.DOB.Cells[r][k] = QString::number(r * 10 + k);
-    BD.DOBInd = 9;
+    BD.DOBInd = 16;
     I2::ClrDOB(BD);
     EXPECT_EQ(BD.DOBInd, 1);
-    EXPECT_EQ(BD.DOB.Cells[0][0].len, 0);
-    EXPECT_EQ(BD.DOB.Cells[10][4].len, 0);
-    EXPECT_EQ(BD.DOB.Cells[11][0].toQString(), "110");
-    EXPECT_EQ(BD.DOB.Cells[14][4].toQString(), "144");
+    for (int r = 0; r < PrintRows; ++r)
+        for (int k = 0; k < PrintCols; ++k)
+            EXPECT_EQ(BD.DOB.Cells[r][k].len, 0) << r << ", " << k;
 }
 
 TEST(I2RecordLayoutTest, CorruptEnumerationBytesReadAsValidValues) {

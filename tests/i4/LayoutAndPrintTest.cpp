@@ -107,13 +107,16 @@ TEST_F(I4PrintTables, PanelsStoreTheCountOfOnePanelRoundedHalfToEven) {
     EXPECT_EQ(Cell(1, 1, 2), QStringLiteral("-"));
 }
 
-TEST_F(I4PrintTables, SixteenthRowIsNotStored) {
+TEST_F(I4PrintTables, SixteenthRowIsNotStoredButMarked) {
     for (int i = 1; i <= 15; ++i)
         I4::WritePrintRow(*BD, 1, Row(QStringLiteral("Ряд %1").arg(i), QStringLiteral("1")), 1);
     EXPECT_EQ(BD->DOBOf[0].NextRow, 16);
     EXPECT_EQ(Cell(0, 14, 0), QStringLiteral("Ряд 15"));
-    const QByteArray before(reinterpret_cast<const char*>(BD.get()), sizeof(I4::TMinBoxData));
+    QByteArray before(reinterpret_cast<const char*>(BD.get()), sizeof(I4::TMinBoxData));
     I4::WritePrintRow(*BD, 1, Row(QStringLiteral("Ряд 16"), QStringLiteral("1")), 1);
+    // Only the next-row number changes: the sheet is to say that rows are missing.
+    EXPECT_EQ(BD->DOBOf[0].NextRow, PrintRowsDroppedMark);
+    BD->DOBOf[0].NextRow = 16;
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(BD.get()), sizeof(I4::TMinBoxData)), before);
     EXPECT_EQ(BD->DOBOf[1].NextRow, 1) << "other groups keep their own cursor";
 }

@@ -36,7 +36,7 @@ QStringList SheetMemoNames() {
          {"MemoP",   "MemoL",   "MemoW",   "MemoS",   "MemoC",   "MemoP4P", "MemoP4D",
           "MemoP4W", "MemoP4L", "MemoP4C", "MemoP2P", "MemoP2D", "MemoP2W", "MemoP2L",
           "MemoP2C", "MemoP3P", "MemoP3D", "MemoP3W", "MemoP3L", "MemoP3C"})
-        for (int row = 1; row <= 15; ++row) // the template may hold more rows than are printed
+        for (int row = 1; row <= 15; ++row) // a row for every row a record keeps
             names << QLatin1String(column) + QString::number(row);
     return names;
 }
@@ -163,10 +163,10 @@ TEST_F(I4Sheet, TitlesAndSizesOfTheFourSheets) {
     // An area has two decimals, a count of nails none and no digit groups.
     EXPECT_TRUE(Memo("MemoP1Add")->contains(QStringLiteral("S = 17,50 м²")));
     EXPECT_TRUE(Memo("MemoP1Add")->endsWith(QStringLiteral(", Кол-во: 6823")));
-    // No memo outside the template's eleven printed rows, none missing from the template.
+    // Every memo of the template filled, the fifteen rows of each table included.
     for (const auto& [memo, text] : report->FilledMemos())
         EXPECT_TRUE(report->HasMemo(memo)) << memo.toStdString();
-    EXPECT_EQ(report->FilledMemos().size(), 16 + 24 + 4 + 4 * 5 * 11);
+    EXPECT_EQ(report->FilledMemos().size(), 16 + 24 + 4 + 4 * 5 * 15);
 }
 
 TEST_F(I4Sheet, BeltHeightsOnlyOnSheetPanelBoxesWhateverTheirBelts) {
@@ -439,7 +439,7 @@ TEST_F(I4Sheet, SideInsideOfBoardPanels) {
     }
 }
 
-TEST_F(I4Sheet, PrintsElevenRowsOfEachPartsTable) {
+TEST_F(I4Sheet, PrintsEveryRowOfEachPartsTable) {
     auto b = Calculated(TBoxType::btVIII1);
     TPrintPartsTable& bottom = b->Data().DOBOf[0];
     bottom = TPrintPartsTable{};
@@ -452,10 +452,25 @@ TEST_F(I4Sheet, PrintsElevenRowsOfEachPartsTable) {
     ASSERT_TRUE(Print(*b));
     EXPECT_EQ(Memo("MemoP1"), QStringLiteral("Доска 1"));
     EXPECT_EQ(Memo("MemoS11"), QStringLiteral("1011"));
-    EXPECT_EQ(Memo("MemoC11"), QStringLiteral("11"));
-    ASSERT_TRUE(report->HasMemo("MemoP12"));
-    EXPECT_FALSE(Memo("MemoP12").has_value());
-    EXPECT_FALSE(Memo("MemoC13").has_value());
+    EXPECT_EQ(Memo("MemoP13"), QStringLiteral("Доска 13"));
+    EXPECT_EQ(Memo("MemoC13"), QStringLiteral("13"));
+    EXPECT_EQ(Memo("MemoP14"), QString());
+    EXPECT_TRUE(report->LeftOut().isEmpty());
+    // A template with room for 12 rows names the thirteenth on its own sheet.
+    QStringList twelve = SheetMemoNames();
+    for (const char* column : {"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"})
+        for (int row = 13; row <= 15; ++row)
+            twelve.removeAll(QLatin1String(column) + QString::number(row));
+    WriteTemplate(TemplateXml(twelve, kPictures));
+    ASSERT_TRUE(Print(*b));
+    EXPECT_EQ(Memo("MemoP12"), QStringLiteral("Доска 12"));
+    const QString notice =
+        QStringLiteral("ВНИМАНИЕ! Не вошли в таблицу деталей: Доска 13 25 x 100 x 1013, 13 шт.");
+    EXPECT_EQ(report->LeftOut(), QStringList{notice});
+    EXPECT_TRUE(Memo("MemoP1Add")->startsWith(notice + "\nТип доски: "));
+    EXPECT_FALSE(Memo("MemoP4Add")->contains(QStringLiteral("ВНИМАНИЕ")));
+    WriteTemplate(TemplateXml(SheetMemoNames(), kPictures));
+    ASSERT_TRUE(Print(*b));
     // Each sheet reads its own table: the end panels the fourth, the side panels the third.
     EXPECT_EQ(Memo("MemoP2P1"), b->Data().DOBOf[3].Rows.Cells[0][0].toQString());
     EXPECT_EQ(Memo("MemoP3P1"), b->Data().DOBOf[2].Rows.Cells[0][0].toQString());

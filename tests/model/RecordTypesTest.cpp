@@ -1,6 +1,7 @@
-// The record building blocks: extended floats and CP1251 short texts.
+// The record building blocks: extended floats, CP1251 short texts and the print parts tables.
 #include "model/Extended.h"
 #include "model/Numeric.h"
+#include "model/PrintPartsTable.h"
 #include "model/ShortString.h"
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -128,6 +130,33 @@ TEST(NumericTest, RoundsHalfToEvenAndSaturates) {
     EXPECT_EQ(SaturatingInt<int32_t>(-1e30L), INT32_MIN);
     EXPECT_EQ(SaturatingInt<uint16_t>(-3.0L), 0);
     EXPECT_EQ(SaturatingInt<int32_t>(-7.9L), -7);
+}
+
+// A full table drops further rows, but not silently: its next-row number says so.
+TEST(PrintPartsTableTest, AFullTableMarksTheRowsItDrops) {
+    TPrintPartsTable table{};
+    table.NextRow = 1;
+    for (int r = 1; r <= PrintRows; ++r) {
+        const QString cells[PrintCols] = {QString::number(r), "1", "2", "3", "4"};
+        AddPrintRow(table, cells);
+    }
+    EXPECT_EQ(PrintRowsWritten(table.NextRow), PrintRows);
+    EXPECT_FALSE(PrintRowsDropped(table.NextRow));
+    const QString extra[PrintCols] = {"16", "1", "2", "3", "4"};
+    AddPrintRow(table, extra);
+    AddPrintRow(table, extra);
+    EXPECT_EQ(table.NextRow, PrintRowsDroppedMark);
+    EXPECT_EQ(PrintRowsWritten(table.NextRow), PrintRows);
+    EXPECT_TRUE(PrintRowsDropped(table.NextRow));
+    EXPECT_EQ(table.Rows.Cells[PrintRows - 1][0].toQString(), "15");
+
+    // Numbers a stored record may hold: 0 is an empty table, a corrupt one reads as dropped.
+    for (auto [next, written, dropped] : {std::tuple{0, 0, false}, std::tuple{1, 0, false},
+                                          std::tuple{12, 11, false}, std::tuple{200, 15, true}}) {
+        SCOPED_TRACE(next);
+        EXPECT_EQ(PrintRowsWritten(uint8_t(next)), written);
+        EXPECT_EQ(PrintRowsDropped(uint8_t(next)), dropped);
+    }
 }
 
 } // namespace

@@ -29,23 +29,67 @@ TEST(ExportNameTest, CounterCustomerAndSizesRoundedHalfToEven) {
     }
 }
 
-TEST(WheelPagingTest, TurnsPagesExceptOnTheLastPageWhereItScrolls) {
+// A file name holds at most 255 bytes: a long customer name is cut (at a whole character), and
+// the counter, the sizes, the extension and the page mark of a JPEG export always stay.
+TEST(ExportNameTest, LongCustomerIsCutSoTheNameFitsInAFileName) {
+    const QString cyrillic = QString(200, QChar(0x0416)); // 2 bytes each
+    const QString mixed = QString(120, QLatin1Char('a')) + QString(80, QChar(0x0416)) +
+                          QString::fromUtf8("\xF0\x9F\x93\xA6").repeated(40); // 4 bytes each
+    struct Case {
+        QString costumer;
+        QString suffix;
+        int reserved;
+    };
+    const Case cases[] = {{cyrillic, "pdf", 0}, {cyrillic, "jpg", 3}, {mixed, "jpg", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix.toStdString() + " " + std::to_string(c.costumer.size()));
+        const QString name = ExportFileName(2, c.costumer, 1200, 800, 600, c.suffix, c.reserved);
+        const QByteArray bytes = name.toUtf8();
+        EXPECT_LE(bytes.size() + c.reserved, 255);
+        EXPECT_GE(bytes.size() + c.reserved, 252); // cut no more than one character too many
+        EXPECT_EQ(QString::fromUtf8(bytes), name); // no character split
+        EXPECT_TRUE(name.startsWith("000000002-" + c.costumer.left(40))) << name.toStdString();
+        EXPECT_TRUE(name.endsWith("-1200x800x600." + c.suffix)) << name.toStdString();
+        const QString kept = name.mid(10).chopped(QString("-1200x800x600.").size() + 3);
+        EXPECT_TRUE(c.costumer.startsWith(kept));
+    }
+    // A name that fits is left whole.
+    EXPECT_EQ(ExportFileName(2, QString::fromUtf8("ООО Лес"), 1200, 800, 600, "pdf", 3),
+              QString::fromUtf8("000000002-ООО Лес-1200x800x600.pdf"));
+}
+
+// The wheel scrolls within the page first and turns the page only at its edge; a sheet shown
+// whole (top and bottom in view at once) turns at once.
+TEST(WheelPagingTest, ScrollsWithinThePageAndTurnsAtItsEdge) {
     using S = WheelPagingStep;
     struct Case {
         int pageCount, currentPage;
-        bool away;
+        bool away, atTop, atBottom;
         WheelPagingStep step;
     };
     const Case cases[] = {
-        {0, 0, true, S::ScrollUp},    {0, 0, false, S::ScrollDown}, {1, 1, true, S::ScrollUp},
-        {1, 1, false, S::ScrollDown}, {3, 1, true, S::PriorPage},   {3, 1, false, S::NextPage},
-        {3, 2, true, S::PriorPage},   {3, 2, false, S::NextPage},   {3, 3, true, S::ScrollUp},
-        {3, 3, false, S::ScrollDown},
+        // page width, page 1 of 3: down scrolls until the bottom, then turns
+        {3, 1, false, true, false, S::ScrollDown},
+        {3, 1, false, false, true, S::NextPage},
+        {3, 1, true, true, false, S::ScrollUp}, // nothing before page 1
+        // page 2 of 3 in the middle, at the top, at the bottom
+        {3, 2, true, false, false, S::ScrollUp},
+        {3, 2, true, true, false, S::PriorPage},
+        {3, 2, false, false, false, S::ScrollDown},
+        // the last page scrolls, never turns on
+        {3, 3, false, false, true, S::ScrollDown},
+        {3, 3, true, false, true, S::ScrollUp},
+        // whole page: both edges in view
+        {3, 2, true, true, true, S::PriorPage},
+        {3, 2, false, true, true, S::NextPage},
+        {1, 1, false, true, true, S::ScrollDown},
+        {0, 0, true, true, true, S::ScrollUp},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pageCount << " pages, page " << c.currentPage
-                                        << (c.away ? " away" : " toward"));
-        EXPECT_EQ(WheelPagingFor(c.pageCount, c.currentPage, c.away), c.step);
+                                        << (c.away ? " away" : " toward") << " top " << c.atTop
+                                        << " bottom " << c.atBottom);
+        EXPECT_EQ(WheelPagingFor(c.pageCount, c.currentPage, c.away, c.atTop, c.atBottom), c.step);
     }
 }
 

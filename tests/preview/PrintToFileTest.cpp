@@ -1,6 +1,6 @@
 // A sheet of three pages built from a template in the test: printed through QPrinter into a
 // PDF file with a page range, shown in the preview (drawn, turned by the buttons and by the
-// wheel rule), and a bad page list refused before anything is printed.
+// wheel, zoomed), and a bad page list refused before anything is printed.
 #include "DataPagesFixture.h"
 
 #include "report/TReport.h"
@@ -9,6 +9,7 @@
 #include "ui/preview/TReportCommands.h"
 #include "ui/preview/TReportPreview.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,12 +56,22 @@ protected:
     TReport& Report() { return window->Reports().Report(); }
     TPrintService& Printing() { return window->Reports().Printing(); }
     TReportPreview& Preview() { return *window->PreviewPage()->Preview(); }
-    void SendWheel(int delta) {
+    void SendWheel(int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = Preview().viewport();
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
         QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+                          modifiers, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &wheel);
+    }
+    // Wheel notches toward the user until the page turns; how many it took.
+    int WheelDownUntilTurned() {
+        const int from = Preview().CurrentPage();
+        for (int notch = 1; notch <= 100; ++notch) {
+            SendWheel(-120);
+            if (Preview().CurrentPage() != from)
+                return notch;
+        }
+        return 0;
     }
 };
 
@@ -130,33 +141,68 @@ TEST_F(PrintToFileTest, PreviewDrawsThePageAndTurnsItByButtonsAndWheel) {
     EXPECT_EQ(Preview().CurrentPage(), 1);
     EXPECT_FALSE(window->findChild<QToolButton*>("ButtonPreviewPrior")->isEnabled());
 
-    // The wheel: toward the user the next page, away the previous one...
-    SendWheel(-120);
-    EXPECT_EQ(Preview().CurrentPage(), 2);
-    SendWheel(120);
-    EXPECT_EQ(Preview().CurrentPage(), 1);
-    SendWheel(-120);
-    // ...but on the last page it scrolls within the page instead of turning back.
-    SendWheel(-120);
-    ASSERT_EQ(Preview().CurrentPage(), 3);
+    // The wheel scrolls down the page first, its table and title block included, and turns
+    // to the next page only after the page's bottom was reached.
     QScrollBar* bar = Preview().verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0) << "the page is taller than the view";
     SendWheel(-120);
-    EXPECT_EQ(Preview().CurrentPage(), 3);
-    const int down = bar->value();
-    EXPECT_GT(down, 0);
+    EXPECT_EQ(Preview().CurrentPage(), 1);
+    EXPECT_GT(bar->value(), 0);
+    const int notches = WheelDownUntilTurned();
+    EXPECT_GT(notches, 1);
+    EXPECT_EQ(Preview().CurrentPage(), 2);
+    EXPECT_EQ(bar->value(), 0) << "the next page starts at its top";
+    // Away from the user at the top of page 2: back to page 1, shown from its bottom.
     SendWheel(120);
+    EXPECT_EQ(Preview().CurrentPage(), 1);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    SendWheel(120);
+    EXPECT_EQ(Preview().CurrentPage(), 1);
+    EXPECT_LT(bar->value(), bar->maximum());
+    // The last page scrolls, and stays.
+    Preview().Last();
+    EXPECT_EQ(WheelDownUntilTurned(), 0);
     EXPECT_EQ(Preview().CurrentPage(), 3);
-    EXPECT_LT(bar->value(), down);
+    EXPECT_EQ(bar->value(), bar->maximum());
 
-    // "Страница целиком" fits the whole page into the view; pressed again, the width.
+    // "Страница целиком" fits the whole page into the view, where the wheel turns at once;
+    // pressed again, the width.
+    Preview().First();
     auto* whole = window->findChild<QToolButton*>("ButtonPreviewWholePage");
     whole->click();
     const QRect fitted = Preview().PageRect();
     EXPECT_LE(fitted.bottom(), Preview().viewport()->height());
     EXPECT_LT(fitted.width(), page.width());
     EXPECT_EQ(bar->maximum(), 0) << "nothing left to scroll";
+    SendWheel(-120);
+    EXPECT_EQ(Preview().CurrentPage(), 2);
+    SendWheel(120);
+    EXPECT_EQ(Preview().CurrentPage(), 1);
     whole->click();
+    EXPECT_EQ(Preview().PageRect().width(), page.width());
+
+    // Ctrl+wheel zooms by the steps of the zoom list, which shows the zoom; the list offers
+    // the two fits besides the steps.
+    auto* zoom = window->findChild<QComboBox*>("ComboBoxPreviewZoom");
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->currentText(), "По ширине");
+    const int widthPercent = Preview().ZoomPercent();
+    SendWheel(120, Qt::ControlModifier);
+    EXPECT_EQ(Preview().CurrentPage(), 1);
+    EXPECT_GT(Preview().ZoomPercent(), widthPercent);
+    EXPECT_GT(Preview().PageRect().width(), page.width());
+    EXPECT_EQ(zoom->currentText(), QString("%1 %").arg(Preview().ZoomPercent()));
+    EXPECT_GT(Preview().horizontalScrollBar()->maximum(), 0) << "wider than the view";
+    SendWheel(-120, Qt::ControlModifier);
+    SendWheel(-120, Qt::ControlModifier);
+    EXPECT_LT(Preview().ZoomPercent(), widthPercent);
+    EXPECT_LT(Preview().PageRect().width(), page.width());
+    zoom->setCurrentIndex(zoom->findText("Страница целиком"));
+    emit zoom->activated(zoom->currentIndex());
+    EXPECT_TRUE(whole->isChecked());
+    zoom->setCurrentIndex(zoom->findText("По ширине"));
+    emit zoom->activated(zoom->currentIndex());
+    EXPECT_FALSE(whole->isChecked());
     EXPECT_EQ(Preview().PageRect().width(), page.width());
 
     // Only while the preview page is shown.

@@ -1,10 +1,12 @@
 // The report commands in the main window: printing that cannot go on leaves the archive and
 // the customers alone, the copies of a print without dialog, the export's proposed names,
-// counter and folder, and opening the export folder.
+// counter and folder (a long customer cut to fit a file name), a sheet that lacks room for
+// parts, and opening the export folder.
 #include "DataPagesFixture.h"
 
 #include "app/TSettings.h"
 #include "model/TBoxData.h"
+#include "report/TReport.h"
 #include "ui/controls/NoticeBanner.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/preview/SaveFileDialog.h"
@@ -173,6 +175,52 @@ TEST_F(ReportCommandsTest, ExportWritesTheSheetAndShowsItsProgress) {
         EXPECT_FALSE(progress->isVisible());
     }
     EXPECT_TRUE(QFileInfo::exists(appPath + "лист-4.jpg"));
+}
+
+// A customer's name longer than a file name may be: the proposed name is cut to fit (the bytes
+// of its UTF-8), with room for the page mark of a JPEG export.
+TEST_F(ReportCommandsTest, ALongCustomerNameIsCutSoTheProposedNameFits) {
+    OpenWindow();
+    OpenBox("I-1", QString(200, QChar(0x0416)));
+    // A JPEG export leaves room for "-N" of its later pages.
+    for (auto [action, limit] :
+         {std::pair{"ActionExportPdf", 255}, std::pair{"ActionExport", 252}}) {
+        SCOPED_TRACE(action);
+        Trigger(action);
+        const QString name = QFileInfo(saveRequests.last().proposedPath).fileName();
+        EXPECT_LE(name.toUtf8().size(), limit) << name.toStdString();
+        EXPECT_GE(name.toUtf8().size(), limit - 1) << name.toStdString();
+        EXPECT_TRUE(name.contains(QString(100, QChar(0x0416)))) << name.toStdString();
+    }
+}
+
+// A template with room for three parts: the preview and the export tell that the sheet is
+// incomplete; the sheet names the parts that are missing.
+TEST_F(ReportCommandsTest, ASheetWithoutRoomForEveryPartSaysSo) {
+    ASSERT_TRUE(QDir().mkpath(appPath + "Report"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(DREVAR_APP_DIR "/Report/I-1"), appPath + "Report/I-1"));
+    QFile sheet(appPath + "Report/I1.fr3");
+    ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+    QByteArray xml = "<report version=\"1\"><page width=\"210\" height=\"297\">"
+                     "<memo name=\"MemoAdv\" x=\"10\" y=\"100\" w=\"190\" h=\"100\"/>";
+    for (int row = 1; row <= 3; ++row)
+        for (const char* column : {"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"})
+            xml += QByteArray("<memo name=\"") + column + QByteArray::number(row) +
+                   "\" x=\"10\" y=\"" + QByteArray::number(10 * row) + "\" w=\"30\" h=\"5\"/>";
+    sheet.write(xml + "</page></report>");
+    sheet.close();
+    OpenWindow();
+    OpenBox("I-1", "Заказчик");
+    Trigger("ActionPreviewDraw");
+    EXPECT_EQ(BannerText(), "ЛИСТ ПЕЧАТИ НЕПОЛНЫЙ: НЕ ВСЕ ДЕТАЛИ ВОШЛИ В ТАБЛИЦУ (СМ. ЛИСТ)");
+    const TReport& report = window->Reports().Report();
+    ASSERT_EQ(report.LeftOut().size(), 1);
+    EXPECT_TRUE(report.MemoText("MemoAdv").startsWith(report.LeftOut().first()));
+    EXPECT_TRUE(report.LeftOut().first().contains("Деревянная ручка"));
+    chosenFile = appPath + "лист.pdf";
+    Trigger("ActionExportPdf");
+    EXPECT_TRUE(QFileInfo::exists(chosenFile));
+    EXPECT_EQ(BannerText(), "ЛИСТ ПЕЧАТИ НЕПОЛНЫЙ: НЕ ВСЕ ДЕТАЛИ ВОШЛИ В ТАБЛИЦУ (СМ. ЛИСТ)");
 }
 
 TEST_F(ReportCommandsTest, ExportStopsWhenTheBoxIsNotReady) {

@@ -365,6 +365,18 @@ TEST(ReportExportTest, JpegPagesAreNamedAfterTheFirstWithTheirNumbers) {
     EXPECT_TRUE(error.contains(QStringLiteral("missing/sheet.jpg"))) << error.toStdString();
     EXPECT_FALSE(report.ExportPdf(folder + QStringLiteral("missing/sheet.pdf"), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("missing/sheet.pdf"))) << error.toStdString();
+    // The user reads the reason in Russian; a name too long for a file name says so.
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось записать файл «")))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": папка не найдена."))) << error.toStdString();
+    const QString longName = folder + QString(130, QChar(0x0416)) + QStringLiteral(".pdf");
+    for (bool pdf : {true, false}) {
+        SCOPED_TRACE(pdf ? "pdf" : "jpeg");
+        EXPECT_FALSE(pdf ? report.ExportPdf(longName, &error)
+                         : report.ExportJpeg(longName, 100, &error));
+        EXPECT_TRUE(error.endsWith(QStringLiteral(": слишком длинное имя файла.")))
+            << error.toStdString();
+    }
 }
 
 } // namespace

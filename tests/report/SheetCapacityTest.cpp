@@ -1,9 +1,11 @@
 // The shipped sheet templates hold what the families write into them: for a design of each
 // box type with every option on, a long customer name and a note of three lines, every memo
 // of the sheet shows all its lines (the lists of additional work at their own size, the
-// customer's name on two lines in a smaller type).
+// customer's name on two lines in a smaller type), and every part the record keeps for the sheet
+// is in its tables.
 #include "report/TReport.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -35,6 +37,7 @@ struct Design {
     const char* bid;
     QStringList options;
     QStringList notes; // the record's note fields
+    bool woodenHandles = false;
 };
 
 // Test listings name the case by its box type, not by the bytes of the record.
@@ -43,14 +46,14 @@ void PrintTo(const Design& c, std::ostream* out) {
 }
 
 const Design Designs[] = {
-    {"I-1", BoardBoxOptions, {"Comments"}},
-    {"I-2", BoardBoxOptions, {"Comments"}},
-    {"I-3", BoardBoxOptions, {"Comments"}},
-    {"I-4", BoardBoxOptions, {"Comments"}},
-    {"II-1", FramedBoxOptions, {"Comments"}},
-    {"III", FramedBoxOptions, {"Comments"}},
-    {"IV", FramedBoxOptions, {"Comments"}},
-    {"VI", FramedBoxOptions, {"Comments"}},
+    {"I-1", BoardBoxOptions, {"Comments"}, true},
+    {"I-2", BoardBoxOptions, {"Comments"}, true},
+    {"I-3", BoardBoxOptions, {"Comments"}, true},
+    {"I-4", BoardBoxOptions, {"Comments"}, true},
+    {"II-1", FramedBoxOptions, {"Comments"}, true},
+    {"III", FramedBoxOptions, {"Comments"}, true},
+    {"IV", FramedBoxOptions, {"Comments"}, true},
+    {"VI", FramedBoxOptions, {"Comments"}, true},
     {"VIII-1", PanelBoxOptions, {"CommentsB", "CommentsT", "CommentsF", "CommentsS"}},
     {"VIII-2",
      PanelBoxOptions + QStringList{"StrengType=2", "BeltsFC=12", "BeltsSC=12"},
@@ -58,8 +61,8 @@ const Design Designs[] = {
     {"VII-1", PanelBoxOptions, {"CommentsB", "CommentsT", "CommentsF", "CommentsS"}},
 };
 
-// The "sheet" object that drevar-calc writes for the design, with the shipped templates.
-QJsonObject SheetOf(const Design& design) {
+// drevar-calc's JSON object for the design, with the shipped templates.
+QJsonObject CalcOf(const Design& design) {
     QStringList args = {"--type", QString::fromLatin1(design.bid), "--json", "--set",
                         "Costumer=" + LongName};
     for (const QString& option : design.options)
@@ -72,7 +75,26 @@ QJsonObject SheetOf(const Design& design) {
     EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
     const QJsonObject json = QJsonDocument::fromJson(calc.readAllStandardOutput()).object();
     EXPECT_TRUE(json.value("ok").toBool()) << json.value("error").toString().toStdString();
-    return json.value("sheet").toObject();
+    return json;
+}
+
+QJsonObject SheetOf(const Design& design) {
+    return CalcOf(design).value("sheet").toObject();
+}
+
+// The part names of the record's print tables (the rows a calculation wrote).
+QStringList RecordPartNames(const QJsonObject& record) {
+    QStringList names;
+    auto addRows = [&](const QJsonArray& cells, int nextRow) {
+        for (int r = 0; r + 1 < nextRow && r < cells.size(); ++r)
+            names << cells.at(r).toArray().at(0).toString();
+    };
+    for (const QJsonValue& table : record.value("DOBOf").toArray())
+        addRows(table.toObject().value("Cells").toArray(),
+                table.toObject().value("NextRow").toInt());
+    if (record.contains("DOB"))
+        addRows(record.value("DOB").toArray(), record.value("DOBInd").toInt());
+    return names;
 }
 
 bool IsNameMemo(const QString& memo) {
@@ -105,6 +127,26 @@ TEST_P(SheetCapacityTest, EveryMemoOfAnAllOptionsDesignShowsAllItsLines) {
             << text.toStdString();
     }
     EXPECT_EQ(notesSeen, GetParam().notes.size());
+}
+
+// Every part the record keeps for the sheet reaches the sheet's tables, the wooden handles
+// included, and nothing is reported as left out.
+TEST_P(SheetCapacityTest, EveryPartOfTheRecordIsOnTheSheet) {
+    const QJsonObject json = CalcOf(GetParam());
+    const QStringList parts = RecordPartNames(json.value("record").toObject());
+    ASSERT_FALSE(parts.isEmpty());
+    QStringList shown;
+    const QJsonObject memos = json.value("sheet").toObject().value("memos").toObject();
+    for (auto it = memos.begin(); it != memos.end(); ++it)
+        shown << it.value().toString();
+    for (const QString& part : parts)
+        EXPECT_TRUE(shown.contains(part)) << part.toStdString();
+    if (GetParam().woodenHandles) {
+        EXPECT_TRUE(parts.contains(QString::fromUtf8("Деревянная ручка")));
+    }
+    for (const QJsonValue& warning : json.value("warnings").toArray())
+        EXPECT_FALSE(warning.toString().contains(QString::fromUtf8("ВНИМАНИЕ")))
+            << warning.toString().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, SheetCapacityTest, ::testing::ValuesIn(Designs),

@@ -10,15 +10,16 @@ namespace art {
 namespace {
 
 // The A4 sheet, millimetres: the drawing frame (20 mm binding margin), the header, the two
-// pictures, the parts table, the additional work and the title block. The additional work
-// takes what the others leave: 20 lines of 8 pt, enough for every option of a box and a
-// note of a few lines.
+// pictures, the parts table, the additional work and the title block. The parts table has a
+// row for every row a design record keeps (15); the additional work takes what the others
+// leave: 20 lines of 8 pt, enough for every option of a box and a note of a few lines.
 constexpr double PageW = 210, PageH = 297;
 constexpr double FrameL = 20, FrameT = 5, FrameR = 205, FrameB = 292;
-constexpr double PictureY = 35, PictureSize = 90;
-constexpr double PictureLeftX = 22, PictureRightX = 113;
-constexpr double TableY = 128, TableHeaderH = 6, RowH = 4.6;
-constexpr int Rows = 11;
+constexpr double PictureY = 35, PictureSize = 86;
+constexpr double PictureLeftX = 24, PictureRightX = 115;
+constexpr double TableY = 124, TableHeaderH = 6, RowH = 3.75;
+constexpr int Rows = 15;
+constexpr double CellFont = 7;
 constexpr double CellInset = 0.8;
 constexpr double TableColumns[] = {FrameL, 100, 125, 150, 178, FrameR};
 constexpr double AdvY = TableY + TableHeaderH + Rows * RowH + 1;
@@ -239,9 +240,9 @@ void PartsTable(PageWriter& w, const PageSpec& page) {
     head.bold = true;
     head.align = QStringLiteral("center");
     Style cell;
-    cell.size = 8;
+    cell.size = CellFont;
     cell.wrap = false;
-    cell.padding = 0.5;
+    cell.padding = 0.3;
     cell.fit = true;
     for (int c = 0; c < 5; ++c) {
         const double x = TableColumns[c], cw = TableColumns[c + 1] - TableColumns[c];

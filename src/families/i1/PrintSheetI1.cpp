@@ -7,6 +7,7 @@
 #include "model/MessageSink.h"
 #include "model/NumberText.h"
 #include "report/PictureComposer.h"
+#include "report/SheetPartsTable.h"
 #include "report/TReport.h"
 
 #include <QFileInfo>
@@ -16,7 +17,6 @@ using I1::TBoxType;
 
 namespace {
 
-constexpr int SheetRows = 11;
 const char* const kMainRowMemos[PrintCols] = {"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"};
 const char* const kSkidRowMemos[PrintCols] = {"MemoNB", "MemoDB", "MemoWB", "MemoLB", "MemoCB"};
 
@@ -99,21 +99,15 @@ void PrintSheetI1::FillBoxMemos(TReport& Report) const {
     Report.SetMemoText("MemoF_WIn", Millimetres(d.BoxW));
     Report.SetMemoText("MemoF_HIn", Millimetres(d.BoxH));
     Report.SetMemoText("MemoSzWS", Slatted(d.BoxType()) ? Millimetres(d.SpanSize) : QString());
-    FillPartsTable(Report, 0, kMainRowMemos);
-    Report.SetMemoText("MemoAdv", AdditionalWork());
+    const QString leftOut = FillPartsTable(Report, 0, kMainRowMemos);
+    Report.SetMemoText("MemoAdv", SheetPartsTable::WithNotice(leftOut, AdditionalWork()));
 }
 
-// Rows 1 to 11 of a print parts table; the rows the calculation did not write stay empty.
-void PrintSheetI1::FillPartsTable(TReport& Report, int table,
-                                  const char* const (&names)[PrintCols]) const {
+// Every row of a print parts table the template has room for; the notice of what it lacks.
+QString PrintSheetI1::FillPartsTable(TReport& Report, int table,
+                                     const char* const (&names)[PrintCols]) const {
     const TPrintPartsTable& parts = FData.DOBOf[table];
-    const int written = parts.NextRow >= 1 ? parts.NextRow - 1 : 0;
-    for (int row = 0; row < SheetRows; ++row) {
-        for (int col = 0; col < PrintCols; ++col) {
-            const QString text = row < written ? parts.Rows.Cells[row][col].toQString() : QString();
-            Report.SetMemoText(QString::fromLatin1(names[col]) + QString::number(row + 1), text);
-        }
-    }
+    return SheetPartsTable(names, parts.Rows, parts.NextRow).Fill(Report);
 }
 
 void PrintSheetI1::FillSkidMemos(TReport& Report) const {
@@ -125,8 +119,8 @@ void PrintSheetI1::FillSkidMemos(TReport& Report) const {
     Report.SetMemoText("MemoFaceFrameD", Millimetres(d.FaceD));
     Report.SetMemoText("MemoF_LInWithB",
                        GroupDigits(FloatToShort(d.BoxL * 1000 + d.TimberInsideW * 1000 * 2)));
-    FillPartsTable(Report, 1, kSkidRowMemos);
-    Report.SetMemoText("MemoP1Add", SkidAdditionalWork());
+    const QString leftOut = FillPartsTable(Report, 1, kSkidRowMemos);
+    Report.SetMemoText("MemoP1Add", SheetPartsTable::WithNotice(leftOut, SkidAdditionalWork()));
 }
 
 QString PrintSheetI1::AdditionalWork() const {

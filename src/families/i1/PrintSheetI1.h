@@ -31,7 +31,7 @@ public:
 private:
     void FillSizeMemos(TReport& Report, const QString& suffix) const;
     void FillBoxMemos(TReport& Report) const;
-    void FillPartsTable(TReport& Report, int table, const char* const (&names)[5]) const;
+    QString FillPartsTable(TReport& Report, int table, const char* const (&names)[5]) const;
     void FillSkidMemos(TReport& Report) const;
     QString AdditionalWork() const;
     QString SkidAdditionalWork() const;

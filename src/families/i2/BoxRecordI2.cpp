@@ -14,7 +14,7 @@ TMinBoxData ZeroRecord() {
 }
 
 void ClrDOB(TMinBoxData& BD) {
-    for (int r = 0; r < DOBCapturedRows; ++r)
+    for (int r = 0; r < PrintRows; ++r)
         for (int k = 0; k < PrintCols; ++k)
             BD.DOB.Cells[r][k].len = 0;
     BD.DOBInd = 1;

@@ -28,8 +28,6 @@ inline TBeltType BeltTypeFromByte(uint8_t b) {
     return b == 1 ? TBeltType::btVert : TBeltType::btHorz;
 }
 
-constexpr int DOBCapturedRows = 11; // rows 0..10 of the parts table are ever filled
-
 #pragma pack(push, 1)
 
 struct TMinBoxData {
@@ -110,7 +108,7 @@ static_assert(sizeof(TMinBoxData) == 20815);
 // A zero-filled record (every field 0, every text empty).
 TMinBoxData ZeroRecord();
 
-// Empties the texts of the parts-table rows 0..10 and sets DOBInd := 1.
+// Empties the texts of every parts-table row and sets DOBInd := 1.
 void ClrDOB(TMinBoxData& BD);
 
 } // namespace I2

@@ -134,10 +134,8 @@ void CalculationI2::RefuseOversizedModel() const {
 // ----- rows -----
 
 void CalculationI2::AddWoodRow(const QString& name, long double d, long double w, long double l,
-                               long double n, bool capture) {
-    const QStringList cells = TimberRow(name, d, w, l, n, BD.M3in1Cost);
-    if (capture)
-        CaptureRow(cells);
+                               long double n) {
+    CaptureRow(TimberRow(name, d, w, l, n, BD.M3in1Cost));
 }
 
 void CalculationI2::AddSheetRow(const QString& name, long double cd, long double w, long double l,
@@ -160,15 +158,10 @@ void CalculationI2::AddSheetRow(const QString& name, long double cd, long double
 }
 
 void CalculationI2::CaptureRow(const QStringList& cells) {
-    if (BD.DOBInd < 1 || BD.DOBInd > DOBCapturedRows)
-        return;
-    ShortString* row = BD.DOB.Cells[BD.DOBInd - 1];
-    row[0] = cells.at(0);
-    row[1] = ShownMillimetres(cells.at(1));
-    row[2] = ShownMillimetres(cells.at(2));
-    row[3] = ShownMillimetres(cells.at(3));
-    row[4] = cells.at(5);
-    BD.DOBInd = static_cast<uint8_t>(BD.DOBInd + 1);
+    const QString row[PrintCols] = {cells.at(0), ShownMillimetres(cells.at(1)),
+                                    ShownMillimetres(cells.at(2)), ShownMillimetres(cells.at(3)),
+                                    cells.at(5)};
+    AddPrintRow(BD.DOB, BD.DOBInd, row);
 }
 
 void CalculationI2::AddCleatRows() {
@@ -214,7 +207,7 @@ void CalculationI2::AddRunnerRow() {
 void CalculationI2::AddHandles() {
     if (BD.BrdHandls) {
         const long double h = FCatalog.GetCostByDID(CatalogRowId::HandleThickness) / 1000;
-        AddWoodRow(QStringLiteral("Деревянная ручка"), h, b, W, 2, false);
+        AddWoodRow(QStringLiteral("Деревянная ручка"), h, b, W, 2);
         BD.NameHandls = FloatToShort(h * 1000) + QStringLiteral("x") + FloatToShort(b * 1000) +
                         QStringLiteral("x") + FloatToShort(W * 1000) + QStringLiteral(", ") +
                         FloatToShort(2) + QStringLiteral(" шт.");

@@ -44,11 +44,12 @@ private:
     void AddStaples();
     void AddWeight();
 
-    // A timber row, also kept in the record's parts table unless capture is false.
-    void AddWoodRow(const QString& name, long double d, long double w, long double l, long double n,
-                    bool capture = true);
+    // A timber row, also kept in the record's parts table.
+    void AddWoodRow(const QString& name, long double d, long double w, long double l,
+                    long double n);
     void AddSheetRow(const QString& name, long double c, long double w, long double l,
                      long double n);
+    // Keeps the row in the record's parts table for the print sheet (sizes in millimetres).
     void CaptureRow(const QStringList& cells);
 
     // The blocks of the model, group by group.

@@ -9,6 +9,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramPaths.h"
 #include "report/PictureComposer.h"
+#include "report/SheetPartsTable.h"
 #include "report/TReport.h"
 
 #include <QFileInfo>
@@ -18,8 +19,9 @@ namespace {
 const QString MessageTitle = QStringLiteral("Древар");
 const QString ErrorTitle = QStringLiteral("Ошибка");
 
-// The number of parts-table rows the sheet has room for.
-constexpr int SheetPartRows = 11;
+// The parts-table rows every sheet template of the family has (more may follow).
+constexpr int RequiredPartRows = 11;
+const char* const PartColumns[PrintCols] = {"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"};
 
 // A length in metres as the sheet shows it: whole millimetres in the general format, digits
 // grouped.
@@ -76,8 +78,7 @@ bool PrintSheetI2::Fill(TReport& report) const {
     try {
         FillTitleMemos(report);
         FillSizeMemos(report);
-        FillPartsTable(report);
-        FillWorkMemo(report);
+        FillWorkMemo(report, FillPartsTable(report));
     } catch (const CalcError&) {
         MessageSink::Show(MessageTitle,
                           QStringLiteral("Ящик рассчитан не верно или его запись повреждена"),
@@ -111,17 +112,23 @@ void PrintSheetI2::FillSizeMemos(TReport& report) const {
     SetRequiredMemo(report, QStringLiteral("MemoF_HIn"), Mm(FBD.BoxH));
 }
 
-void PrintSheetI2::FillPartsTable(TReport& report) const {
-    static const char* const Columns[PrintCols] = {"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"};
-    for (int i = 1; i <= SheetPartRows; ++i)
-        for (int k = 0; k < PrintCols; ++k)
-            SetRequiredMemo(report, QString::fromLatin1(Columns[k]) + QString::number(i),
-                            FBD.DOB.Cells[i - 1][k]);
+// A template lacking one of the first rows' memos is refused; the rows it has room for are
+// filled, and the notice of what it lacks is returned.
+QString PrintSheetI2::FillPartsTable(TReport& report) const {
+    for (int i = 1; i <= RequiredPartRows; ++i)
+        for (int k = 0; k < PrintCols; ++k) {
+            const QString name = QString::fromLatin1(PartColumns[k]) + QString::number(i);
+            if (!report.HasMemo(name))
+                throw CalcError(QStringLiteral("Нет объекта ") + name);
+        }
+    return SheetPartsTable(PartColumns, FBD.DOB, FBD.DOBInd).Fill(report);
 }
 
-void PrintSheetI2::FillWorkMemo(TReport& report) const {
+void PrintSheetI2::FillWorkMemo(TReport& report, const QString& leftOut) const {
     if (report.HasMemo(QStringLiteral("MemoAdv")))
-        report.SetMemoText(QStringLiteral("MemoAdv"), WorkLines().join(QLatin1Char('\n')));
+        report.SetMemoText(
+            QStringLiteral("MemoAdv"),
+            SheetPartsTable::WithNotice(leftOut, WorkLines().join(QLatin1Char('\n'))));
 }
 
 QStringList PrintSheetI2::WorkLines() const {

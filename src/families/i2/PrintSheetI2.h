@@ -35,8 +35,8 @@ private:
     bool Fill(TReport& report) const;
     void FillTitleMemos(TReport& report) const;
     void FillSizeMemos(TReport& report) const;
-    void FillPartsTable(TReport& report) const;
-    void FillWorkMemo(TReport& report) const;
+    QString FillPartsTable(TReport& report) const;
+    void FillWorkMemo(TReport& report, const QString& leftOut) const;
     // The materials, then the additional work, then the comment: the lines of "MemoAdv".
     QStringList WorkLines() const;
     QStringList MaterialLines() const;

@@ -8,6 +8,7 @@
 #include "model/NumberText.h"
 #include "model/ProgramPaths.h"
 #include "report/PictureComposer.h"
+#include "report/SheetPartsTable.h"
 #include "report/TReport.h"
 
 #include <QFileInfo>
@@ -18,22 +19,21 @@ namespace {
 
 const QString kTitle = QStringLiteral("Древар");
 
-// Rows of a parts table that fit on the sheet; the rest are kept but not printed.
-constexpr int PrintedRows = 11;
-
 // The four sheets of the template: the bottom, the end panels, the lid and the side panels.
 const char* const kSheets[] = {"", "Face", "Top", "Side"};
 
-// A parts table on its sheet: the stored table and the memo name of each column.
+// A parts table on its sheet: the stored table, the memo name of each column and the memo of
+// the sheet's additional work.
 struct PartsTableMemos {
     int Table;
     const char* Columns[PrintCols];
+    const char* Work;
 };
 const PartsTableMemos kPartsTables[] = {
-    {0, {"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"}},
-    {1, {"MemoP4P", "MemoP4D", "MemoP4W", "MemoP4L", "MemoP4C"}},
-    {3, {"MemoP2P", "MemoP2D", "MemoP2W", "MemoP2L", "MemoP2C"}},
-    {2, {"MemoP3P", "MemoP3D", "MemoP3W", "MemoP3L", "MemoP3C"}},
+    {0, {"MemoP", "MemoL", "MemoW", "MemoS", "MemoC"}, "MemoP1Add"},
+    {1, {"MemoP4P", "MemoP4D", "MemoP4W", "MemoP4L", "MemoP4C"}, "MemoP4Add"},
+    {3, {"MemoP2P", "MemoP2D", "MemoP2W", "MemoP2L", "MemoP2C"}, "MemoP2Add"},
+    {2, {"MemoP3P", "MemoP3D", "MemoP3W", "MemoP3L", "MemoP3C"}, "MemoP3Add"},
 };
 
 QString Name(const char* prefix, const char* sheet, const char* suffix) {
@@ -81,8 +81,7 @@ bool PrintSheetI4::FillMemos(TReport& Report) const {
             throw CalcError(QStringLiteral("Нет справочника материалов"));
         FillTitles(Report);
         FillDimensions(Report);
-        FillPartsTables(Report);
-        FillAdditionalWork(Report);
+        FillAdditionalWork(Report, FillPartsTables(Report));
         return true;
     } catch (const CalcError& e) {
         MessageSink::Show(
@@ -144,21 +143,27 @@ void PrintSheetI4::FillDimensions(TReport& Report) const {
         Report.SetMemoText(QString::fromLatin1(name), text);
 }
 
-void PrintSheetI4::FillPartsTables(TReport& Report) const {
+QHash<QString, QString> PrintSheetI4::FillPartsTables(TReport& Report) const {
+    QHash<QString, QString> leftOut;
     for (const PartsTableMemos& t : kPartsTables) {
-        const TDataOfBoards& rows = R.DOBOf[t.Table].Rows;
-        for (int i = 1; i <= PrintedRows; ++i)
-            for (int c = 0; c < PrintCols; ++c)
-                Report.SetMemoText(QString::fromLatin1(t.Columns[c]) + QString::number(i),
-                                   rows.Cells[i - 1][c].toQString());
+        const TPrintPartsTable& table = R.DOBOf[t.Table];
+        leftOut[QString::fromLatin1(t.Work)] =
+            SheetPartsTable(t.Columns, table.Rows, table.NextRow).Fill(Report);
     }
+    return leftOut;
 }
 
-void PrintSheetI4::FillAdditionalWork(TReport& Report) const {
-    Report.SetMemoText(QStringLiteral("MemoP1Add"), BottomWork().join(QLatin1Char('\n')));
-    Report.SetMemoText(QStringLiteral("MemoP4Add"), LidWork().join(QLatin1Char('\n')));
-    Report.SetMemoText(QStringLiteral("MemoP2Add"), PanelWork(true).join(QLatin1Char('\n')));
-    Report.SetMemoText(QStringLiteral("MemoP3Add"), PanelWork(false).join(QLatin1Char('\n')));
+void PrintSheetI4::FillAdditionalWork(TReport& Report,
+                                      const QHash<QString, QString>& leftOut) const {
+    const std::pair<const char*, QStringList> works[] = {{"MemoP1Add", BottomWork()},
+                                                         {"MemoP4Add", LidWork()},
+                                                         {"MemoP2Add", PanelWork(true)},
+                                                         {"MemoP3Add", PanelWork(false)}};
+    for (const auto& [memo, lines] : works) {
+        const QString name = QString::fromLatin1(memo);
+        Report.SetMemoText(
+            name, SheetPartsTable::WithNotice(leftOut.value(name), lines.join(QLatin1Char('\n'))));
+    }
 }
 
 QStringList PrintSheetI4::BottomWork() const {

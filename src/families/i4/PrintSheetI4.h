@@ -5,6 +5,7 @@
 
 #include "BoxRecordI4.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -31,8 +32,10 @@ private:
 
     void FillTitles(TReport& Report) const;
     void FillDimensions(TReport& Report) const;
-    void FillPartsTables(TReport& Report) const;
-    void FillAdditionalWork(TReport& Report) const;
+    // Fills the four parts tables; the notice of each additional-work memo whose table lost
+    // rows.
+    QHash<QString, QString> FillPartsTables(TReport& Report) const;
+    void FillAdditionalWork(TReport& Report, const QHash<QString, QString>& leftOut) const;
 
     QStringList BottomWork() const;
     QStringList LidWork() const;

@@ -12,3 +12,9 @@ QString SafeFileNamePart(const QString& text);
 // Sizes in millimetres, rounded half to even.
 QString ExportBaseName(int boxInc, const QString& costumer, long double L, long double W,
                        long double H);
+
+// The whole proposed name with "." + suffix, its customer part cut at a whole character so
+// that the name's UTF-8 bytes and reservedBytes (what an export adds, such as the page mark
+// "-2" of a JPEG picture) fit into the 255 bytes of a file name.
+QString ExportFileName(int boxInc, const QString& costumer, long double L, long double W,
+                       long double H, const QString& suffix, int reservedBytes);

@@ -5,12 +5,13 @@
 #include "ui/controls/CommandIcons.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <cstdlib>
 
 TPreviewPage::TPreviewPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TabSheetPreview"));
@@ -53,6 +54,8 @@ TPreviewPage::TPreviewPage(QWidget* parent) : QWidget(parent) {
     FWholePage->setCheckable(true);
     FWholePage->setAutoRaise(true);
     tools->addWidget(FWholePage);
+    FZoom = ZoomList(bar);
+    tools->addWidget(FZoom);
     layout->addWidget(bar);
 
     FPreview = new TReportPreview(this);
@@ -63,6 +66,8 @@ TPreviewPage::TPreviewPage(QWidget* parent) : QWidget(parent) {
     connect(FLast, &QToolButton::clicked, FPreview, &TReportPreview::Last);
     connect(FWholePage, &QToolButton::toggled, FPreview, &TReportPreview::SetWholePage);
     connect(FPreview, &TReportPreview::PageChanged, this, &TPreviewPage::UpdateNavigation);
+    connect(FPreview, &TReportPreview::ZoomChanged, this, &TPreviewPage::UpdateZoom);
+    connect(FZoom, &QComboBox::activated, this, &TPreviewPage::ZoomChosen);
     UpdateNavigation(0, 0);
     qApp->installEventFilter(this);
 }
@@ -82,6 +87,52 @@ QToolButton* TPreviewPage::NavButton(const QString& name, const QString& hint,
     return button;
 }
 
+namespace {
+
+// The zoom list's item data for the two fits; the steps carry their percentage.
+constexpr int PageWidthItem = -2;
+constexpr int WholePageItem = -1;
+
+} // namespace
+
+QComboBox* TPreviewPage::ZoomList(QWidget* parent) {
+    auto* zoom = new QComboBox(parent);
+    zoom->setObjectName(QStringLiteral("ComboBoxPreviewZoom"));
+    zoom->setToolTip(QStringLiteral("Масштаб листа (Ctrl+колесо мыши, Ctrl+плюс, Ctrl+минус)"));
+    zoom->addItem(QStringLiteral("По ширине"), PageWidthItem);
+    zoom->addItem(QStringLiteral("Страница целиком"), WholePageItem);
+    for (int step : TReportPreview::ZoomSteps())
+        zoom->addItem(QStringLiteral("%1 %").arg(step), step);
+    zoom->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return zoom;
+}
+
+void TPreviewPage::ZoomChosen(int index) {
+    const int item = FZoom->itemData(index).toInt();
+    if (item == PageWidthItem)
+        FPreview->SetPageWidth();
+    else if (item == WholePageItem)
+        FPreview->SetWholePage(true);
+    else
+        FPreview->SetZoomPercent(item);
+}
+
+// The list and the button show the fit or zoom of the preview.
+void TPreviewPage::UpdateZoom() {
+    int item = FPreview->ZoomPercent();
+    if (FPreview->ZoomFit() == TReportPreview::Fit::PageWidth)
+        item = PageWidthItem;
+    else if (FPreview->ZoomFit() == TReportPreview::Fit::WholePage)
+        item = WholePageItem;
+    const int index = FZoom->findData(item);
+    if (index >= 0)
+        FZoom->setCurrentIndex(index);
+    else
+        FZoom->setCurrentText(QStringLiteral("%1 %").arg(item));
+    const QSignalBlocker block(FWholePage);
+    FWholePage->setChecked(FPreview->WholePage());
+}
+
 void TPreviewPage::ShowReport(const TReport* report) {
     FPreview->ShowReport(report);
 }
@@ -99,22 +150,38 @@ bool TPreviewPage::HandleWheel(const QWheelEvent& event) {
     const int delta = event.angleDelta().y();
     if (delta == 0 || !isVisible() || !window()->isActiveWindow())
         return false;
-    switch (WheelPagingFor(FPreview->PageCount(), FPreview->CurrentPage(), delta > 0)) {
-    case WheelPagingStep::PriorPage:
-        FPreview->Prior();
-        break;
-    case WheelPagingStep::NextPage:
-        FPreview->Next();
-        break;
-    case WheelPagingStep::ScrollUp:
-    case WheelPagingStep::ScrollDown: {
-        const bool up = delta > 0;
-        QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier);
-        QCoreApplication::sendEvent(FPreview, &key);
-        break;
+    if (event.modifiers() & Qt::ControlModifier) {
+        if (delta > 0)
+            FPreview->ZoomIn();
+        else
+            FPreview->ZoomOut();
+        return true;
     }
-    }
+    WheelScroll(delta);
     return true;
+}
+
+// Scrolls within the page and turns the page once a whole wheel step is turned at its edge;
+// a page turned back to is shown from its bottom, so reading goes on where it was.
+void TPreviewPage::WheelScroll(int delta) {
+    constexpr int Step = 120; // one notch of a wheel
+    const WheelPagingStep step = WheelPagingFor(FPreview->PageCount(), FPreview->CurrentPage(),
+                                                delta > 0, FPreview->AtTop(), FPreview->AtBottom());
+    if (step == WheelPagingStep::ScrollUp || step == WheelPagingStep::ScrollDown) {
+        FEdgeDelta = 0;
+        FPreview->ScrollBy(-delta);
+        return;
+    }
+    FEdgeDelta += delta;
+    if (std::abs(FEdgeDelta) < Step)
+        return;
+    FEdgeDelta = 0;
+    if (step == WheelPagingStep::PriorPage) {
+        FPreview->Prior();
+        FPreview->ScrollToBottom();
+    } else {
+        FPreview->Next();
+    }
 }
 
 bool TPreviewPage::eventFilter(QObject* watched, QEvent* event) {

@@ -1,10 +1,12 @@
 // The main page "Пред. просмотр ": the sheet's preview with its page navigation (first,
-// prior, next, last, "Страница N из M"), and the wheel paging over it while the main window
-// is active and this page is shown.
+// prior, next, last, "Страница N из M"), its zoom ("Страница целиком", the zoom list,
+// Ctrl+wheel), and the wheel paging over it while the main window is active and this page
+// is shown.
 #pragma once
 
 #include <QWidget>
 
+class QComboBox;
 class QLabel;
 class QToolButton;
 class QWheelEvent;
@@ -30,6 +32,10 @@ protected:
 private:
     QToolButton* NavButton(const QString& name, const QString& hint, const QString& icon);
     void UpdateNavigation(int page, int count);
+    QComboBox* ZoomList(QWidget* parent);
+    void UpdateZoom();
+    void ZoomChosen(int index);
+    void WheelScroll(int delta);
 
     TReportPreview* FPreview;
     QLabel* FPageLabel;
@@ -38,4 +44,7 @@ private:
     QToolButton* FNext;
     QToolButton* FLast;
     QToolButton* FWholePage;
+    QComboBox* FZoom;
+    // Wheel turns at the page's edge, added up until they make a whole step.
+    int FEdgeDelta = 0;
 };

@@ -89,6 +89,7 @@ void TReportCommands::PrintSheet(bool quick) {
         FWindow.view.ShowInfo(QStringLiteral("Печать отменена!"));
         return;
     }
+    WarnOfLeftOutRows();
     if (FWindow.addToArch.isChecked() && FAddToArchive)
         FAddToArchive();
     if (FWindow.saveCostum.isChecked() && FSaveCostumer)
@@ -107,6 +108,8 @@ void TReportCommands::PreviewSheet(bool menuButton) {
         return;
     if (box->Preview(FReport.get()) != 0)
         FWindow.view.ShowError(QStringLiteral("Лист печати не построен"));
+    else
+        WarnOfLeftOutRows();
     if (!menuButton)
         return;
     if (FWindow.showDrawMenu)
@@ -116,13 +119,14 @@ void TReportCommands::PreviewSheet(bool menuButton) {
 }
 
 void TReportCommands::ExportJpeg() {
+    // Pages after the first go to "name-N.jpg": room for "-" and two digits.
     ExportSheet({QStringLiteral("Сохранить отчет как рисунок"),
-                 QStringLiteral("Точечные рисунки (*.jpg)"), QStringLiteral("jpg")});
+                 QStringLiteral("Точечные рисунки (*.jpg)"), QStringLiteral("jpg"), 3});
 }
 
 void TReportCommands::ExportPdf() {
     ExportSheet({QStringLiteral("Сохранить отчет как PDF"), QStringLiteral("Документы PDF (*.pdf)"),
-                 QStringLiteral("pdf")});
+                 QStringLiteral("pdf"), 0});
 }
 
 void TReportCommands::ExportSheet(const ExportKind& kind) {
@@ -131,9 +135,9 @@ void TReportCommands::ExportSheet(const ExportKind& kind) {
         return;
     TSettings& settings = FWindow.settings;
     ++settings.BoxInc;
-    const QString name = ExportBaseName(settings.BoxInc, box->FGetCostumer(), box->FGetL(),
-                                        box->FGetW(), box->FGetH()) +
-                         QLatin1Char('.') + kind.suffix;
+    const QString name =
+        ExportFileName(settings.BoxInc, box->FGetCostumer(), box->FGetL(), box->FGetW(),
+                       box->FGetH(), kind.suffix, kind.pageMarkBytes);
     const QString folder = settings.LastExportFolder;
     const SaveFileRequest request{kind.caption,
                                   folder.isEmpty() ? name : QDir(folder).filePath(name),
@@ -146,7 +150,7 @@ void TReportCommands::ExportSheet(const ExportKind& kind) {
         return;
     }
     settings.LastExportFolder = QFileInfo(file).absolutePath();
-    if (WriteExport(*box, kind, file))
+    if (WriteExport(*box, kind, file) && !WarnOfLeftOutRows())
         FWindow.view.ShowInfo(QStringLiteral("Экспорт успешно завершён"));
 }
 
@@ -209,5 +213,15 @@ void TReportCommands::OpenExportFolder() {
 }
 
 void TReportCommands::ShowArchivedSheet(TBoxData& box) {
+    FReport->Clear();
     box.ShowArchBox(FReport.get());
+    WarnOfLeftOutRows();
+}
+
+bool TReportCommands::WarnOfLeftOutRows() {
+    if (FReport->LeftOut().isEmpty())
+        return false;
+    FWindow.view.ShowWarning(
+        QStringLiteral("Лист печати неполный: не все детали вошли в таблицу (см. лист)"));
+    return true;
 }

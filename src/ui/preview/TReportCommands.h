@@ -70,9 +70,12 @@ private:
         QString caption;
         QString filter;
         QString suffix;
+        int pageMarkBytes; // what the export adds to the name of a later page
     };
     void ExportSheet(const ExportKind& kind);
     bool WriteExport(TBoxData& box, const ExportKind& kind, const QString& file);
+    // A warning banner when the sheet just built could not show every part; true when shown.
+    bool WarnOfLeftOutRows();
     // The export's progress window, made on first use ("ProgressExport").
     QProgressDialog& ExportProgress();
 

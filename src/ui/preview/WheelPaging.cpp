@@ -1,7 +1,9 @@
 #include "WheelPaging.h"
 
-WheelPagingStep WheelPagingFor(int pageCount, int currentPage, bool awayFromUser) {
-    if (pageCount <= 1 || currentPage >= pageCount)
-        return awayFromUser ? WheelPagingStep::ScrollUp : WheelPagingStep::ScrollDown;
-    return awayFromUser ? WheelPagingStep::PriorPage : WheelPagingStep::NextPage;
+WheelPagingStep WheelPagingFor(int pageCount, int currentPage, bool awayFromUser, bool atTop,
+                               bool atBottom) {
+    if (awayFromUser)
+        return atTop && currentPage > 1 ? WheelPagingStep::PriorPage : WheelPagingStep::ScrollUp;
+    return atBottom && currentPage < pageCount ? WheelPagingStep::NextPage
+                                               : WheelPagingStep::ScrollDown;
 }

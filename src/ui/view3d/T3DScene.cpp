@@ -130,8 +130,19 @@ QSurfaceFormat T3DScene::RequestedFormat() {
     return format;
 }
 
+// QOpenGLWidget draws through its window's backing store, which only the platforms of a real
+// display compose with OpenGL; on the others (offscreen, minimal, vnc, linuxfb) the widget
+// cannot show anything and the first flush of the window crashes, even where a context can
+// be made (the offscreen platform makes one on an X server).
+bool T3DScene::PlatformShowsOpenGLWidgets() {
+    const QString name = QGuiApplication::platformName();
+    return name == QLatin1String("xcb") || name.startsWith(QLatin1String("wayland")) ||
+           name == QLatin1String("eglfs") || name == QLatin1String("windows") ||
+           name == QLatin1String("cocoa");
+}
+
 bool T3DScene::OpenGLAvailable() {
-    if (!QGuiApplication::instance())
+    if (!QGuiApplication::instance() || !PlatformShowsOpenGLWidgets())
         return false;
     QOpenGLContext probe;
     probe.setFormat(RequestedFormat());

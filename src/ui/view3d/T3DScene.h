@@ -31,6 +31,8 @@ public:
     // where it cannot (no display, the offscreen platform) would take the program down, so
     // the window asks first.
     static bool OpenGLAvailable();
+    // Whether the window system platform in use can show an OpenGL widget at all.
+    static bool PlatformShowsOpenGLWidgets();
     // The surface format the scene asks for: double-buffered, 8-bit channels, 24-bit depth,
     // 8-bit stencil, OpenGL 3.0 compatibility profile.
     static QSurfaceFormat RequestedFormat();
