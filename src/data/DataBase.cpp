@@ -3,6 +3,7 @@
 #include "CatalogReader.h"
 #include "DefaultDataBase.h"
 #include "ServerSchema.h"
+#include "model/DataBaseFile.h"
 #include "model/MessageSink.h"
 #include "model/ProgramPaths.h"
 
@@ -103,7 +104,13 @@ int DataBase::InitDataBase(const QString& appPath) {
     if (server.IsSet())
         return OpenServer(server);
 
-    if (QFileInfo::exists(FDataBasePath)) {
+    const DataBaseFile file(FDataBasePath);
+    if (file.GetState() == DataBaseFile::State::Unreachable) {
+        // Never replaced by the default database: the link's target may come back.
+        MessageSink::Show(CriticalTitle, file.UnreachableText(), MessageIcon::Error);
+        return InitDataBaseNoConnection;
+    }
+    if (file.GetState() == DataBaseFile::State::Present) {
         if (!FConnection.Open(FDataBasePath))
             return ReportNoConnection();
         const int result = OpenViews();
