@@ -206,6 +206,7 @@ bool DataBaseUpdate::RunMergePlan(const QString& mergePath, UpdateOutcome& stop)
     oldConnection.Close();
     if (const QString problem = MergedDataBaseCheck::Problem(mergePath, FDataBasePath);
         !problem.isEmpty()) {
+        QFile::remove(mergePath); // before the message, which may wait long for the user
         RejectShippedDataBase(QStringLiteral("Объединённая база не прошла проверку: ") + problem +
                               QStringLiteral(". Файл \"") + FDataBasePath +
                               QStringLiteral("\" оставлен без изменений."));
