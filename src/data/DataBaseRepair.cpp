@@ -1,6 +1,7 @@
 #include "DataBaseRepair.h"
 
 #include "DataConnection.h"
+#include "DefaultDataBase.h"
 #include "Schema.h"
 #include "UpdateFiles.h"
 
@@ -124,6 +125,9 @@ bool DataBaseRepair::Rebuild() {
                   .arg(FRowsCopied);
     if (FRowsLost)
         FReport += QStringLiteral(" Часть записей прочитать не удалось.");
+    if (FCatalogRowsAdded > 0)
+        FReport += QStringLiteral(" Позиций каталога, взятых из каталога по умолчанию: %1.")
+                       .arg(FCatalogRowsAdded);
     return true;
 }
 
@@ -197,14 +201,41 @@ bool DataBaseRepair::CopyReadableRows(const QString& damaged, const QString& fre
             QSqlQuery(out).exec(index);
     }
     CopyKeyCounters(from.Database(), out);
+    if (!AddMissingCatalogRows(out, fresh))
+        return false;
     if (!out.commit())
         return Fail(out.lastError().text());
     const QString check = CheckResult(out, "PRAGMA integrity_check");
-    to.Close();
     if (check != QLatin1String("ok"))
         return Fail(QStringLiteral("Собранная заново база данных не прошла проверку: ") + check);
     return updatefiles::SyncFile(fresh) ||
            Fail(QStringLiteral("Не удалось записать на диск новый файл базы данных"));
+}
+
+// Catalog items whose rows could not be read come back as the default catalog has them
+// (under the same keys), so that every calculation finds its materials again.
+bool DataBaseRepair::AddMissingCatalogRows(QSqlDatabase& out, const QString& fresh) {
+    const QString defaults = fresh + QStringLiteral(".default");
+    QString error;
+    if (!RestoreDefaultDataBase(defaults, &error))
+        return Fail(QStringLiteral("Не удалось записать каталог по умолчанию: ") + error);
+    QSqlQuery q(out);
+    q.prepare(QStringLiteral("ATTACH DATABASE ? AS defaults"));
+    q.addBindValue(defaults);
+    bool ok = q.exec();
+    if (ok) {
+        ok = q.exec(QStringLiteral("INSERT INTO data SELECT * FROM defaults.data WHERE DID NOT "
+                                   "IN (SELECT DID FROM main.data)"));
+        if (ok)
+            FCatalogRowsAdded = q.numRowsAffected();
+        else
+            error = q.lastError().text();
+        QSqlQuery(out).exec(QStringLiteral("DETACH DATABASE defaults"));
+    } else {
+        error = q.lastError().text();
+    }
+    QFile::remove(defaults);
+    return ok || Fail(QStringLiteral("Не удалось дополнить каталог: ") + error);
 }
 
 bool DataBaseRepair::OpenLastOldCopy() {

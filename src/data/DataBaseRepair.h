@@ -5,6 +5,7 @@
 // The other way out is the newest Data.db_old_N the update left.
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 class DataBaseRepair {
@@ -33,6 +34,7 @@ public:
 private:
     bool Reindexed(const QString& copy);
     bool CopyReadableRows(const QString& damaged, const QString& fresh);
+    bool AddMissingCatalogRows(QSqlDatabase& out, const QString& fresh);
     // The damaged file aside under its numbered name, then replacement in its place.
     bool PutInPlace(const QString& replacement);
     bool Fail(const QString& text);
@@ -43,4 +45,5 @@ private:
     QString FDamagedAside;
     qint64 FRowsCopied = 0;
     bool FRowsLost = false; // a damaged page stopped a scan
+    qint64 FCatalogRowsAdded = 0;
 };

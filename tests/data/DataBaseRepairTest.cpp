@@ -112,13 +112,14 @@ TEST_F(DataBaseRepairTest, ADamagedIndexIsRebuiltOnACopyAndEveryRowStays) {
 }
 
 // The catalog table itself is damaged: rebuilding the indexes is not enough, so what can
-// be read goes into a new file; the archive and the customers come through whole.
+// be read goes into a new file; the archive and the customers come through whole, and the
+// catalog items that could not be read come back as the default catalog has them.
 TEST_F(DataBaseRepairTest, ADamagedTableIsCopiedIntoANewFileAsFarAsItReads) {
     const int catalog = int(Column(DataBasePath(app), "SELECT DID FROM data").size());
     DamagePage(RootPage("data"));
     const QByteArray damaged = FileBytes(DataBasePath(app));
     EXPECT_EQ(Start(RepairChoice::Rebuild), InitDataBaseOk);
-    EXPECT_LT(catalogRows, catalog);
+    EXPECT_EQ(catalogRows, catalog);
     EXPECT_EQ(archiveRows, ArchiveRowCount);
     EXPECT_EQ(Column(DataBasePath(app), "SELECT CID FROM costumers").size(), 3u);
     EXPECT_EQ(FileBytes(DataBasePath(app) + ".damaged-1"), damaged);
@@ -126,6 +127,9 @@ TEST_F(DataBaseRepairTest, ADamagedTableIsCopiedIntoANewFileAsFarAsItReads) {
     EXPECT_TRUE(messages[0].text.startsWith("База данных собрана заново"))
         << messages[0].text.toStdString();
     EXPECT_TRUE(messages[0].text.contains("Часть записей прочитать не удалось."));
+    EXPECT_TRUE(messages[0].text.contains(
+        QString("Позиций каталога, взятых из каталога по умолчанию: %1.").arg(catalog)))
+        << messages[0].text.toStdString();
     EXPECT_EQ(Column(DataBasePath(app), "PRAGMA integrity_check").front().toString(), "ok");
 }
 
