@@ -80,6 +80,46 @@ QString Literal(InputReader& in) {
     }
 }
 
+// The first value of a query, or -1 when it fails.
+qint64 Scalar(sqlite3* db, const char* sql, QString* text = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    qint64 value = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        value = sqlite3_column_int64(statement, 0);
+        if (text)
+            *text =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
+// What makes the merged database worse than the user's (which has two customers and two
+// archive rows), read with SQLite itself; empty when nothing does.
+QString WorseThanTheOld(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return QStringLiteral("does not open");
+    }
+    QString integrity;
+    Scalar(db, "PRAGMA integrity_check", &integrity);
+    const qint64 archive = Scalar(db, "SELECT count(*) FROM archive");
+    const qint64 costumers = Scalar(db, "SELECT count(*) FROM costumers");
+    const qint64 catalog = Scalar(db, "SELECT count(DID) FROM data");
+    const qint64 work = Scalar(db, "SELECT count(WID) FROM work");
+    sqlite3_close(db);
+    if (integrity != QLatin1String("ok"))
+        return QStringLiteral("fails the integrity check: ") + integrity;
+    if (catalog < 0 || work < 0)
+        return QStringLiteral("lacks a table");
+    if (archive < 2 || costumers < 2)
+        return QStringLiteral("lost archive rows or customers");
+    return {};
+}
+
 } // namespace
 
 NewDbFuzzCheck::NewDbFuzzCheck(const QString& scratch)
@@ -193,6 +233,7 @@ QString NewDbFuzzCheck::Check(const QByteArray& input) {
     if (QString p = Damage(input, abortOnMergeError); !p.isEmpty())
         return p;
 
+    const QByteArray damaged = ReadFile(NewDataBasePath(FAppPath));
     QuietProgress progress(abortOnMergeError);
     DataBaseUpdate update(FAppPath, progress);
     const UpdateOutcome outcome = update.UpdateApp();
@@ -200,8 +241,10 @@ QString NewDbFuzzCheck::Check(const QByteArray& input) {
         ++FStopped;
         if (ReadFile(dataDb) != FOld)
             return QStringLiteral("the update stopped, but Data.db is not the user's any more");
-        if (!QFile::exists(update.NewDataBasePath()))
-            return QStringLiteral("the update stopped, but New.db is gone");
+        // A shipped file that failed moves aside once, so the next start is clean.
+        const QString aside = update.NewDataBasePath() + QStringLiteral(".damaged-1");
+        if (!QFile::exists(update.NewDataBasePath()) && ReadFile(aside) != damaged)
+            return QStringLiteral("the update stopped, but New.db is gone and not set aside");
         return {};
     }
     ++FCompleted;
@@ -209,6 +252,8 @@ QString NewDbFuzzCheck::Check(const QByteArray& input) {
         return QStringLiteral("the update completed, but New.db is still there");
     if (!QFile::exists(dataDb))
         return QStringLiteral("the update completed without a Data.db");
+    if (QString p = WorseThanTheOld(dataDb); !p.isEmpty())
+        return QStringLiteral("the update completed, but the new Data.db ") + p;
     // The user's database stays beside the new one under its first free old name.
     for (const QString& name : dir.entryList({QStringLiteral("Data.db_old_*")}, QDir::Files))
         if (ReadFile(dir.filePath(name)) == FOld)

@@ -1,6 +1,7 @@
 #include "StartupDecision.h"
 
 #include "AppPaths.h"
+#include "model/DataBaseFile.h"
 #include "model/IniFile.h"
 
 #include <QFile>
@@ -30,7 +31,9 @@ bool TakeFirstRun(const QString& configPath) {
 bool IsDatabaseUpdateDue(const QStringList& arguments, const QString& appPath) {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("/update"))
         return true;
-    if (!QFileInfo::exists(DataBasePath(appPath)) || QFileInfo::exists(NewDataBasePath(appPath)))
+    // A link whose target is gone is not a missing database: opening it reports it.
+    if (DataBaseFile(DataBasePath(appPath)).GetState() == DataBaseFile::State::Missing ||
+        QFileInfo::exists(NewDataBasePath(appPath)))
         return true;
     return TakeFirstRun(ConfigPath(appPath));
 }

@@ -1,8 +1,10 @@
 #include "DataBase.h"
 
 #include "CatalogReader.h"
+#include "DataBaseRepair.h"
 #include "DefaultDataBase.h"
 #include "ServerSchema.h"
+#include "model/DataBaseFile.h"
 #include "model/MessageSink.h"
 #include "model/ProgramPaths.h"
 
@@ -23,6 +25,14 @@ QString MissingDataBaseText(const QString& dataBasePath, const QString& newDataB
                "Проверьте его наличие в каталоге программы и/или запустите программу снова.");
 }
 
+QString DamagedText(const QString& path, const QString& error) {
+    return QStringLiteral("Файл базы данных \"") + path + QStringLiteral("\" повреждён:\r\n") +
+           error +
+           QStringLiteral("\r\n\r\nЕго можно восстановить: перестроить индексы, а если этого "
+                          "мало, перенести в новый файл всё, что читается. Повреждённый файл "
+                          "не изменяется и остаётся рядом под другим именем.");
+}
+
 } // namespace
 
 DataBase::DataBase() = default;
@@ -39,7 +49,7 @@ void DataBase::CloseViews() {
     FWork.reset();
 }
 
-int DataBase::OpenViews() {
+int DataBase::OpenViews(QString& error) {
     const QSqlDatabase db = FConnection.Database();
     // Made once per database (a read-only file simply goes without); the server keeps the
     // long records out of the rows by itself.
@@ -57,15 +67,28 @@ int DataBase::OpenViews() {
     for (TableView* view : {FCatalogLookup.get(), FCatalogEdit.get(), FArchive.get(),
                             FCostumers.get(), FWork.get()}) {
         if (!view->Open()) {
-            MessageSink::Show(CriticalTitle,
-                              QStringLiteral("Не могу подключиться к таблицам базы данных.\r\n") +
-                                  view->ErrorText(),
-                              MessageIcon::Error);
+            error = view->ErrorText();
             return InitDataBaseNoTables;
         }
     }
     return InitDataBaseOk;
 }
+
+namespace {
+
+void ReportOpenFailure(int result, const QString& error) {
+    if (result == InitDataBaseNoConnection)
+        MessageSink::Show(CriticalTitle,
+                          QStringLiteral("Не могу подключиться к базе данных: \r\n") + error,
+                          MessageIcon::Error);
+    else if (result == InitDataBaseNoTables)
+        MessageSink::Show(CriticalTitle,
+                          QStringLiteral("Не могу подключиться к таблицам базы данных.\r\n") +
+                              error,
+                          MessageIcon::Error);
+}
+
+} // namespace
 
 int DataBase::ReportNoConnection() {
     MessageSink::Show(CriticalTitle,
@@ -86,10 +109,44 @@ int DataBase::OpenServer(const ServerSettings& settings) {
                           MessageIcon::Error);
         return InitDataBaseNoTables;
     }
-    const int result = OpenViews();
+    const int result = OpenViews(error);
+    if (result == InitDataBaseOk)
+        FCatalog.SetRows(ReadCatalogRows(*FCatalogLookup));
+    ReportOpenFailure(result, error);
+    return result;
+}
+
+int DataBase::OpenFile(QString& error) {
+    if (!FConnection.Open(FDataBasePath)) {
+        error = FConnection.ErrorText();
+        return InitDataBaseNoConnection;
+    }
+    const int result = OpenViews(error);
     if (result == InitDataBaseOk)
         FCatalog.SetRows(ReadCatalogRows(*FCatalogLookup));
     return result;
+}
+
+bool DataBase::RepairAfterAsking(const QString& error) {
+    DataBaseRepair repair(FDataBasePath);
+    const QString oldCopy = repair.LastOldCopy();
+    const RepairChoice choice = FRepairQuestion
+                                    ? FRepairQuestion(DamagedText(FDataBasePath, error), oldCopy)
+                                    : RepairChoice::Quit;
+    if (choice == RepairChoice::Quit)
+        return false;
+    const bool done = choice == RepairChoice::Rebuild ? repair.Rebuild() : repair.OpenLastOldCopy();
+    if (done)
+        MessageSink::Show(QStringLiteral("Восстановление базы данных"),
+                          repair.Report() +
+                              QStringLiteral("\r\nПовреждённый файл сохранён как \"") +
+                              repair.DamagedAside() + QStringLiteral("\"."),
+                          MessageIcon::Information);
+    else
+        MessageSink::Show(CriticalTitle,
+                          QStringLiteral("База данных не восстановлена: ") + repair.ErrorText(),
+                          MessageIcon::Error);
+    return done;
 }
 
 int DataBase::InitDataBase(const QString& appPath) {
@@ -103,14 +160,25 @@ int DataBase::InitDataBase(const QString& appPath) {
     if (server.IsSet())
         return OpenServer(server);
 
-    if (QFileInfo::exists(FDataBasePath)) {
-        if (!FConnection.Open(FDataBasePath))
-            return ReportNoConnection();
-        const int result = OpenViews();
-        if (result != InitDataBaseOk)
-            return result;
-        FCatalog.SetRows(ReadCatalogRows(*FCatalogLookup));
-        return InitDataBaseOk;
+    const DataBaseFile file(FDataBasePath);
+    if (file.GetState() == DataBaseFile::State::Unreachable) {
+        // Never replaced by the default database: the link's target may come back.
+        MessageSink::Show(CriticalTitle, file.UnreachableText(), MessageIcon::Error);
+        return InitDataBaseNoConnection;
+    }
+    if (file.GetState() == DataBaseFile::State::Present) {
+        QString error;
+        int result = OpenFile(error);
+        // A damaged file is never changed in place: a repaired copy or the last old copy
+        // takes its name, and it is opened again.
+        if (result != InitDataBaseOk && DataBaseRepair::LooksDamaged(FDataBasePath, error)) {
+            CloseViews();
+            FConnection.Close();
+            if (RepairAfterAsking(error))
+                result = OpenFile(error);
+        }
+        ReportOpenFailure(result, error);
+        return result;
     }
 
     if (QFileInfo::exists(FNewDataBasePath))

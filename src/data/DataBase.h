@@ -7,6 +7,7 @@
 #include "model/Catalog.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 // Results of InitDataBase.
@@ -20,8 +21,15 @@ enum InitDataBaseResult : int {
     InitDataBaseRestartForUpdate = 3,
 };
 
+// What the user chose when the database file turned out damaged at start.
+enum class RepairChoice { Rebuild, OpenOldCopy, Quit };
+
 class DataBase {
 public:
+    // Asks what to do with a damaged database file: text says what is wrong, oldCopy names
+    // the newest Data.db_old_N (empty when there is none).
+    using RepairQuestion = std::function<RepairChoice(const QString& text, const QString& oldCopy)>;
+
     DataBase();
     ~DataBase();
     DataBase(const DataBase&) = delete;
@@ -31,6 +39,8 @@ public:
     // (section [PostgreSQL]), else the file Data.db in appPath (a folder with a trailing
     // separator); the problems are shown through MessageSink with the program's texts.
     int InitDataBase(const QString& appPath);
+    // Without a question (the default), a damaged file is reported and refused.
+    void SetRepairQuestion(RepairQuestion question) { FRepairQuestion = std::move(question); }
     bool IsServer() const { return FConnection.IsServer(); }
 
     // Closes and reopens the catalog lookup view and takes a new snapshot
@@ -50,7 +60,12 @@ public:
 
 private:
     void CloseViews();
-    int OpenViews();
+    // Opens the views; the failing view's message in error.
+    int OpenViews(QString& error);
+    int OpenFile(QString& error);
+    // Asks, then repairs the damaged file or puts the last old copy in its place; true
+    // when there is a file to open again.
+    bool RepairAfterAsking(const QString& error);
     int OpenServer(const ServerSettings& settings);
     int ReportNoConnection();
 
@@ -63,4 +78,5 @@ private:
     Catalog FCatalog;
     QString FDataBasePath;
     QString FNewDataBasePath;
+    RepairQuestion FRepairQuestion;
 };

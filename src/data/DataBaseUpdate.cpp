@@ -1,8 +1,10 @@
 #include "DataBaseUpdate.h"
 
 #include "DataConnection.h"
+#include "MergedDataBaseCheck.h"
 #include "TableMerger.h"
 #include "UpdateFiles.h"
+#include "model/DataBaseFile.h"
 #include "model/ProgramPaths.h"
 
 #include <QFile>
@@ -74,8 +76,17 @@ UpdateOutcome DataBaseUpdate::UpdateApp() {
                      QStringLiteral("\" не существует."));
         return Fail();
     }
-    if (!Exists(FDataBasePath))
+    const DataBaseFile working(FDataBasePath);
+    if (working.GetState() == DataBaseFile::State::Unreachable) {
+        // Never taken for a missing file: the shipped database must not take its name.
+        AddUpdateLog(working.UnreachableText());
+        FProgress.ShowCritical(working.UnreachableText());
+        return Fail();
+    }
+    if (working.GetState() == DataBaseFile::State::Missing)
         return InstallFirstDataBase();
+    // A link to the working file: the merged file replaces its target, the link stays.
+    FDataBasePath = working.FilePath();
     if (EarlierMergeFinished())
         return FinishEarlierMerge();
     RemoveUnfinishedMerge();
@@ -85,6 +96,13 @@ UpdateOutcome DataBaseUpdate::UpdateApp() {
 // No old database: the shipped one simply takes the working name.
 UpdateOutcome DataBaseUpdate::InstallFirstDataBase() {
     AddUpdateLog(QStringLiteral("Файл старой БД отсутствует."));
+    if (const QString problem = MergedDataBaseCheck::Problem(FNewDataBasePath, QString());
+        !problem.isEmpty()) {
+        RejectShippedDataBase(QStringLiteral("Файл \"") + FNewDataBasePath +
+                              QStringLiteral("\" не может стать базой данных: ") + problem +
+                              QStringLiteral("."));
+        return Fail();
+    }
     QString error;
     if (!updatefiles::RenameNoReplace(FNewDataBasePath, FDataBasePath, &error)) {
         AddUpdateLog(QStringLiteral("Файл \"") + FNewDataBasePath +
@@ -172,7 +190,11 @@ bool DataBaseUpdate::RunMergePlan(const QString& mergePath, UpdateOutcome& stop)
     if (!copied || !newConnection.Open(mergePath) || !PrepareMergeConnection(newConnection)) {
         const QString error = copied ? newConnection.ErrorText() : copyError;
         AddUpdateLog(CannotConnectLog(error, FNewDataBasePath));
-        FProgress.ShowCritical(CannotConnectMessage(error));
+        // A copy that is not a database: the shipped file itself is damaged. A copy that
+        // could not be written says nothing about it.
+        const QString aside = copied ? SetShippedDataBaseAside() : QString();
+        FProgress.ShowCritical(CannotConnectMessage(error) +
+                               (aside.isEmpty() ? QString() : QStringLiteral("\r\n") + aside));
         FProgress.ErrProgr();
         return false;
     }
@@ -182,6 +204,15 @@ bool DataBaseUpdate::RunMergePlan(const QString& mergePath, UpdateOutcome& stop)
         return false;
     newConnection.Close();
     oldConnection.Close();
+    if (const QString problem = MergedDataBaseCheck::Problem(mergePath, FDataBasePath);
+        !problem.isEmpty()) {
+        QFile::remove(mergePath); // before the message, which may wait long for the user
+        RejectShippedDataBase(QStringLiteral("Объединённая база не прошла проверку: ") + problem +
+                              QStringLiteral(". Файл \"") + FDataBasePath +
+                              QStringLiteral("\" оставлен без изменений."));
+        FProgress.ErrProgr();
+        return false;
+    }
     if (!updatefiles::SyncFile(mergePath)) {
         AddUpdateLog(QStringLiteral("Не удалось записать на диск файл \"") + mergePath +
                      QStringLiteral("\"."));
@@ -278,6 +309,35 @@ bool DataBaseUpdate::WriteMergedNote(const QString& oldName, QString* error) {
     updatefiles::SyncFolderOf(MergedNotePath());
     FProgress.AtPoint(UpdatePoint::MarkerWritten, 0);
     return true;
+}
+
+void DataBaseUpdate::RejectShippedDataBase(const QString& problem) {
+    AddUpdateLog(problem);
+    const QString aside = SetShippedDataBaseAside();
+    FProgress.ShowCritical(problem + QStringLiteral("\r\n") + aside);
+}
+
+// A shipped database that failed would bring the same error back at every start: it
+// moves aside under a numbered name, where it stays for a look by hand.
+QString DataBaseUpdate::SetShippedDataBaseAside() {
+    const QString name =
+        updatefiles::NextNumberedName(FNewDataBasePath, QStringLiteral(".damaged-"));
+    QString error;
+    QString text;
+    if (updatefiles::RenameNoReplace(FNewDataBasePath, name, &error)) {
+        updatefiles::SyncFolderOf(name);
+        text = QStringLiteral("Файл \"") + FNewDataBasePath +
+               QStringLiteral("\" не годится для обновления и переименован в \"") + name +
+               QStringLiteral("\"; при следующем запуске обновление не повторится.");
+    } else {
+        text = QStringLiteral("Файл \"") + FNewDataBasePath +
+               QStringLiteral("\" не годится для обновления, но не может быть переименован в \"") +
+               name + QStringLiteral("\": ") + error +
+               QStringLiteral(". Удалите или замените его, иначе обновление повторится при "
+                              "следующем запуске.");
+    }
+    AddUpdateLog(text);
+    return text;
 }
 
 void DataBaseUpdate::RemoveShippedDataBase() {

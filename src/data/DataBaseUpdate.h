@@ -9,6 +9,11 @@
 // name by a hard link, the merged file replaces Data.db by one atomic rename, and New.db is
 // removed last. A note file written just before that rename tells a later start that only
 // the removal of New.db is left.
+//
+// Nothing worse than the old file ever takes its name: the merged file must pass the
+// integrity check, hold every table and at least every archive row and customer the old
+// one had. A shipped database that fails (not a database, or a merge that fails the check)
+// moves aside as New.db.damaged-N, so the next start is not stopped by it again.
 #pragma once
 
 #include "DataConnection.h"
@@ -51,6 +56,10 @@ private:
     UpdateOutcome ReplaceWorkingDataBase();
     bool WriteMergedNote(const QString& oldName, QString* error);
     void RemoveShippedDataBase();
+    // Logs and shows problem and sets the shipped database aside.
+    void RejectShippedDataBase(const QString& problem);
+    // Renames New.db to New.db.damaged-N; the sentence that tells the user what happened.
+    QString SetShippedDataBaseAside();
     QString RenamedText(const QString& from, const QString& to) const;
 
     UpdateProgress& FProgress;

@@ -10,6 +10,7 @@ class StoredRow : public ArchiveRow {
 public:
     explicit StoredRow(const TableView& view) : FView(view) {}
     QByteArray ReadData() const override;
+    bool ReadSizes(long double& L, long double& W, long double& H) const override;
 
 private:
     const TableView& FView;

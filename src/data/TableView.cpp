@@ -768,16 +768,26 @@ bool TableView::DeleteAll() {
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
             .arg(QuoteIdentifier(FSchema.name), QuoteIdentifier(FSchema.PrimaryKey()));
-    FDb.transaction();
+    if (!FDb.transaction())
+        return Fail(EngineMessage(FDb.lastError()));
     for (const QVariant& key : keys) {
-        if (!ExecWrite(sql, {key}, nullptr)) {
-            FDb.rollback();
-            Refresh();
-            return false;
-        }
+        if (!ExecWrite(sql, {key}, nullptr))
+            return RollBackAfterFailure();
     }
-    FDb.commit();
+    // A full disk or a read-only file may refuse only the commit.
+    if (!FDb.commit()) {
+        Fail(EngineMessage(FDb.lastError()));
+        return RollBackAfterFailure();
+    }
     return Refresh();
+}
+
+bool TableView::RollBackAfterFailure() {
+    const QString error = FError;
+    FDb.rollback();
+    Refresh();
+    FError = error;
+    return false;
 }
 
 bool TableView::Locate(const QString& column, const QString& value) {

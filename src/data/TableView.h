@@ -153,6 +153,8 @@ private:
     QVariant ReadBlobByKey(const QString& column, const QVariant& key) const;
     bool IsHeldColumn(const QString& column) const;
     bool Fail(const QString& text);
+    // Rolls the transaction back and rereads the rows; false, keeping the failure's text.
+    bool RollBackAfterFailure();
     // Runs a change with bound values; the key an insert gave, the rows it changed.
     bool ExecWrite(const QString& sql, const QVariantList& values, qint64* insertedKey,
                    int* rowsChanged = nullptr);

@@ -87,12 +87,16 @@ bool CopyBytes(const QByteArray& from, const QByteArray& to, QString* error) {
 
 } // namespace
 
-QString NextOldDataBaseName(const QString& base) {
+QString NextNumberedName(const QString& base, const QString& separator) {
     for (qint64 n = 1;; ++n) {
-        const QString name = base + QStringLiteral("_old_") + QString::number(n);
+        const QString name = base + separator + QString::number(n);
         if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink())
             return name;
     }
+}
+
+QString NextOldDataBaseName(const QString& base) {
+    return NextNumberedName(base, QStringLiteral("_old_"));
 }
 
 bool RenameNoReplace(const QString& from, const QString& to, QString* error) {

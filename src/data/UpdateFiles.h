@@ -7,6 +7,8 @@
 
 namespace updatefiles {
 
+// base + separator + n for the smallest n >= 1 whose name is free (no file, no link).
+QString NextNumberedName(const QString& base, const QString& separator);
 // base + "_old_" + n for the smallest n >= 1 whose file does not exist.
 QString NextOldDataBaseName(const QString& base);
 

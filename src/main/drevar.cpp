@@ -19,6 +19,7 @@
 #include "model/ProgramPaths.h"
 #include "model/TBoxData.h"
 #include "ui/controls/AppLook.h"
+#include "ui/controls/AskChoice.h"
 #include "ui/controls/Prompt.h"
 #include "ui/dbupdate/RunDatabaseUpdate.h"
 #include "ui/mainwindow/TBoxController.h"
@@ -28,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -110,6 +112,22 @@ void RunDatabaseUpdateIfDue(const QStringList& arguments, const QString& appPath
         RunDatabaseUpdate(appPath, unattended);
 }
 
+// A damaged database file at start: rebuild it, open the last old copy, or quit.
+RepairChoice AskHowToRepair(const QString& text, const QString& oldCopy) {
+    QStringList buttons{QStringLiteral("Восстановить базу данных")};
+    if (!oldCopy.isEmpty())
+        buttons << QStringLiteral("Открыть сохранённую копию \"%1\"")
+                       .arg(QFileInfo(oldCopy).fileName());
+    buttons << QStringLiteral("Выйти из программы");
+    const int choice = AskChoice::Ask(
+        nullptr, {QStringLiteral("База данных повреждена"), text, QString(), buttons, QString()});
+    if (choice == 100)
+        return RepairChoice::Rebuild;
+    if (choice == 101 && !oldCopy.isEmpty())
+        return RepairChoice::OpenOldCopy;
+    return RepairChoice::Quit;
+}
+
 int TakeScreenshot(TMainForm& window, const CommandLine& line) {
     window.resize(line.size.isValid() ? line.size.expandedTo(window.minimumSize())
                                       : window.minimumSize());
@@ -188,6 +206,8 @@ int main(int argc, char** argv) {
     RunDatabaseUpdateIfDue(arguments, appPath, unattended);
 
     DataBase dataBase;
+    if (!unattended)
+        dataBase.SetRepairQuestion(&AskHowToRepair);
     const int result = dataBase.InitDataBase(appPath);
     if (result == InitDataBaseRestartForUpdate) {
         // An instance already started for the update that still finds no working database

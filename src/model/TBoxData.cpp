@@ -3,12 +3,14 @@
 #include "CalcError.h"
 #include "IniFile.h"
 #include "MessageSink.h"
+#include "NumberText.h"
 #include "ProgramPaths.h"
 #include "TBoxPage.h"
 #include "TPrintHost.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -203,11 +205,17 @@ void TBoxData::ShowSheet(TReport& Report) {
 
 void TBoxData::CreatePreview() {}
 
+bool ArchiveRow::ReadSizes(long double& L, long double& W, long double& H) const {
+    L = W = H = 0;
+    return false;
+}
+
 bool TBoxData::InsertDataFromArch(const ArchiveRow& Table, bool Jump) {
     QByteArray scratch;
     if (!GetArchData(Table, scratch))
         return false;
     SetRecordBytes(scratch);
+    WarnOfSizesOtherThanTheRows(Table);
     SetRecordCalculated(false);
     SBD();
     Calc();
@@ -262,6 +270,32 @@ QString TBoxData::PropertiesPath() const {
 QString TBoxData::ArchiveVersionMessage() const {
     return QStringLiteral("Данные ящика не соответствуют текущей версии программы. Видимо он был "
                           "рассчитан в предыдущей версии.");
+}
+
+void TBoxData::WarnOfSizesOtherThanTheRows(const ArchiveRow& Table) const {
+    long double L = 0, W = 0, H = 0;
+    if (!Table.ReadSizes(L, W, H))
+        return;
+    constexpr long double Tolerance = 0.5L; // mm
+    const long double recordL = FGetL(), recordW = FGetW(), recordH = FGetH();
+    const auto differs = [](long double a, long double b) {
+        return !(std::fabs(a - b) <= Tolerance); // a damaged record may hold NaN
+    };
+    if (!differs(recordL, L) && !differs(recordW, W) && !differs(recordH, H))
+        return;
+    const auto sizes = [](long double l, long double w, long double h) {
+        return FloatToShort(l) + QStringLiteral(" × ") + FloatToShort(w) + QStringLiteral(" × ") +
+               FloatToShort(h) + QStringLiteral(" мм");
+    };
+    MessageSink::Show(
+        MessageTitle,
+        QStringLiteral("Размеры в сохранённых данных ящика (длина × ширина × высота: ") +
+            sizes(recordL, recordW, recordH) +
+            QStringLiteral(") отличаются от размеров в строке таблицы (") + sizes(L, W, H) +
+            QStringLiteral(") больше чем на 0,5 мм: данные ящика могли быть повреждены, или "
+                           "размеры в строке изменили вручную в таблице. Открыты сохранённые "
+                           "данные ящика; проверьте размеры и стоимость."),
+        MessageIcon::Warning);
 }
 
 QString TBoxData::ArchiveReadMessage() const {

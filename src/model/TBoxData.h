@@ -40,6 +40,8 @@ public:
     virtual ~ArchiveRow() = default;
     // The stored design record (column "Data"); may throw when the row cannot be read.
     virtual QByteArray ReadData() const = 0;
+    // The row's own columns L, W and H in millimetres; false when it has none to compare.
+    virtual bool ReadSizes(long double& L, long double& W, long double& H) const;
 };
 
 // One row of the mask editor's token list: the token, its current value and its description.
@@ -168,6 +170,9 @@ protected:
     // The two texts shown when a stored record cannot be reopened.
     virtual QString ArchiveVersionMessage() const;
     virtual QString ArchiveReadMessage() const;
+    // Warns when the record just opened differs from its row's sizes by more than half a
+    // millimetre: a damaged record, or sizes edited in the grid. The record is what opens.
+    void WarnOfSizesOtherThanTheRows(const ArchiveRow& Table) const;
     // Shows the family's input page and the box menu after reopening (window only).
     virtual void ShowOwnPage() {}
     // The family's page rules over its record (PrepareForCalculation); a family without

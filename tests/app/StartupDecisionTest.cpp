@@ -56,6 +56,14 @@ TEST(StartupDecisionTest, MissingDatabaseIsDueWithoutTouchingTheSettings) {
     EXPECT_FALSE(QFileInfo::exists(ConfigPath(app)));
 }
 
+// A link whose share is not mounted is no missing database: no update to install one.
+TEST(StartupDecisionTest, ADanglingLinkIsNotAMissingDatabase) {
+    const QString app = testsupport::MakeScratchDir("start-link");
+    ASSERT_TRUE(QFile::link(app + "share/Data.db", DataBasePath(app)));
+    WriteFirstRun(app, false);
+    EXPECT_FALSE(IsDatabaseUpdateDue({"drevar"}, app));
+}
+
 TEST(StartupDecisionTest, ShippedDatabaseMakesTheUpdateDueAtEveryStartUntilItIsGone) {
     const QString app = ProgramFolderWithDatabase();
     WriteFirstRun(app, false);

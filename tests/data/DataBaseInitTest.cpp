@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -180,6 +181,24 @@ TEST(DataBaseInitFileTest, OnlyTheShippedDatabaseAsksForARestartWithUpdate) {
     EXPECT_EQ(db.InitDataBase(dir), InitDataBaseRestartForUpdate);
     EXPECT_TRUE(capture.messages.empty());
     EXPECT_FALSE(QFile::exists(dir + "Data.db"));
+    QDir(dir).removeRecursively();
+}
+
+// A link to a share that is not mounted: its own message, and no default database is
+// written over the link (the program would then work on an empty local archive).
+TEST(DataBaseInitFileTest, ADanglingLinkIsReportedAndNeverReplaced) {
+    const QString dir = testsupport::MakeScratchDir("init-dangling");
+    ASSERT_TRUE(QFile::link(dir + "share/Data.db", dir + "Data.db"));
+    MessageCapture capture;
+    DataBase db;
+    EXPECT_EQ(db.InitDataBase(dir), InitDataBaseNoConnection);
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(capture.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(
+        capture.messages[0].text.startsWith("Файл базы данных недоступен: \"" + dir + "Data.db\""))
+        << capture.messages[0].text.toStdString();
+    EXPECT_EQ(QFileInfo(dir + "Data.db").symLinkTarget(), dir + "share/Data.db");
+    EXPECT_FALSE(QFileInfo::exists(dir + "share/Data.db"));
     QDir(dir).removeRecursively();
 }
 

@@ -3,6 +3,7 @@
 // working database as it was. Then the cases only one engine has: the file steps (first
 // installation, renames, old column shapes) and the server's once-per-release backup.
 #include "data/DataBaseUpdate.h"
+#include "DiskFaults.h"
 #include "EngineFixture.h"
 #include "EngineStore.h"
 #include "TestSupport.h"
@@ -21,6 +22,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -69,19 +71,22 @@ TEST(DataBaseUpdateFileTest, FirstInstallationRenamesTheShippedDatabase) {
     EXPECT_EQ(ini.ReadSection("Log").size(), 3);
 }
 
-TEST(DataBaseUpdateFileTest, FailedFirstRenameIsLoggedAndShownAsAnError) {
-    Folder f("update-firstfail");
+// A link to a share that is not mounted is no missing database: the shipped one must not
+// take its name, and the link stays for the day the share is back.
+TEST(DataBaseUpdateFileTest, ADanglingLinkIsAnErrorOfItsOwnAndStaysALink) {
+    Folder f("update-dangling");
     WriteDataBase(f.New());
-    // A dangling link where Data.db goes: the file does not exist, yet the name is taken.
-    ASSERT_TRUE(QFile::link(f.app + "nowhere", f.Data()));
+    const QByteArray shipped = FileBytes(f.New());
+    ASSERT_TRUE(QFile::link(f.app + "share/Data.db", f.Data()));
     RecordingProgress progress;
     EXPECT_EQ(DataBaseUpdate(f.app, progress).UpdateApp(), UpdateOutcome::Failed);
-    const QStringList log = LogMessages(f.Log());
-    ASSERT_EQ(log.size(), 3);
-    EXPECT_TRUE(
-        log[2].startsWith("Файл \"" + f.New() + " не может быть переименнован в " + f.Data()));
+    ASSERT_EQ(progress.critical.size(), 1u);
+    EXPECT_TRUE(progress.critical[0].startsWith("Файл базы данных недоступен: \"" + f.Data()))
+        << progress.critical[0].toStdString();
+    EXPECT_TRUE(progress.critical[0].contains(f.app + "share/Data.db"));
     EXPECT_EQ(progress.errors, 1);
-    EXPECT_TRUE(QFileInfo::exists(f.New()));
+    EXPECT_EQ(QFileInfo(f.Data()).symLinkTarget(), f.app + "share/Data.db");
+    EXPECT_EQ(FileBytes(f.New()), shipped);
 }
 
 // The first three catalog keys of the default database.
@@ -373,19 +378,144 @@ TEST(DataBaseUpdateFileTest, RefusedValueSkipsOnlyThatColumn) {
               std::vector<QVariant>({"-|длинное имя", "Обычный|к"}));
 }
 
-// SQLite only: the server's update is one transaction and asks nothing; it rolls back.
-TEST(DataBaseUpdateFileTest, GoingOnAfterAFailedRowKeepsWhatWasMerged) {
+// A link that works: the merged file replaces the link's target, the old one stays beside it.
+TEST(DataBaseUpdateFileTest, AWorkingLinkIsUpdatedAtItsTargetAndStaysALink) {
+    Folder f("update-link");
+    ASSERT_TRUE(QDir().mkpath(f.app + "share"));
+    const QString target = f.app + "share/Data.db";
+    WriteOldDataBase(target);
+    const QByteArray old = FileBytes(target);
+    WriteShippedDataBase(f.New());
+    ASSERT_TRUE(QFile::link(target, f.Data()));
+    RecordingProgress progress;
+    EXPECT_EQ(DataBaseUpdate(f.app, progress).UpdateApp(), UpdateOutcome::Done);
+    EXPECT_EQ(QFileInfo(f.Data()).symLinkTarget(), target);
+    EXPECT_EQ(FileBytes(target + "_old_1"), old);
+    EXPECT_EQ(Column(f.Data(), "SELECT BUID FROM archive").size(), 5u);
+}
+
+// SQLite only (the server's update is one transaction and asks nothing; it rolls back):
+// "Нет" to the question goes on, but the merged file replaces Data.db only when it passes
+// the check; a shipped file that fails moves aside so the next start is clean.
+TEST(DataBaseUpdateFileTest, NothingWorseThanTheOldDatabaseTakesItsName) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& newDb)> ship;
+        const char* problem; // in the message
+    };
+    const auto bytes = [](const QByteArray& content) {
+        return [content](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(content), content.size());
+        };
+    };
+    const Case cases[] = {
+        {"archive rows refused", WriteRefusingShippedDataBase,
+         "0 записей архива вместо 5, что были в старой базе"},
+        {"empty New.db", bytes(QByteArray()), "нет таблицы \"data\""},
+        {"archive table missing",
+         [](const QString& p) { WriteDataBase(p, {"DROP TABLE archive"}); },
+         "нет таблицы \"archive\""},
+        {"not a database", bytes(QByteArray(8192, 'x')), "file is not a database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f("update-worse");
+        WriteOldDataBase(f.Data());
+        c.ship(f.New());
+        const QByteArray old = FileBytes(f.Data());
+        const QByteArray shipped = FileBytes(f.New());
+        RecordingProgress progress;
+        progress.abortAnswer = false;
+        EXPECT_EQ(DataBaseUpdate(f.app, progress).UpdateApp(), UpdateOutcome::Failed);
+        EXPECT_EQ(FileBytes(f.Data()), old);
+        // The last message names what was wrong and where the shipped file went.
+        ASSERT_FALSE(progress.critical.empty());
+        EXPECT_TRUE(progress.critical.back().contains(c.problem, Qt::CaseInsensitive))
+            << progress.critical.back().toStdString();
+        EXPECT_TRUE(progress.critical.back().contains(f.New() + ".damaged-1"));
+        EXPECT_GE(progress.errors, 1);
+        EXPECT_EQ(progress.ends, 0);
+        // Moved aside once: the next start finds no New.db and opens Data.db as it is.
+        EXPECT_FALSE(QFileInfo::exists(f.New()));
+        EXPECT_EQ(FileBytes(f.New() + ".damaged-1"), shipped);
+        EXPECT_EQ(QDir(f.app).entryList(QDir::Files, QDir::Name),
+                  QStringList({"Data.db", "New.db.damaged-1", "updatedata.log"}));
+    }
+}
+
+TEST(DataBaseUpdateFileTest, GoingOnAfterAFailedMergeCompletesWhenNothingIsLost) {
     Folder f("update-goon");
-    WriteOldDataBase(f.Data());
-    WriteRefusingShippedDataBase(f.New());
+    // An old file without a customers table and with an empty archive: the merge of the
+    // customers fails, and going on loses nothing the check counts.
+    WriteDataBase(f.Data(), {"DROP TABLE costumers"});
+    WriteShippedDataBase(f.New());
     RecordingProgress progress;
     progress.abortAnswer = false;
     EXPECT_EQ(DataBaseUpdate(f.app, progress).UpdateApp(), UpdateOutcome::Done);
     EXPECT_EQ(progress.questions, 1);
     EXPECT_EQ(progress.ends, 1);
-    EXPECT_EQ(Column(f.Data(), "SELECT CID FROM costumers").size(), 10u);
-    EXPECT_TRUE(Column(f.Data(), "SELECT BUID FROM archive").empty());
     EXPECT_TRUE(QFileInfo::exists(f.Data() + "_old_1"));
+    EXPECT_FALSE(QFileInfo::exists(f.New()));
+}
+
+// The update against a full disk, a folder it may not change, and a folder where its merge
+// file goes: it stops, says why, and leaves every file as it was, with nothing half-written.
+TEST(DataBaseUpdateFileTest, AFailingDiskLeavesEveryFileAsItWas) {
+    enum class Fault { DiskFull, ReadOnlyFolder, FolderInPlaceOfTheMergeFile };
+    struct Case {
+        const char* name;
+        Fault fault;
+        bool firstInstallation;
+    };
+    const Case cases[] = {
+        {"disk full", Fault::DiskFull, false},
+        {"read-only folder", Fault::ReadOnlyFolder, false},
+        {"read-only folder, first installation", Fault::ReadOnlyFolder, true},
+        {"folder in place of the merge file", Fault::FolderInPlaceOfTheMergeFile, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f("update-fault");
+        if (!c.firstInstallation)
+            WriteOldDataBase(f.Data());
+        WriteShippedDataBase(f.New());
+        // The log exists already, so that only the update's own files are at stake.
+        {
+            QFile log(f.Log());
+            ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        }
+        if (c.fault == Fault::FolderInPlaceOfTheMergeFile) {
+            ASSERT_TRUE(QDir().mkpath(f.Data() + ".merge"));
+        }
+        const QByteArray old = FileBytes(f.Data());
+        const QByteArray shipped = FileBytes(f.New());
+        const QStringList entries = diskfaults::Entries(f.app);
+        RecordingProgress progress;
+        UpdateOutcome outcome;
+        {
+            std::unique_ptr<diskfaults::FileSizeLimit> full;
+            std::unique_ptr<diskfaults::ReadOnlyPath> readOnly;
+            if (c.fault == Fault::DiskFull)
+                full = std::make_unique<diskfaults::FileSizeLimit>(shipped.size() / 2);
+            if (c.fault == Fault::ReadOnlyFolder) {
+                readOnly = std::make_unique<diskfaults::ReadOnlyPath>(f.app);
+                if (!readOnly->Active())
+                    GTEST_SKIP() << "this system lets the folder be changed";
+            }
+            outcome = DataBaseUpdate(f.app, progress).UpdateApp();
+        }
+        EXPECT_EQ(outcome, UpdateOutcome::Failed);
+        EXPECT_EQ(progress.errors, 1);
+        ASSERT_FALSE(progress.shown.empty());
+        if (!c.firstInstallation) {
+            EXPECT_EQ(progress.critical.size(), 1u);
+        }
+        EXPECT_EQ(FileBytes(f.Data()), old);
+        EXPECT_EQ(FileBytes(f.New()), shipped);
+        EXPECT_EQ(diskfaults::Entries(f.app), entries);
+    }
 }
 
 // PostgreSQL only: the file update consumes New.db; on the server a release row records the

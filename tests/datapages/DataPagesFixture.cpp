@@ -131,9 +131,13 @@ void DataPagesFixture::AddArchiveRow(const QString& costumer, const QString& bid
     QByteArray bytes = kind.box->RecordBytes();
     QString error;
     ASSERT_TRUE(RecordFields(*kind.fields, bytes).Set("Costumer", costumer, error));
+    // The row's sizes are the record's, as the program stores them (currency: mm × 10 000).
+    kind.box->SetRecordBytes(bytes);
+    const auto stored = [](long double mm) { return qRound64(double(mm) * 10000); };
     Exec("INSERT INTO archive (Costumer, CreateDate, Cost, L, W, H, BoxType, M3, Data) "
-         "VALUES (?, ?, 10000, 1000000, 2000000, 3000000, ?, 100, ?)",
-         {costumer, DateTimeToStored(created), bid, bytes});
+         "VALUES (?, ?, 10000, ?, ?, ?, ?, 100, ?)",
+         {costumer, DateTimeToStored(created), stored(kind.box->FGetL()), stored(kind.box->FGetW()),
+          stored(kind.box->FGetH()), bid, bytes});
     ASSERT_TRUE(db->ArchiveView().Reopen());
 }
 

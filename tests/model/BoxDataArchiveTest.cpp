@@ -3,6 +3,7 @@
 #include "BoxDataFake.h"
 
 #include "model/MessageSink.h"
+#include "model/NumberText.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -17,6 +18,22 @@ public:
 
 private:
     QByteArray FData;
+};
+
+// A row with its own L, W, H columns beside the record.
+class SizedRow : public BlobRow {
+public:
+    SizedRow(QByteArray data, long double l, long double w, long double h)
+        : BlobRow(std::move(data)), FL(l), FW(w), FH(h) {}
+    bool ReadSizes(long double& L, long double& W, long double& H) const override {
+        L = FL;
+        W = FW;
+        H = FH;
+        return true;
+    }
+
+private:
+    long double FL, FW, FH;
 };
 
 class BrokenRow : public ArchiveRow {
@@ -64,6 +81,49 @@ TEST_F(BoxDataArchiveTest, RecordOfTheFamilySizeReplacesTheDesignAndIsRecalculat
     QByteArray expected = stored;
     expected[4] = 0;
     EXPECT_EQ(box.RecordBytes(), expected);
+}
+
+// The stored design is 2500 × 800 × 600 mm. A row whose sizes differ by more than half a
+// millimetre (a damaged record, or sizes edited in the grid) warns naming both; the record
+// is what opens either way.
+TEST_F(BoxDataArchiveTest, SizesOtherThanTheRowsWarnNamingBothAndTheRecordOpens) {
+    struct Case {
+        const char* name;
+        long double l, w, h;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"same sizes", 2500, 800, 600, false},
+        {"half a millimetre off", 2500.5L, 799.5L, 600, false},
+        {"length off", 2500.6L, 800, 600, true},
+        {"height off", 2500, 800, 650, true},
+        {"row sizes of zero", 0, 0, 0, true},
+    };
+    FakeBox other(ctx);
+    other.Rec.BoxL = 2.5L;
+    other.Rec.BoxW = 0.8L;
+    other.Rec.BoxH = 0.6L;
+    const QByteArray stored = other.RecordBytes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        ASSERT_TRUE(box.InsertDataFromArch(SizedRow(stored, c.l, c.w, c.h), false));
+        EXPECT_EQ(static_cast<long double>(box.Rec.BoxL), 2.5L);
+        ASSERT_EQ(messages.size(), c.warns ? 1 : 0);
+        if (!c.warns)
+            continue;
+        EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+        EXPECT_TRUE(messages[0].text.contains("(длина × ширина × высота: 2500 × 800 × 600 мм)"))
+            << messages[0].text.toStdString();
+        EXPECT_TRUE(messages[0].text.contains(
+            QString("в строке таблицы (%1 × %2 × %3 мм)")
+                .arg(FloatToShort(c.l), FloatToShort(c.w), FloatToShort(c.h))));
+        EXPECT_TRUE(messages[0].text.contains("изменили вручную в таблице"));
+    }
+    // A row that cannot tell its sizes has nothing to compare.
+    messages.clear();
+    ASSERT_TRUE(box.InsertDataFromArch(BlobRow(stored), false));
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(BoxDataArchiveTest, RecordOfAnotherSizeIsRefusedAndNothingChanges) {

@@ -277,8 +277,8 @@ void TArchPage::DeleteSelected() {
     TableView& view = FHost.db.ArchiveView();
     if (view.RecNo() < 0)
         return;
-    if (ConfirmWarning(QStringLiteral("Вы действительно хотите удалить запись?")))
-        view.Delete();
+    if (ConfirmWarning(QStringLiteral("Вы действительно хотите удалить запись?")) && !view.Delete())
+        FHost.view.ShowError(WithReason(QStringLiteral("Запись не удалена"), view.ErrorText()));
 }
 
 void TArchPage::ClearArchive() {
@@ -286,6 +286,9 @@ void TArchPage::ClearArchive() {
         return;
     TableView& view = FHost.db.ArchiveView();
     view.SetFiltered(false);
-    view.DeleteAll();
+    if (!view.DeleteAll()) {
+        FHost.view.ShowError(WithReason(QStringLiteral("Архив не очищен"), view.ErrorText()));
+        return;
+    }
     FHost.view.ShowInfo(QStringLiteral("Архив очищен"));
 }

@@ -69,7 +69,8 @@ bool TCostumersPage::AddActiveCostumer(bool ShowMessages) {
                                 : QString();
     if (!BoxStorage::AddCostumer(view, name, comment)) {
         if (ShowMessages)
-            FHost.view.ShowError(QStringLiteral("Заказчик не сохранён"));
+            FHost.view.ShowError(
+                WithReason(QStringLiteral("Заказчик не сохранён"), view.ErrorText()));
         return false;
     }
     if (ShowMessages)
@@ -102,8 +103,8 @@ void TCostumersPage::DeleteRow() {
     TableView& view = FHost.db.CostumersView();
     if (view.RecNo() < 0)
         return;
-    if (ConfirmWarning(QStringLiteral("Вы действительно хотите удалить запись?")))
-        view.Delete();
+    if (ConfirmWarning(QStringLiteral("Вы действительно хотите удалить запись?")) && !view.Delete())
+        FHost.view.ShowError(WithReason(QStringLiteral("Запись не удалена"), view.ErrorText()));
 }
 
 void TCostumersPage::DeleteAllRows() {
@@ -111,5 +112,7 @@ void TCostumersPage::DeleteAllRows() {
         return;
     TableView& view = FHost.db.CostumersView();
     view.SetFiltered(false);
-    view.DeleteAll();
+    if (!view.DeleteAll())
+        FHost.view.ShowError(
+            WithReason(QStringLiteral("Список заказчиков не очищен"), view.ErrorText()));
 }

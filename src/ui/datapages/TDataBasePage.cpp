@@ -115,7 +115,13 @@ void TDataBasePage::DeleteItem() {
 
 void TDataBasePage::ReloadValues() {
     Grid()->CommitEditor();
-    FHost.db.CatalogEditView().Post();
+    TableView& edit = FHost.db.CatalogEditView();
+    if (!edit.Post()) {
+        FHost.view.ShowError(
+            WithReason(QStringLiteral("Изменения каталога не сохранены"), edit.ErrorText()));
+        edit.Cancel();
+        return;
+    }
     if (!FHost.db.ReloadCatalog()) {
         FHost.view.ShowError(QStringLiteral("Значения не обновлены"));
         return;

@@ -122,8 +122,8 @@ void TWorkPage::OpenRow() {
 
 void TWorkPage::DeleteRow() {
     TableView& view = FHost.db.WorkView();
-    if (view.RecNo() >= 0)
-        view.Delete();
+    if (view.RecNo() >= 0 && !view.Delete())
+        FHost.view.ShowError(WithReason(QStringLiteral("Запись не удалена"), view.ErrorText()));
 }
 
 void TWorkPage::ClearRows() {
@@ -131,7 +131,10 @@ void TWorkPage::ClearRows() {
         return;
     TableView& view = FHost.db.WorkView();
     view.SetFiltered(false);
-    view.DeleteAll();
+    if (!view.DeleteAll()) {
+        FHost.view.ShowError(WithReason(QStringLiteral("Таблица не очищена"), view.ErrorText()));
+        return;
+    }
     FAllWeight->clear();
     FAllCost->clear();
     FHost.view.ShowInfo(QStringLiteral("Готово"));
