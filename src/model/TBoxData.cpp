@@ -177,7 +177,10 @@ bool TBoxData::InsertDataFromArch(const ArchiveRow& Table, bool Jump) {
         return false;
     SetRecordBytes(scratch);
     SetRecordCalculated(false);
+    // The page shows the stored count, so that the calculation reads it back.
+    FReopening = true;
     SBD();
+    FReopening = false;
     Calc();
     if (Jump)
         ShowOwnPage();
