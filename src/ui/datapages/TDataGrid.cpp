@@ -114,6 +114,13 @@ void TDataGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void TDataGrid::ShowCurrentRow() {
+    if (state() == QAbstractItemView::EditingState) {
+        // An editor's commit posted the row: moving now would commit it a second time, to
+        // the row that took its place. Once it is closed, the row is followed.
+        FShowPending = true;
+        return;
+    }
+    FShowPending = false;
     ShowSortIndicator();
     const int row = FModel->View().RecNo();
     FFollowing = true;
@@ -130,6 +137,12 @@ void TDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     QTableView::currentChanged(current, previous);
     if (!FFollowing && current.isValid() && current.row() != FModel->View().RecNo())
         FModel->View().MoveTo(current.row());
+}
+
+void TDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (FShowPending && state() != QAbstractItemView::EditingState)
+        ShowCurrentRow();
 }
 
 void TDataGrid::CommitEditor() {

@@ -17,13 +17,7 @@ TDataGridModel::TDataGridModel(TableView& view, QList<TGridColumn> columns, QObj
         if (FView.IsOpen() && FView.ReadOn())
             FReadOn->start();
     });
-    FView.SetRowsChangedHandler([this] {
-        beginResetModel();
-        FRows = FView.RecordCount();
-        endResetModel();
-        emit RowsReread();
-        ReadOnLater();
-    });
+    FView.SetRowsChangedHandler([this] { FollowRereadRows(); });
     ReadOnLater();
     // The view finds vanished rows while a cell is read, in the middle of painting maybe:
     // the grid is told after that.
@@ -40,6 +34,16 @@ TDataGridModel::~TDataGridModel() {
 void TDataGridModel::ReadOnLater() {
     if (FView.IsOpen() && !FView.AllRowsHeld())
         FReadOn->start();
+}
+
+void TDataGridModel::FollowRereadRows() {
+    // The rows are told as changed in place, not as a new model: a reset would close an open
+    // editor in the middle of its commit, forget the current row and scroll to the top.
+    FollowRowCount();
+    if (FRows > 0)
+        emit dataChanged(index(0, 0), index(FRows - 1, columnCount() - 1));
+    emit RowsReread();
+    ReadOnLater();
 }
 
 void TDataGridModel::FollowRowCount() {

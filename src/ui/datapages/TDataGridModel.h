@@ -40,7 +40,9 @@ signals:
 
 private:
     void Problem(const QString& text) const;
-    // Takes the view's row count after rows vanished while they were being read.
+    // Shows the rows the view read again (after a post, insert, delete, filter or sort).
+    void FollowRereadRows();
+    // Takes the view's row count (after rows vanished while they were being read).
     void FollowRowCount();
     // Reads the rows the view has not read yet once the window is idle.
     void ReadOnLater();
