@@ -1,5 +1,6 @@
 #include "TDataGrid.h"
 
+#include "GridCellDelegate.h"
 #include "TDataGridModel.h"
 #include "data/GridSortRule.h"
 #include "data/TableView.h"
@@ -10,6 +11,7 @@
 
 TDataGrid::TDataGrid(TDataGridModel* model, QWidget* parent) : QTableView(parent), FModel(model) {
     setModel(model);
+    setItemDelegate(new GridCellDelegate(*model, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);

@@ -28,6 +28,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     const QList<TGridColumn>& Columns() const { return FColumns; }
+    // How the value of column reads in row.
+    TGridColumn::Kind KindAt(const TGridColumn& column, int row) const;
     TableView& View() const { return FView; }
     // Shown when a typed value is refused or cannot be written (title, text).
     void SetProblemHandler(std::function<void(const QString&)> handler) {
