@@ -90,16 +90,17 @@ TEST_F(GridEditTest, AnEditKeepsItsRowCurrentAndTheGridWhereItWas) {
         TableView& catalog = db->CatalogEditView();
         const int row = grid.model()->rowCount() - 2;
         const QVariant did = catalog.Cell(row, "DID");
-        const QVariant next = catalog.Cell(row + 1, "DID");
-        const QVariant nextCost = catalog.Cell(row + 1, "Cost");
+        const QVariant above = catalog.Cell(row - 1, "DID");
+        const QVariant aboveCost = catalog.Cell(row - 1, "Cost");
         TypeIntoCell(grid, grid.model()->index(row, 3), "0,5");
         const int moved = catalog.RecNo();
         EXPECT_EQ(catalog.Cell(moved, "DID"), did);
         EXPECT_EQ(catalog.Cell(moved, "Cost").toLongLong(), 5000);
         EXPECT_EQ(grid.currentIndex().row(), moved);
         EXPECT_TRUE(RowInSight(grid, moved));
-        EXPECT_EQ(catalog.Cell(row, "DID"), next) << "the rows below moved up";
-        EXPECT_EQ(catalog.Cell(row, "Cost"), nextCost);
+        ASSERT_LT(moved, row - 1) << "the row moved up";
+        EXPECT_EQ(catalog.Cell(row, "DID"), above) << "the rows above moved down";
+        EXPECT_EQ(catalog.Cell(row, "Cost"), aboveCost);
     }
     Catalog().Grid()->ClickTitle(0);
 

@@ -117,8 +117,8 @@ void TDataGrid::resizeEvent(QResizeEvent* event) {
 
 void TDataGrid::ShowCurrentRow() {
     if (state() == QAbstractItemView::EditingState) {
-        // An editor's commit posted the row: moving now would commit it a second time, to
-        // the row that took its place. Once it is closed, the row is followed.
+        // An editor's commit posted the row: moving now would close the editor in the
+        // middle of its commit. Once it is closed, the row is followed.
         FShowPending = true;
         return;
     }
