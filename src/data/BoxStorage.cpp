@@ -141,7 +141,7 @@ ViewFilter ArchiveFilter(const QString& costumer, bool useDates, const QDate& fr
     return filter;
 }
 
-bool SumWork(TableView& work, const StoredCount& countOf, WorkTotals& totals) {
+bool SumWork(TableView& work, int headBytes, const StoredCount& countOf, WorkTotals& totals) {
     // The stored integers (value × 10 000) times the counts, exact as long as they fit the
     // 64 bits of the long double's mantissa.
     long double cost = 0;
@@ -150,9 +150,9 @@ bool SumWork(TableView& work, const StoredCount& countOf, WorkTotals& totals) {
     const bool read =
         work.ScanTable({QStringLiteral("WID"), QStringLiteral("BoxType"), QStringLiteral("Cost"),
                         QStringLiteral("Weight"), Data},
-                       [&](const QVariantList& row) {
-                           std::optional<int> count =
-                               countOf(row[1].toString(), row[4].toByteArray());
+                       headBytes, [&](const QVariantList& row) {
+                           std::optional<int> count = countOf(
+                               row[1].toString(), row[4].toByteArray(), row[5].toLongLong());
                            if (!count) {
                                uncounted << row[0].toInt();
                                count = 1;

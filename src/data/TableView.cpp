@@ -495,7 +495,7 @@ QVariant TableView::Value(const QString& column) const {
     return Cell(FRow, column);
 }
 
-bool TableView::ScanTable(const QStringList& columns,
+bool TableView::ScanTable(const QStringList& columns, int blobHead,
                           const std::function<void(const QVariantList& values)>& visit) {
     QStringList selected;
     QList<ColumnType> types;
@@ -503,8 +503,14 @@ bool TableView::ScanTable(const QStringList& columns,
         const ColumnSchema* c = FSchema.Column(name);
         if (!c)
             return Fail(QStringLiteral("В таблице \"%1\" нет поля \"%2\"").arg(FSchema.name, name));
-        selected << FDialect.ReadExpression(*c);
-        types << c->type;
+        if (c->type == ColumnType::Blob) {
+            selected << FDialect.BlobHeadExpression(*c, blobHead)
+                     << FDialect.BlobSizeExpression(*c);
+            types << ColumnType::Blob << ColumnType::Integer;
+        } else {
+            selected << FDialect.ReadExpression(*c);
+            types << c->type;
+        }
     }
     const ColumnSchema& key = *FSchema.Column(FSchema.PrimaryKey());
     QSqlQuery q(FDb);

@@ -71,9 +71,10 @@ public:
         FRowsVanished = std::move(handler);
     }
     // Visits every row of the table, filter or not, in the order of its keys, with the
-    // values of columns in the stored form (long binary columns included), one row at a
-    // time. False with the engine's message in ErrorText() when the rows cannot be read.
-    bool ScanTable(const QStringList& columns,
+    // values of columns in the stored form, one row at a time; a long binary column gives
+    // two values, its first blobHead bytes and its whole size in bytes. False with the
+    // engine's message in ErrorText() when the rows cannot be read.
+    bool ScanTable(const QStringList& columns, int blobHead,
                    const std::function<void(const QVariantList& values)>& visit);
 
     // Scans in the current sort and filter. Moving posts a pending insert or edit first.

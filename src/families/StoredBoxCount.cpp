@@ -31,16 +31,28 @@ const FieldDef* CountField(const FieldTable& fields) {
 
 } // namespace
 
-std::optional<int> StoredBoxCount(const QString& bid, const QByteArray& record) {
+int StoredBoxCountReach() {
+    uint32_t reach = 0;
+    for (const BoxTypeEntry& type : BoxTypes())
+        if (const FieldDef* field = CountField(type.fields()))
+            reach = std::max(reach, field->offset + field->size);
+    return static_cast<int>(reach);
+}
+
+std::optional<int> StoredBoxCount(const QString& bid, const QByteArray& head, qint64 size) {
     const FieldTable* fields = FieldsOf(bid);
-    if (!fields || static_cast<uint32_t>(record.size()) != RecordSize(*fields))
+    if (!fields || size != RecordSize(*fields))
         return std::nullopt;
     const FieldDef* field = CountField(*fields);
-    if (!field)
+    if (!field || head.size() < field->offset + field->size)
         return std::nullopt;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(record.constData()) + field->offset;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(head.constData()) + field->offset;
     const int count = bytes[0] | (bytes[1] << 8); // little-endian, as every stored number
     if (count == 0)
         return std::nullopt;
     return count;
+}
+
+std::optional<int> StoredBoxCount(const QString& bid, const QByteArray& record) {
+    return StoredBoxCount(bid, record, record.size());
 }

@@ -53,6 +53,15 @@ protected:
         return static_cast<int32_t>(work.PostedKey());
     }
 
+    static bool Sum(TableView& work, BoxStorage::WorkTotals& totals) {
+        return BoxStorage::SumWork(
+            work, StoredBoxCountReach(),
+            [](const QString& bid, const QByteArray& head, qint64 size) {
+                return StoredBoxCount(bid, head, size);
+            },
+            totals);
+    }
+
     QString dir;
     DataBase first;
     DataBase second;
@@ -85,8 +94,7 @@ TEST_P(WorkTotalsTest, EachRowCountsTheBoxesOfItsDesign) {
     ASSERT_TRUE(work.SetFiltered(true));
 
     BoxStorage::WorkTotals totals;
-    ASSERT_TRUE(BoxStorage::SumWork(work, StoredBoxCount, totals))
-        << work.ErrorText().toStdString();
+    ASSERT_TRUE(Sum(work, totals)) << work.ErrorText().toStdString();
     EXPECT_EQ(totals.cost, (3 * 1005000 + 2 * 200001 + 65535LL * 70000 + 5 * 10000000) / 10000.0L);
     EXPECT_EQ(totals.weight, (3 * 402500 + 2 * 75000 + 65535LL * 10000 + 5 * 100000) / 10000.0L);
     EXPECT_EQ(totals.uncounted, expectedUnread);
@@ -104,7 +112,7 @@ TEST_P(WorkTotalsTest, RereadingShowsOtherRowsAndKeepsTheCurrentOne) {
     EXPECT_EQ(mine.RecordCount(), 3);
     EXPECT_EQ(mine.AsInteger("WID"), kept);
     BoxStorage::WorkTotals totals;
-    ASSERT_TRUE(BoxStorage::SumWork(mine, StoredBoxCount, totals));
+    ASSERT_TRUE(Sum(mine, totals));
     EXPECT_EQ(totals.cost, 1 + 2 * 2 + 4 * 3);
     EXPECT_TRUE(totals.uncounted.isEmpty());
 }

@@ -156,7 +156,10 @@ void TWorkPage::WorkCalc(bool ShowMessahe) {
     // Another workstation may have changed the list: the grid shows the rows summed.
     view.Reread();
     BoxStorage::WorkTotals totals;
-    if (!BoxStorage::SumWork(view, StoredBoxCount, totals)) {
+    const auto countOf = [](const QString& bid, const QByteArray& head, qint64 size) {
+        return StoredBoxCount(bid, head, size);
+    };
+    if (!BoxStorage::SumWork(view, StoredBoxCountReach(), countOf, totals)) {
         FAllCost->setText(QStringLiteral("-"));
         FAllWeight->setText(QStringLiteral("-"));
         Tell(QStringLiteral("Ошибка"),
