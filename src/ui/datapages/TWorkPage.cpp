@@ -96,7 +96,8 @@ TWorkPage::TWorkPage(TDataPageHost host, QWidget* parent)
     totals->addSpacing(16);
     totals->addWidget(note);
     totals->addStretch(1);
-    FLayout->addLayout(totals);
+    // Above the grid, where the window's notices at its bottom never cover them.
+    FLayout->insertLayout(FLayout->indexOf(Grid()), totals);
 }
 
 void TWorkPage::AddOrUpdate() {
