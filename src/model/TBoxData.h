@@ -183,7 +183,7 @@ protected:
     TResultsList& RequireResults() const;
 
 private:
-    QString FLastError;
     bool FReopening = false; // while a reopened record is shown on its page
+    QString FLastError;
     CBDResult FLastCBDCode = CBDOk;
 };
