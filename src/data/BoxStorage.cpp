@@ -141,11 +141,31 @@ ViewFilter ArchiveFilter(const QString& costumer, bool useDates, const QDate& fr
     return filter;
 }
 
-WorkTotals SumWork(TableView& work) {
-    WorkTotals totals;
-    totals.cost = CurrencyToFloat(work.SumOfColumn(QStringLiteral("Cost")));
-    totals.weight = CurrencyToFloat(work.SumOfColumn(QStringLiteral("Weight")));
-    return totals;
+bool SumWork(TableView& work, int headBytes, const StoredCount& countOf, WorkTotals& totals) {
+    // The stored integers (value × 10 000) times the counts, exact as long as they fit the
+    // 64 bits of the long double's mantissa.
+    long double cost = 0;
+    long double weight = 0;
+    QList<int32_t> uncounted;
+    const bool read =
+        work.ScanTable({QStringLiteral("WID"), QStringLiteral("BoxType"), QStringLiteral("Cost"),
+                        QStringLiteral("Weight"), Data},
+                       headBytes, [&](const QVariantList& row) {
+                           std::optional<int> count = countOf(
+                               row[1].toString(), row[4].toByteArray(), row[5].toLongLong());
+                           if (!count) {
+                               uncounted << row[0].toInt();
+                               count = 1;
+                           }
+                           cost += static_cast<long double>(*count) * row[2].toLongLong();
+                           weight += static_cast<long double>(*count) * row[3].toLongLong();
+                       });
+    if (!read)
+        return false;
+    totals.cost = cost / CurrencyScale;
+    totals.weight = weight / CurrencyScale;
+    totals.uncounted = uncounted;
+    return true;
 }
 
 } // namespace BoxStorage

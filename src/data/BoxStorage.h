@@ -5,8 +5,12 @@
 
 #include "ViewFilter.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class TableView;
 class TBoxData;
@@ -39,11 +43,21 @@ bool AddCostumer(TableView& costumers, const QString& name, const QString& comme
 ViewFilter ArchiveFilter(const QString& costumer, bool useDates, const QDate& from,
                          const QDate& to);
 
+// The count of boxes a row's stored design was made for, from its type, the first bytes of
+// its record and the record's size; none when the design cannot be read.
+using StoredCount =
+    std::function<std::optional<int>(const QString& bid, const QByteArray& head, qint64 size)>;
+
 struct WorkTotals {
     long double cost = 0;
     long double weight = 0;
+    // The WIDs of the rows whose design gave no count: each was counted as one box.
+    QList<int32_t> uncounted;
 };
-// Sums Cost and Weight over every row of the work table.
-WorkTotals SumWork(TableView& work);
+// Sums count × Cost and count × Weight over every row of the work table, filter or not
+// (an empty value counts 0), the count read by countOf from the first headBytes bytes of the
+// row's stored design. False with the engine's message in work.ErrorText() when the rows
+// cannot be read.
+bool SumWork(TableView& work, int headBytes, const StoredCount& countOf, WorkTotals& totals);
 
 } // namespace BoxStorage

@@ -137,6 +137,18 @@ QString SqlDialect::LikeOperator() const {
     return IsServer() ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
 }
 
+QString SqlDialect::BlobHeadExpression(const ColumnSchema& column, int bytes) const {
+    const QString name = QuoteIdentifier(column.name);
+    return IsServer() ? QStringLiteral("substring(%1 from 1 for %2)").arg(name).arg(bytes)
+                      : QStringLiteral("substr(%1, 1, %2)").arg(name).arg(bytes);
+}
+
+QString SqlDialect::BlobSizeExpression(const ColumnSchema& column) const {
+    const QString name = QuoteIdentifier(column.name);
+    return IsServer() ? QStringLiteral("octet_length(%1)").arg(name)
+                      : QStringLiteral("length(%1)").arg(name);
+}
+
 QVariant SqlDialect::BindValue(ColumnType type, const QVariant& stored) const {
     if (!IsServer() || stored.isNull())
         return stored;

@@ -48,6 +48,10 @@ public:
     // The operator of a letter-case-blind pattern match (SQLite's LIKE is made so by the
     // program's own function; the server's ILIKE folds every alphabet of a UTF-8 database).
     QString LikeOperator() const;
+    // The select-list entries that read the first bytes of a long binary column (a design
+    // record) and its whole size in bytes, without sending the rest of it.
+    QString BlobHeadExpression(const ColumnSchema& column, int bytes) const;
+    QString BlobSizeExpression(const ColumnSchema& column) const;
     // The value to bind for a value in the stored form of a column of that type.
     QVariant BindValue(ColumnType type, const QVariant& stored) const;
 

@@ -173,6 +173,18 @@ bool TableView::Reopen() {
     return Open();
 }
 
+bool TableView::Reread() {
+    if (!CheckBrowseMode())
+        return false;
+    const int row = FRow;
+    const QVariant key = row >= 0 ? CurrentKey() : QVariant();
+    if (!Select())
+        return false;
+    MoveToKey(key, row);
+    NotifyRowsChanged();
+    return true;
+}
+
 QString TableView::RowsQuery(QVariantList& values) const {
     QStringList selected;
     for (const QString& c : FHeld)
@@ -483,37 +495,40 @@ QVariant TableView::Value(const QString& column) const {
     return Cell(FRow, column);
 }
 
-qint64 TableView::SumOfColumn(const QString& column) {
-    const ColumnSchema* c = FSchema.Column(column);
-    if (!c)
-        return 0;
-    if (FDialect.IsServer()) {
-        // The server sums the exact decimals; the stored integer of the sum.
-        QSqlQuery q(FDb);
-        q.setForwardOnly(true);
-        const QString value = c->type == ColumnType::Currency
-                                  ? QStringLiteral("%1 * 10000").arg(QuoteIdentifier(c->name))
-                                  : QuoteIdentifier(c->name);
-        if (!q.exec(QStringLiteral("SELECT coalesce(round(sum(%1)), 0)::bigint FROM %2")
-                        .arg(value, QuoteIdentifier(FSchema.name))) ||
-            !q.next())
-            return 0;
-        return q.value(0).toLongLong();
+bool TableView::ScanTable(const QStringList& columns, int blobHead,
+                          const std::function<void(const QVariantList& values)>& visit) {
+    QStringList selected;
+    QList<ColumnType> types;
+    for (const QString& name : columns) {
+        const ColumnSchema* c = FSchema.Column(name);
+        if (!c)
+            return Fail(QStringLiteral("В таблице \"%1\" нет поля \"%2\"").arg(FSchema.name, name));
+        if (c->type == ColumnType::Blob) {
+            selected << FDialect.BlobHeadExpression(*c, blobHead)
+                     << FDialect.BlobSizeExpression(*c);
+            types << ColumnType::Blob << ColumnType::Integer;
+        } else {
+            selected << FDialect.ReadExpression(*c);
+            types << c->type;
+        }
     }
+    const ColumnSchema& key = *FSchema.Column(FSchema.PrimaryKey());
     QSqlQuery q(FDb);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT total(%1) FROM %2")
-                    .arg(QuoteIdentifier(c->name), QuoteIdentifier(FSchema.name))) ||
-        !q.next())
-        return 0;
-    // total() is a float; an exact integer sum when it fits, as SQLite's sum() gives.
-    QSqlQuery exact(FDb);
-    exact.setForwardOnly(true);
-    if (exact.exec(QStringLiteral("SELECT sum(%1) FROM %2")
-                       .arg(QuoteIdentifier(c->name), QuoteIdentifier(FSchema.name))) &&
-        exact.next() && !exact.value(0).isNull() && exact.value(0).typeId() != QMetaType::Double)
-        return exact.value(0).toLongLong();
-    return Round(q.value(0).toDouble());
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                    .arg(selected.join(QStringLiteral(", ")), QuoteIdentifier(FSchema.name),
+                         FDialect.OrderTerm(FSchema, key, false))))
+        return Fail(EngineMessage(q.lastError()));
+    QVariantList values;
+    while (q.next()) {
+        values.clear();
+        for (int i = 0; i < types.size(); ++i)
+            values << FDialect.StoredValue(types[i], q.value(i));
+        visit(values);
+    }
+    if (q.lastError().isValid())
+        return Fail(EngineMessage(q.lastError()));
+    return true;
 }
 
 bool TableView::IsNull(const QString& column) const {

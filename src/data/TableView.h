@@ -36,6 +36,9 @@ public:
     void Close();
     // Rereads the table, keeping filter and sort; the first row becomes current.
     bool Reopen();
+    // Reads the rows again, keeping filter, sort and the current row (by its key; when
+    // another connection deleted it, the row now at its place).
+    bool Reread();
     bool IsOpen() const { return FState != State::Inactive; }
     State GetState() const { return FState; }
     const TableSchema& Schema() const { return FSchema; }
@@ -67,9 +70,12 @@ public:
     void SetRowsVanishedHandler(std::function<void()> handler) {
         FRowsVanished = std::move(handler);
     }
-    // The sum of a numeric column over every row of the table, filter or not (an empty
-    // value counts 0); exact for currency columns.
-    qint64 SumOfColumn(const QString& column);
+    // Visits every row of the table, filter or not, in the order of its keys, with the
+    // values of columns in the stored form, one row at a time; a long binary column gives
+    // two values, its first blobHead bytes and its whole size in bytes. False with the
+    // engine's message in ErrorText() when the rows cannot be read.
+    bool ScanTable(const QStringList& columns, int blobHead,
+                   const std::function<void(const QVariantList& values)>& visit);
 
     // Scans in the current sort and filter. Moving posts a pending insert or edit first.
     void First();

@@ -15,6 +15,9 @@ constexpr int Handles = 9;
 constexpr int Locks = 11;
 constexpr int Staples = 23;
 constexpr int Studs = 25;
+// The economic factors: VAT, the wage, tax and running-cost shares and profit, one group each.
+constexpr int FirstFactor = 16;
+constexpr int LastFactor = 20;
 } // namespace CatalogGroup
 
 // Fixed catalog rows (DID): rates, bought items and material constants every calculation reads.

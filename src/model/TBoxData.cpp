@@ -217,7 +217,10 @@ bool TBoxData::InsertDataFromArch(const ArchiveRow& Table, bool Jump) {
     SetRecordBytes(scratch);
     WarnOfSizesOtherThanTheRows(Table);
     SetRecordCalculated(false);
+    // The page shows the stored count, so that the calculation reads it back.
+    FReopening = true;
     SBD();
+    FReopening = false;
     Calc();
     if (Jump)
         ShowOwnPage();

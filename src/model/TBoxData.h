@@ -149,6 +149,12 @@ public:
 
     // AppPath + "Data/Properties.ini".
     QString PropertiesPath() const;
+    // The count of boxes the input page shows for a record with that flag and count: the
+    // record's own when it was calculated or is being reopened from the archive or the
+    // work list; none for a design opened anew, until the estimator types it.
+    uint16_t PageBoxCount(bool recordCalculated, uint16_t boxCnt) const {
+        return recordCalculated || FReopening ? boxCnt : 0;
+    }
     // The text of the last error that made Calc fail.
     const QString& LastError() const { return FLastError; }
     bool Calculated() const { return FCalculated; }
@@ -206,6 +212,7 @@ protected:
     TResultsList& RequireResults() const;
 
 private:
+    bool FReopening = false; // while a reopened record is shown on its page
     QString FLastError;
     QString FPropError;
     CBDResult FLastCBDCode = CBDOk;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <climits>
 
@@ -56,6 +57,56 @@ TEST_F(CatalogPageTest, MoneyIsShownAsMoneyEditedAsANumberAndLettersAreRefused) 
     EXPECT_EQ(View().Cell(RowOfDID(15), "Cost").toLongLong(), 62505000);
     EXPECT_EQ(View().Cell(RowOfDID(15), "TID").toInt(), 5);
     EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable) << "№ is the key";
+}
+
+// Prices and factors are never negative; the factor rows (VAT, shares, profit) show as
+// factors, the prices as money.
+TEST_F(CatalogPageTest, NegativePricesAndFactorsAreRefusedAndFactorsShowAsFactors) {
+    OpenWindow();
+    QAbstractItemModel* model = Catalog().Grid()->model();
+    const struct {
+        int did;
+        const char* shown;
+        const char* refusal;
+    } rows[] = {
+        {15, "6\u00A0000,00\u00A0₽", "Цена (руб.): цена не может быть отрицательной"},
+        {1, "1,18", "Цена (руб.): коэффициент не может быть отрицательным"},  // НДС
+        {34, "0,25", "Цена (руб.): коэффициент не может быть отрицательным"}, // wages
+        {37, "0,2", "Цена (руб.): коэффициент не может быть отрицательным"},  // profit
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.did);
+        const QModelIndex cost = model->index(RowOfDID(row.did), 3);
+        EXPECT_EQ(cost.data().toString(), QString::fromUtf8(row.shown));
+        const QVariant stored = View().Cell(RowOfDID(row.did), "Cost");
+        prompts.clear();
+        EXPECT_FALSE(model->setData(cost, "-500"));
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_TRUE(prompts[0].text.startsWith(QString::fromUtf8(row.refusal)))
+            << prompts[0].text.toStdString();
+        EXPECT_EQ(View().Cell(RowOfDID(row.did), "Cost"), stored);
+        EXPECT_TRUE(model->setData(cost, "0"));
+    }
+    EXPECT_EQ(View().Cell(RowOfDID(1), "Cost").toLongLong(), 0);
+}
+
+// A text longer than a cell holds, pasted into its editor, is cut at 255 characters and
+// stored so, instead of the whole edit being refused.
+TEST_F(CatalogPageTest, APastedTextIsCutAtTheCellsLimit) {
+    OpenWindow();
+    window->GoToPage(window->Page("TabSheetDataBase"));
+    TDataGrid* grid = Catalog().Grid();
+    const QModelIndex comments = grid->model()->index(RowOfDID(15), 5);
+    grid->setCurrentIndex(comments);
+    grid->edit(comments);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(QString(300, QChar(u'ж')));
+    grid->CommitEditor();
+    EXPECT_EQ(View().Cell(RowOfDID(15), "Comments").toString(), QString(255, QChar(u'ж')));
+    EXPECT_TRUE(prompts.isEmpty());
 }
 
 TEST_F(CatalogPageTest, TitleClicksSortByTheWholeFieldName) {

@@ -1,5 +1,6 @@
-// The work list: adding and updating a design by its UID, the totals over every row,
-// deleting without a question and a failed store leaving no row behind.
+// The work list: adding and updating a design by its UID, the totals over every row (each
+// row's price and weight times its count of boxes), deleting without a question and a
+// failed store leaving no row behind.
 #include "DataPagesFixture.h"
 
 #include "data/Currency.h"
@@ -31,7 +32,7 @@ TEST_F(WorkListTest, AddThenUpdateTheSameRowAndNewAddsASecond) {
     EXPECT_EQ(work.AsString("Costumer"), "ООО Ромашка");
     EXPECT_EQ(work.AsString("BoxType"), "I-1");
     EXPECT_EQ(Work().AllCost()->text(),
-              FloatToShort(CurrencyToFloat(CurrencyFromFloat(box.FGetCost()))));
+              FloatToMoney(CurrencyToFloat(CurrencyFromFloat(box.FGetCost()))));
 
     Work().AddOrUpdate();
     EXPECT_EQ(work.RecordCount(), 1);
@@ -81,9 +82,12 @@ TEST_F(WorkListTest, TotalsSumEveryRowAndDeleteDoesNotAsk) {
     OpenWindow();
     EXPECT_EQ(Work().AllCost()->text(), "-");
     Work().WorkCalc(true);
-    EXPECT_EQ(Work().AllCost()->text(), "180300"); // 1 + … + 600
-    EXPECT_EQ(Work().AllWeight()->text(), "90150");
-    EXPECT_EQ(BannerText(), "ВЫПОЛНЕНО");
+    // Rows without a stored design count one box each, and the notice names them.
+    EXPECT_EQ(Work().AllCost()->text(),
+              QString::fromUtf8("180\u00A0300,00\u00A0₽")); // 1 + … + 600
+    EXPECT_EQ(Work().AllWeight()->text(), "90150,00 кг.");
+    EXPECT_EQ(BannerText(),
+              "КОЛ-ВО ЯЩИКОВ НЕ ПРОЧИТАНО (UID 1, 2, 3, 4, 5, …): ПОСЧИТАНО ПО ОДНОМУ ЯЩИКУ");
 
     ASSERT_TRUE(db->WorkView().MoveTo(0));
     Work().DeleteRow();
@@ -100,6 +104,43 @@ TEST_F(WorkListTest, TotalsSumEveryRowAndDeleteDoesNotAsk) {
     EXPECT_EQ(prompts[1].icon, QMessageBox::Warning);
     EXPECT_EQ(Work().AllCost()->text(), "");
     EXPECT_EQ(BannerText(), "ГОТОВО");
+}
+
+// Each row counts its price and weight as many times as its stored design has boxes; a row
+// whose design cannot be read counts once and is named. The rows are read again first, so
+// the grid shows every row summed.
+TEST_F(WorkListTest, TotalsCountTheBoxesOfEachStoredDesign) {
+    OpenWindow();
+    const struct {
+        const char* bid;
+        int count;
+    } rows[] = {{"I-1", 3}, {"II-1", 2}, {"VIII-1", 1}};
+    long double cost = 0;
+    long double weight = 0;
+    for (const auto& row : rows) {
+        TBoxData& box = OpenBox(row.bid, "ООО Ромашка");
+        window->Controller().CommandNew();
+        SetPageCount(row.count);
+        window->Controller().ActionCalcExecute();
+        Work().AddOrUpdate();
+        ASSERT_EQ(BannerText(), "ЯЩИК ДОБАВЛЕН") << row.bid;
+        cost += row.count * CurrencyToFloat(CurrencyFromFloat(box.FGetCost()));
+        weight += row.count * CurrencyToFloat(CurrencyFromFloat(box.FGetWeight()));
+    }
+    EXPECT_EQ(Work().AllCost()->text(), FloatToMoney(cost));
+    EXPECT_EQ(Work().AllWeight()->text(), FloatToStr2(weight) + " кг.");
+
+    // Another workstation adds a row whose design is no record of its type.
+    Exec("INSERT INTO work (Costumer, Cost, Weight, BoxType, Data) VALUES ('чужой', 1000000, "
+         "20000, 'I-1', x'0102')");
+    EXPECT_EQ(db->WorkView().RecordCount(), 3);
+    Work().WorkCalc(true);
+    EXPECT_EQ(db->WorkView().RecordCount(), 4) << "the grid shows the row summed";
+    EXPECT_EQ(Work().AllCost()->text(), FloatToMoney(cost + 100));
+    EXPECT_EQ(Work().AllWeight()->text(), FloatToStr2(weight + 2) + " кг.");
+    EXPECT_EQ(BannerText(),
+              QString("КОЛ-ВО ЯЩИКОВ НЕ ПРОЧИТАНО (UID %1): ПОСЧИТАНО ПО ОДНОМУ ЯЩИКУ")
+                  .arg(db->WorkView().Cell(3, "WID").toInt()));
 }
 
 TEST_F(WorkListTest, AFailedStoreLeavesNoRowAndTheDesignKeepsItsUID) {

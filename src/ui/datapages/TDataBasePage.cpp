@@ -1,8 +1,11 @@
 #include "TDataBasePage.h"
 
 #include "TDataGrid.h"
+#include "data/CatalogCost.h"
 #include "data/CatalogGroupFilter.h"
+#include "data/Currency.h"
 #include "data/DataBase.h"
+#include "data/TableView.h"
 #include "ui/mainwindow/TBoxController.h"
 #include "ui/mainwindow/TWorkflowView.h"
 
@@ -13,16 +16,33 @@
 
 namespace {
 
+TGridColumn::Kind CostKind(const TableView& view, int row) {
+    const int tid = view.Cell(row, QStringLiteral("TID")).toInt();
+    return CatalogCost::IsFactorGroup(tid) ? TGridColumn::Kind::Number : TGridColumn::Kind::Money;
+}
+
+QString CostRefusal(const QVariant& stored, const TableView& view, int row) {
+    if (stored.isNull())
+        return QString();
+    return CatalogCost::Refusal(CurrencyToFloat(stored.toLongLong()),
+                                view.Cell(row, QStringLiteral("TID")).toInt());
+}
+
 QList<TGridColumn> CatalogColumns() {
     using K = TGridColumn::Kind;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment center = Qt::AlignCenter;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    // Prices show as money, the factors of the economic groups as plain numbers.
+    TGridColumn cost{
+        QStringLiteral("Цена (руб.)"), QStringLiteral("Cost"), 120, K::Money, right, false};
+    cost.rowKind = CostKind;
+    cost.refusal = CostRefusal;
     return {
         {QStringLiteral("№"), QStringLiteral("DID"), 50, K::Integer, center, true},
         {QStringLiteral("Элемнет"), QStringLiteral("Item"), 400, K::Text, left, false},
         {QStringLiteral("Ед. изм."), QStringLiteral("Unit"), 60, K::Text, left, false},
-        {QStringLiteral("Цена (руб.)"), QStringLiteral("Cost"), 120, K::Money, right, false},
+        cost,
         {QStringLiteral("Данные"), QStringLiteral("Data"), 100, K::Number, right, false},
         {QStringLiteral("Коментарии"), QStringLiteral("Comments"), 200, K::Text, left, false},
         {QStringLiteral("Группа"), QStringLiteral("TID"), 60, K::Integer, center, false},

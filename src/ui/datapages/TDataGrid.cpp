@@ -1,5 +1,6 @@
 #include "TDataGrid.h"
 
+#include "GridCellDelegate.h"
 #include "TDataGridModel.h"
 #include "data/GridSortRule.h"
 #include "data/TableView.h"
@@ -10,6 +11,7 @@
 
 TDataGrid::TDataGrid(TDataGridModel* model, QWidget* parent) : QTableView(parent), FModel(model) {
     setModel(model);
+    setItemDelegate(new GridCellDelegate(*model, this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAlternatingRowColors(true);
@@ -114,6 +116,13 @@ void TDataGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void TDataGrid::ShowCurrentRow() {
+    if (state() == QAbstractItemView::EditingState) {
+        // An editor's commit posted the row: moving now would close the editor in the
+        // middle of its commit. Once it is closed, the row is followed.
+        FShowPending = true;
+        return;
+    }
+    FShowPending = false;
     ShowSortIndicator();
     const int row = FModel->View().RecNo();
     FFollowing = true;
@@ -130,6 +139,12 @@ void TDataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     QTableView::currentChanged(current, previous);
     if (!FFollowing && current.isValid() && current.row() != FModel->View().RecNo())
         FModel->View().MoveTo(current.row());
+}
+
+void TDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    QTableView::closeEditor(editor, hint);
+    if (FShowPending && state() != QAbstractItemView::EditingState)
+        ShowCurrentRow();
 }
 
 void TDataGrid::CommitEditor() {

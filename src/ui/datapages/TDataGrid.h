@@ -34,6 +34,7 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void ShowSortIndicator();
@@ -42,6 +43,7 @@ private:
 
     TDataGridModel* FModel;
     bool FFollowing = false;
+    bool FShowPending = false; // the view's current row is shown once the editor closes
     int FFitColumn = -1;
     int FFitMinimum = 0;
     int FFitWidth = 0; // the width the fitted column was given (by the columns or the user)

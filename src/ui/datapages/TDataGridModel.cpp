@@ -17,13 +17,7 @@ TDataGridModel::TDataGridModel(TableView& view, QList<TGridColumn> columns, QObj
         if (FView.IsOpen() && FView.ReadOn())
             FReadOn->start();
     });
-    FView.SetRowsChangedHandler([this] {
-        beginResetModel();
-        FRows = FView.RecordCount();
-        endResetModel();
-        emit RowsReread();
-        ReadOnLater();
-    });
+    FView.SetRowsChangedHandler([this] { FollowRereadRows(); });
     ReadOnLater();
     // The view finds vanished rows while a cell is read, in the middle of painting maybe:
     // the grid is told after that.
@@ -40,6 +34,16 @@ TDataGridModel::~TDataGridModel() {
 void TDataGridModel::ReadOnLater() {
     if (FView.IsOpen() && !FView.AllRowsHeld())
         FReadOn->start();
+}
+
+void TDataGridModel::FollowRereadRows() {
+    // The rows are told as changed in place, not as a new model: a reset would close an open
+    // editor in the middle of its commit, forget the current row and scroll to the top.
+    FollowRowCount();
+    if (FRows > 0)
+        emit dataChanged(index(0, 0), index(FRows - 1, columnCount() - 1));
+    emit RowsReread();
+    ReadOnLater();
 }
 
 void TDataGridModel::FollowRowCount() {
@@ -67,11 +71,12 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() >= FColumns.size())
         return {};
     const TGridColumn& column = FColumns[index.column()];
+    const TGridColumn::Kind kind = KindAt(column, index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return CellText::Display(FView.Cell(index.row(), column.field), column.kind);
+        return CellText::Display(FView.Cell(index.row(), column.field), kind);
     case Qt::EditRole:
-        return CellText::EditText(FView.Cell(index.row(), column.field), column.kind);
+        return CellText::EditText(FView.Cell(index.row(), column.field), kind);
     case Qt::ToolTipRole: // a text cut short by its column is read in full here
         if (column.kind == TGridColumn::Kind::Text)
             return CellText::Display(FView.Cell(index.row(), column.field), column.kind);
@@ -98,6 +103,10 @@ Qt::ItemFlags TDataGridModel::flags(const QModelIndex& index) const {
     return f;
 }
 
+TGridColumn::Kind TDataGridModel::KindAt(const TGridColumn& column, int row) const {
+    return column.rowKind ? column.rowKind(FView, row) : column.kind;
+}
+
 void TDataGridModel::Problem(const QString& text) const {
     if (FProblem)
         FProblem(text);
@@ -109,7 +118,13 @@ bool TDataGridModel::setData(const QModelIndex& index, const QVariant& value, in
     const TGridColumn& column = FColumns[index.column()];
     QVariant stored;
     QString problem;
-    if (!CellText::Parse(value.toString(), column.kind, stored, problem)) {
+    if (!CellText::Parse(value.toString(), KindAt(column, index.row()), stored, problem)) {
+        Problem(column.title + QStringLiteral(": ") + problem);
+        return false;
+    }
+    if (column.refusal)
+        problem = column.refusal(stored, FView, index.row());
+    if (!problem.isEmpty()) {
         Problem(column.title + QStringLiteral(": ") + problem);
         return false;
     }

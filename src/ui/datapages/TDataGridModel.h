@@ -28,6 +28,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     const QList<TGridColumn>& Columns() const { return FColumns; }
+    // How the value of column reads in row.
+    TGridColumn::Kind KindAt(const TGridColumn& column, int row) const;
     TableView& View() const { return FView; }
     // Shown when a typed value is refused or cannot be written (title, text).
     void SetProblemHandler(std::function<void(const QString&)> handler) {
@@ -40,7 +42,9 @@ signals:
 
 private:
     void Problem(const QString& text) const;
-    // Takes the view's row count after rows vanished while they were being read.
+    // Shows the rows the view read again (after a post, insert, delete, filter or sort).
+    void FollowRereadRows();
+    // Takes the view's row count (after rows vanished while they were being read).
     void FollowRowCount();
     // Reads the rows the view has not read yet once the window is idle.
     void ReadOnLater();

@@ -4,6 +4,7 @@
 #include "data/BoxStorage.h"
 #include "data/DataBase.h"
 #include "data/StoredRow.h"
+#include "families/StoredBoxCount.h"
 #include "model/NumberText.h"
 #include "model/TBoxData.h"
 #include "ui/mainwindow/TBoxController.h"
@@ -42,6 +43,18 @@ QLineEdit* TotalField(const QString& name, QWidget* parent) {
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(140);
     return edit;
+}
+
+// Names the rows whose stored design gave no count of boxes (the first few of many).
+QString UncountedRowsText(const QList<int32_t>& wids) {
+    constexpr int named = 5;
+    QStringList uids;
+    for (int i = 0; i < wids.size() && i < named; ++i)
+        uids << QString::number(wids[i]);
+    if (wids.size() > named)
+        uids << QStringLiteral("…");
+    return QStringLiteral("Кол-во ящиков не прочитано (UID %1): посчитано по одному ящику")
+        .arg(uids.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -83,7 +96,8 @@ TWorkPage::TWorkPage(TDataPageHost host, QWidget* parent)
     totals->addSpacing(16);
     totals->addWidget(note);
     totals->addStretch(1);
-    FLayout->addLayout(totals);
+    // Above the grid, where the window's notices at its bottom never cover them.
+    FLayout->insertLayout(FLayout->indexOf(Grid()), totals);
 }
 
 void TWorkPage::AddOrUpdate() {
@@ -143,9 +157,24 @@ void TWorkPage::ClearRows() {
 void TWorkPage::WorkCalc(bool ShowMessahe) {
     TableView& view = FHost.db.WorkView();
     view.SetFiltered(false);
-    const BoxStorage::WorkTotals totals = BoxStorage::SumWork(view);
-    FAllCost->setText(FloatToShort(totals.cost));
-    FAllWeight->setText(FloatToShort(totals.weight));
-    if (ShowMessahe)
+    // Another workstation may have changed the list: the grid shows the rows summed.
+    view.Reread();
+    BoxStorage::WorkTotals totals;
+    const auto countOf = [](const QString& bid, const QByteArray& head, qint64 size) {
+        return StoredBoxCount(bid, head, size);
+    };
+    if (!BoxStorage::SumWork(view, StoredBoxCountReach(), countOf, totals)) {
+        FAllCost->setText(QStringLiteral("-"));
+        FAllWeight->setText(QStringLiteral("-"));
+        Tell(QStringLiteral("Ошибка"),
+             WithReason(QStringLiteral("Итоги списка не посчитаны"), view.ErrorText()),
+             QMessageBox::Critical);
+        return;
+    }
+    FAllCost->setText(FloatToMoney(totals.cost));
+    FAllWeight->setText(FloatToStr2(totals.weight) + QStringLiteral(" кг."));
+    if (!totals.uncounted.isEmpty())
+        FHost.view.ShowWarning(UncountedRowsText(totals.uncounted));
+    else if (ShowMessahe)
         FHost.view.ShowInfo(QStringLiteral("Выполнено"));
 }

@@ -1141,7 +1141,15 @@ bool TMainForm::event(QEvent* event) {
 namespace {
 
 // Single-line input fields in which Enter moves on like Tab.
+// The editor of a grid cell sits on the grid's viewport; Enter ends its edit in that row.
+bool IsCellEditor(const QObject* object) {
+    const QObject* viewport = object->parent();
+    return viewport && qobject_cast<const QAbstractItemView*>(viewport->parent());
+}
+
 bool IsSingleLineField(QObject* object) {
+    if (IsCellEditor(object))
+        return false;
     if (qobject_cast<QLineEdit*>(object) || qobject_cast<QAbstractSpinBox*>(object))
         return true;
     auto* combo = qobject_cast<QComboBox*>(object);

@@ -271,7 +271,8 @@ void TPageI1::ShowRecord(const TBoxDataI1& box) {
     u.SpinEditH->setText(MillimetreText(d.BoxH));
     u.SpinEditW->setText(MillimetreText(d.BoxW));
     u.SpinEditL->setText(MillimetreText(d.BoxL));
-    u.SpinEditBoxCnt->setText(GroupDigits(QString::number(d.Calculated ? d.BoxCnt : 0)));
+    u.SpinEditBoxCnt->setText(
+        GroupDigits(QString::number(box.PageBoxCount(d.Calculated, d.BoxCnt))));
 
     ChooseDID(u.ComboBoxBoardType, links, CatalogGroup::Boards, d.BoardTypeCID);
     u.PanelPI1BoardType->SyncFromCombo();

@@ -253,7 +253,7 @@ void TPageI2::ShowInputs(const I2::TMinBoxData& BD, const TBoxData& box) {
     ui->EditPI2W->setText(MillimetreText(BD.BoxW));
     ui->EditPI2L->setText(MillimetreText(BD.BoxL));
     // The count of an order shows only beside a calculated design.
-    ui->SpinEditPI2Count->setValue(BD.Calculated ? BD.BoxCnt : 0);
+    ui->SpinEditPI2Count->setValue(box.PageBoxCount(BD.Calculated, BD.BoxCnt));
     ui->SpinEditPI2CntLoader->setValue(BD.LoaderCnt);
     ui->ComboBoxPI2BoardType->setCurrentIndex(
         IndexOfDID(links, CatalogGroup::Boards, BD.BoardTypeCID));

@@ -311,7 +311,7 @@ void TPageI4::ShowSizes(const TBoxDataI4& box) {
     ui.EditPI4L->setText(MillimetreText(BD.BoxL));
     ui.EditPI4SpanSize->setText(MillimetreText(BD.SpanSize));
     ui.EditPI4TopFrameSize->setText(MillimetreText(BD.BoardTopFrameD));
-    ui.SpinEditPI4InCount->setValue(BD.Calculated ? BD.BoxCnt : 0);
+    ui.SpinEditPI4InCount->setValue(box.PageBoxCount(BD.Calculated, BD.BoxCnt));
 }
 
 void TPageI4::ShowChoices(const TBoxDataI4& box) {
