@@ -1,5 +1,6 @@
 // Ways to make a file write fail, for the tests of every writer: a full disk (a file-size
-// limit on this process), a read-only folder, and a folder standing where the file should be.
+// limit on this process), a read-only folder, and a folder standing where the file should be
+// (the faults themselves are DiskFaults.h's).
 #pragma once
 
 #include <QString>

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kMaxSuffix = 10000;
 
-bool MakeFolder(const QString& folder) {
-    return !folder.isEmpty() && QDir().mkpath(folder);
-}
-
 } // namespace
 
 QString SnapshotName(const QDateTime& moment) {
@@ -39,35 +35,6 @@ QString FreeName(const QString& folder, const QString& name) {
             return candidate;
     }
     return QString();
-}
-
-QString MoveIntoFolder(const QString& from, const QString& folder, const QString& name) {
-    if (!QFileInfo::exists(from) || !MakeFolder(folder))
-        return QString();
-    const QString free = FreeName(folder, name);
-    if (free.isEmpty() || !QFile::rename(from, JoinPath(folder, free)))
-        return QString();
-    return free;
-}
-
-bool MoveReplacing(const QString& from, const QString& to) {
-    if (!QFileInfo::exists(from) || !MakeFolder(QFileInfo(to).absolutePath()))
-        return false;
-    if (QFileInfo(from).absoluteFilePath() == QFileInfo(to).absoluteFilePath())
-        return true;
-    if (!QFileInfo::exists(to))
-        return QFile::rename(from, to);
-    // The old file is kept aside until the new one is in place.
-    const QString aside = to + QStringLiteral(".old");
-    QFile::remove(aside);
-    if (!QFile::rename(to, aside))
-        return false;
-    if (!QFile::rename(from, to)) {
-        QFile::rename(aside, to);
-        return false;
-    }
-    QFile::remove(aside);
-    return true;
 }
 
 } // namespace SnapshotFiles

@@ -30,10 +30,6 @@ QString ReportFolder(const QString& appPath) {
     return WithTrailingSlash(appPath) + QStringLiteral("Report/");
 }
 
-QString ScreenshotTempPath(const QString& appPath) {
-    return WithTrailingSlash(appPath) + QStringLiteral("~screenshot.jpg");
-}
-
 QString IconFilesPath(const QString& appPath, const QString& BID) {
     return WithTrailingSlash(appPath) + QStringLiteral("Data/") + BID;
 }

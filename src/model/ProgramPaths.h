@@ -13,5 +13,4 @@ QString ConfigPath(const QString& appPath);      // window state and preferences
 QString PropertiesPath(const QString& appPath);  // per-type defaults and naming masks
 QString DescriptionPath(const QString& appPath); // text of the features window
 QString ReportFolder(const QString& appPath);    // report templates and pictures, ending with '/'
-QString ScreenshotTempPath(const QString& appPath);
 QString IconFilesPath(const QString& appPath, const QString& BID); // a box type's pictures

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -46,8 +45,7 @@ struct FaultCase {
 TEST(SafeFileWriterTest, FailureLeavesTheOldFileAndNoTemporaryFile) {
     const FaultCase cases[] = {
         {WriteFault::DiskFull, "превышен допустимый размер файла"},
-        {WriteFault::ReadOnlyFolder,
-         geteuid() == 0 ? "диск доступен только для чтения" : "нет прав на запись"},
+        {WriteFault::ReadOnlyFolder, "нет прав на запись"},
         {WriteFault::FolderInPlace, "на месте файла находится папка"},
     };
     const QByteArray old = "[Old]\nKey=1\n";

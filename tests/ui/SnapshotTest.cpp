@@ -1,6 +1,7 @@
 // Snapshots of the box from the window: the page's drawing saved as a JPEG file in the
 // snapshot folder, the names of snapshots taken within one second, the failures' banners,
 // "Снимок в...", and opening the last snapshot or the folder.
+#include "FaultInjection.h"
 #include "TestSupport.h"
 #include "WindowFixture.h"
 #include "app/SnapshotFiles.h"
@@ -109,7 +110,7 @@ TEST_F(SnapshotTest, TheDrawingIsSavedAsJpegInAFolderCreatedWhenMissing) {
     ASSERT_EQ(saved.size(), QSize(366, 732)) << "the drawing at its own size, not as shown";
     EXPECT_TRUE(Near(saved.pixelColor(183, 183), QColor(220, 0, 0)));
     EXPECT_TRUE(Near(saved.pixelColor(183, 549), QColor(0, 0, 220)));
-    EXPECT_FALSE(QFileInfo::exists(w.Snapshots().TempPath()));
+    EXPECT_EQ(testsupport::FilesIn(folder), QStringList{kName}) << "no temporary file is left";
     EXPECT_EQ(w.Snapshots().LastName(), kName);
     EXPECT_EQ(Banner(), "СНИМОК СДЕЛАН");
     EXPECT_EQ(w.Settings().SaveScreen, folder);
@@ -160,17 +161,31 @@ TEST_F(SnapshotTest, AFailedSnapshotSaysSoAndSavesNothing) {
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
-// A snapshot folder that cannot be made (a file stands in its place): the warning replaces
-// "Снимок сделан" and the picture stays in the temporary file.
-TEST_F(SnapshotTest, ASnapshotThatCannotBeMovedIsReported) {
+// A snapshot folder that cannot be made (a file stands in its place): the warning, and why,
+// replace "Снимок сделан".
+TEST_F(SnapshotTest, ASnapshotThatCannotBeWrittenIsReported) {
     TMainForm& w = OpenOnDrawing();
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Trigger("ActionSnapshot");
     EXPECT_EQ(Banner(), "НЕ УДАЛОСЬ СОХРАНИТЬ");
-    EXPECT_TRUE(QFileInfo::exists(w.Snapshots().TempPath()));
+    ASSERT_FALSE(prompts.isEmpty());
+    EXPECT_EQ(prompts.last().title, "Ошибка");
     EXPECT_TRUE(w.Snapshots().LastName().isEmpty());
+}
+
+// The picture goes straight into the snapshot folder: a program folder that cannot be
+// written takes nothing away from it.
+TEST_F(SnapshotTest, AReadOnlyProgramFolderDoesNotStopSnapshots) {
+    TMainForm& w = OpenOnDrawing();
+    testsupport::WriteUnderFault(testsupport::WriteFault::ReadOnlyFolder, appPath + "x", [&] {
+        Trigger("ActionSnapshot");
+        return true;
+    });
+    EXPECT_EQ(Banner(), "СНИМОК СДЕЛАН");
+    EXPECT_EQ(testsupport::FilesIn(folder), QStringList{kName});
+    EXPECT_EQ(w.Snapshots().LastName(), kName);
 }
 
 TEST_F(SnapshotTest, SnapshotToOffersTheNameAndMovesTheFolderToTheChosenOne) {

@@ -669,13 +669,14 @@ QWidget* TMainForm::BuildDrawingPanel(QWidget* parent) {
 
 void TMainForm::CreateSnapshots() {
     FSnapshots = new TSnapshots(
-        {*this, *FController, FAppPath, FSettings.SaveScreen, [this] { return !ShowsDrawing(); },
+        {*this, *FController, FSettings.SaveScreen, [this] { return !ShowsDrawing(); },
          [this] {
              const int family = FamilyOfPage(CurrentPage());
              return family >= 0 ? FDrawings[family]->Image() : QImage();
          },
-         [this](const QString& path, const QString& description) {
-             return FView3D->Available() && FView3D->Scene()->SaveScreenShot(path, description);
+         [this](const QString& description) {
+             return FView3D->Available() ? FView3D->Scene()->CaptureScreenShot(description)
+                                         : QImage();
          }},
         this);
     FSnapshots->ConnectCommands(FActions);

@@ -3,10 +3,12 @@
 #include "TBoxController.h"
 #include "TWorkflowView.h"
 #include "app/SnapshotFiles.h"
+#include "model/SafeFileWriter.h"
 #include "model/TBoxData.h"
 #include "ui/controls/Prompt.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -15,8 +17,6 @@
 #include <QUrl>
 
 namespace {
-
-const char* const kTempName = "~screenshot.jpg";
 
 TSnapshots::Dialogs& CurrentDialogs() {
     static TSnapshots::Dialogs dialogs;
@@ -65,10 +65,6 @@ void TSnapshots::ConnectCommands(const QHash<QString, QAction*>& actions) {
     }
 }
 
-QString TSnapshots::TempPath() const {
-    return FHost.appPath + QString::fromLatin1(kTempName);
-}
-
 QString TSnapshots::Description() const {
     const TBoxData* box = FHost.controller.GetCurrentBox();
     if (!box)
@@ -82,45 +78,58 @@ QString TSnapshots::Description() const {
            QStringLiteral("\r\n") + box->FGetCostumer();
 }
 
-QString TSnapshots::TakeSnapshot() {
-    const QString path = TempPath();
-    if (!FHost.show3D()) {
-        // Without the 3D view the page's drawing is the picture; a page without one gives
-        // nothing to save.
-        const QImage drawing = FHost.drawing();
-        if (drawing.isNull() || !drawing.save(path, "JPEG", 100))
-            return QString();
-        FHost.view.ShowInfo(QStringLiteral("Снимок сделан"));
-        return path;
-    }
-    if (!FHost.controller.GetCurrentBox())
-        return QString();
-    if (!FHost.saveScreenShot(path, Description())) {
-        FHost.view.ShowInfo(QStringLiteral("Не удалось сделать снимок"));
-        return QString();
-    }
-    FHost.view.ShowInfo(QStringLiteral("Снимок сделан"));
-    return path;
+namespace {
+
+QByteArray EncodeJpeg(const QImage& picture) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) ||
+        !picture.save(&buffer, "JPEG", 100))
+        return {};
+    return jpeg;
+}
+
+} // namespace
+
+QByteArray TSnapshots::TakeSnapshot() {
+    // Without the 3D view the page's drawing is the picture; a page without one gives
+    // nothing to save.
+    QImage picture;
+    if (!FHost.show3D())
+        picture = FHost.drawing();
+    else if (FHost.controller.GetCurrentBox())
+        picture = FHost.captureScreenShot(Description());
+    return EncodeJpeg(picture);
+}
+
+bool TSnapshots::WritePicture(const QByteArray& jpeg, const QString& path) {
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        error = QStringLiteral("Не удалось создать каталог «%1».")
+                    .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    else if (SafeFileWriter::Write(path, jpeg, &error))
+        return true;
+    FHost.view.ShowWarning(QStringLiteral("Не удалось сохранить"));
+    Prompt::Tell(Parent(), QStringLiteral("Ошибка"), error, QMessageBox::Warning);
+    return false;
 }
 
 void TSnapshots::Snapshot() {
-    const QString path = TakeSnapshot();
-    if (path.isEmpty()) {
+    const QByteArray jpeg = TakeSnapshot();
+    if (jpeg.isEmpty()) {
         FHost.view.ShowWarning(QStringLiteral("Не удалось сохранить"));
         return;
     }
-    const QString name =
-        SnapshotFiles::MoveIntoFolder(path, FHost.folder, SnapshotFiles::SnapshotName(Now()));
-    if (name.isEmpty()) {
-        FHost.view.ShowWarning(QStringLiteral("Не удалось сохранить"));
+    const QString name = SnapshotFiles::FreeName(FHost.folder, SnapshotFiles::SnapshotName(Now()));
+    if (name.isEmpty() || !WritePicture(jpeg, SnapshotFiles::JoinPath(FHost.folder, name)))
         return;
-    }
     FLastName = name;
+    FHost.view.ShowInfo(QStringLiteral("Снимок сделан"));
 }
 
 void TSnapshots::SnapshotTo() {
-    const QString path = TakeSnapshot();
-    if (path.isEmpty()) {
+    const QByteArray jpeg = TakeSnapshot();
+    if (jpeg.isEmpty()) {
         FHost.view.ShowWarning(QStringLiteral("Не удалось сохранить"));
         return;
     }
@@ -132,12 +141,11 @@ void TSnapshots::SnapshotTo() {
         return;
     const QFileInfo target(chosen);
     FHost.folder = target.absolutePath();
-    if (!SnapshotFiles::MoveReplacing(path, target.absoluteFilePath())) {
-        FHost.view.ShowWarning(QStringLiteral("Не удалось сохранить"));
+    if (!WritePicture(jpeg, target.absoluteFilePath()))
         return;
-    }
     // "Открыть последний" then opens this file in the folder it went to.
     FLastName = target.fileName();
+    FHost.view.ShowInfo(QStringLiteral("Снимок сделан"));
 }
 
 void TSnapshots::OpenLast() {

@@ -21,14 +21,13 @@ public:
     struct Host {
         TWorkflowView& view;
         TBoxController& controller;
-        QString appPath; // the temporary file "~screenshot.jpg" is written here
         QString& folder; // the snapshot folder, kept in the settings
         // True while the family pages show the 3D view rather than the drawing.
         std::function<bool()> show3D;
         // The drawing of the visible family page; a null image on any other page.
         std::function<QImage()> drawing;
-        // The 3D view's capture with its caption text; false when it failed.
-        std::function<bool(const QString& path, const QString& description)> saveScreenShot;
+        // The 3D view's capture with its caption text; a null image when it failed.
+        std::function<QImage(const QString& description)> captureScreenShot;
     };
 
     // The file dialogs, replaceable so that tests can answer them. saveFile gets the
@@ -47,9 +46,8 @@ public:
     // "Каталог снимков" and "Выбрать каталог скриншотов" and enables them.
     void ConnectCommands(const QHash<QString, QAction*>& actions);
 
-    // Writes the picture to AppPath + "~screenshot.jpg"; its path, or empty when there was
-    // nothing to take or it could not be written.
-    QString TakeSnapshot();
+    // The picture of the box as JPEG bytes; empty when there was nothing to take.
+    QByteArray TakeSnapshot();
     void Snapshot();     // "Снимок ящика"
     void SnapshotTo();   // "Снимок ящика..."
     void OpenLast();     // "Открыть последний"
@@ -58,7 +56,6 @@ public:
 
     // The file name of the last snapshot in the snapshot folder (empty before the first).
     QString LastName() const { return FLastName; }
-    QString TempPath() const;
     // The caption of a 3D snapshot: the program, date and time, the standard and the type's
     // name, the customer.
     QString Description() const;
@@ -71,6 +68,8 @@ public:
 private:
     QDateTime Now() const;
     QWidget* Parent() const;
+    // Writes the picture as the file path; false, after telling why, when it was not written.
+    bool WritePicture(const QByteArray& jpeg, const QString& path);
 
     Host FHost;
     QString FLastName;

@@ -5,8 +5,10 @@
 #include "model/ColorMix.h"
 #include "model/MessageSink.h"
 #include "model/Numeric.h"
+#include "model/SafeFileWriter.h"
 #include "view3d/TBoxManager.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -692,14 +694,22 @@ void T3DScene::SetSnapshotSize(QSize Value) {
         FSnapshotSize = Value;
 }
 
-bool T3DScene::SaveScreenShot(const QString& FileName, const QString& SDesc) {
+QImage T3DScene::CaptureScreenShot(const QString& SDesc) {
     if (!FInit)
-        return false;
+        return {};
     FScreenSucsses = false;
     FScreenDesc = SDesc;
     if (!RenderCapture() || !FScreenSucsses)
-        return false;
-    return SSBMP.save(FileName, "JPG");
+        return {};
+    return SSBMP;
+}
+
+bool T3DScene::SaveScreenShot(const QString& FileName, const QString& SDesc) {
+    const QImage shot = CaptureScreenShot(SDesc);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    return !shot.isNull() && buffer.open(QIODevice::WriteOnly) && shot.save(&buffer, "JPG") &&
+           SafeFileWriter::Write(FileName, jpeg);
 }
 
 // Draws one frame of the snapshot size into a framebuffer of its own, so the picture does not

@@ -99,6 +99,10 @@ public:
     void DblClick();
     // Renders a frame of the snapshot size, away from the window and without the hover
     // highlight, with the caption SDesc and the watermark, and saves it as a JPEG.
+    // The snapshot picture with its caption, drawn at the snapshot size; null when the view
+    // cannot draw one.
+    QImage CaptureScreenShot(const QString& SDesc);
+    // The same picture written as a JPEG file; false when it was not written.
     bool SaveScreenShot(const QString& FileName, const QString& SDesc);
     // The size of a snapshot in pixels (1600 × 1200 unless set).
     QSize SnapshotSize() const { return FSnapshotSize; }

@@ -6,12 +6,14 @@
 #include "FaultInjection.h"
 #include "model/TBoxData.h"
 #include "ui/mainwindow/TBoxController.h"
+#include "ui/mainwindow/TSnapshots.h"
 #include "ui/preview/SaveFileDialog.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -28,7 +30,7 @@ void WriteAll(const QString& path, const QByteArray& data) {
     ASSERT_EQ(file.write(data), data.size());
 }
 
-class WriteFaultTest;
+class FileWriteFaultTest;
 
 // One writer of the window: where its file lies below the program folder, the old content
 // a failed write must leave, and the command that writes it.
@@ -36,8 +38,8 @@ struct Writer {
     const char* name;
     const char* file;
     QByteArray old;
-    std::function<void(WriteFaultTest&)> prepare;
-    std::function<void(WriteFaultTest&)> write;
+    std::function<void(FileWriteFaultTest&)> prepare;
+    std::function<void(FileWriteFaultTest&)> write;
     // The success the window must not claim after a failed write, and how it tells of the
     // failure instead: a banner beginning so, or else a message box of that title.
     const char* successBanner;
@@ -45,7 +47,7 @@ struct Writer {
     const char* failureTitle;
 };
 
-class WriteFaultTest : public DataPagesFixture,
+class FileWriteFaultTest : public DataPagesFixture,
                        public ::testing::WithParamInterface<std::tuple<int, WriteFault>> {
 public:
     void SetUp() override {
@@ -60,7 +62,7 @@ public:
 
     void Trigger(const char* action) { window->findChild<QAction*>(action)->trigger(); }
     static std::vector<Writer> Writers();
-    static void OpenSheetBox(WriteFaultTest& f);
+    static void OpenSheetBox(FileWriteFaultTest& f);
 
     QString chosenName;
 
@@ -68,7 +70,7 @@ private:
     SaveFileDialog::Handler FPreviousSave;
 };
 
-void WriteFaultTest::OpenSheetBox(WriteFaultTest& f) {
+void FileWriteFaultTest::OpenSheetBox(FileWriteFaultTest& f) {
     ASSERT_TRUE(QFile::link(QStringLiteral(DREVAR_APP_DIR "/Report"), f.appPath + "Report"));
     f.OpenWindow();
     f.OpenBox("VIII-1", "Заказчик");
@@ -78,33 +80,52 @@ const QByteArray OldSheet = "the sheet exported before";
 const QByteArray OldProperties = "[VIII-1]\nBoxL=0,5\n";
 const QByteArray OldConfig = "[Data]\nCopies=3\n";
 
-std::vector<Writer> WriteFaultTest::Writers() {
+std::vector<Writer> FileWriteFaultTest::Writers() {
     return {
         {"PDF export", "Листы/лист.pdf", OldSheet, OpenSheetBox,
-         [](WriteFaultTest& f) {
+         [](FileWriteFaultTest& f) {
              f.chosenName = "лист.pdf";
              f.Trigger("ActionExportPdf");
          },
          "ЭКСПОРТ УСПЕШНО ЗАВЕРШЁН", "ЭКСПОРТ НЕ ВЫПОЛНЕН", nullptr},
         {"JPEG export", "Листы/лист.jpg", OldSheet, OpenSheetBox,
-         [](WriteFaultTest& f) {
+         [](FileWriteFaultTest& f) {
              f.chosenName = "лист.jpg";
              f.Trigger("ActionExport");
          },
          "ЭКСПОРТ УСПЕШНО ЗАВЕРШЁН", "ЭКСПОРТ НЕ ВЫПОЛНЕН", nullptr},
         {"defaults of a type", "Data/Properties.ini", OldProperties,
-         [](WriteFaultTest& f) {
+         [](FileWriteFaultTest& f) {
              f.OpenWindow();
              f.window->Controller().PrepareBox("VIII-1", true, false);
          },
-         [](WriteFaultTest& f) { f.window->Controller().CommandSetCurrentAsDefault(); },
+         [](FileWriteFaultTest& f) { f.window->Controller().CommandSetCurrentAsDefault(); },
          "УМОЛЧАНИЯ УСТАНОВЛЕНЫ", nullptr, "Ошибка"},
-        {"settings at exit", "config.ini", OldConfig, [](WriteFaultTest& f) { f.OpenWindow(); },
-         [](WriteFaultTest& f) { EXPECT_FALSE(f.window->SaveParam()); }, nullptr, nullptr, nullptr},
+        {"snapshot", "Снимки/ящик.jpg", OldSheet,
+         [](FileWriteFaultTest& f) {
+             TMainForm& w = f.OpenWindow();
+             if (w.Mode3D())
+                 w.findChild<QAction*>("Action3DMode")->trigger();
+             w.Controller().PrepareBox("I-1", true, true);
+             QImage drawing(366, 732, QImage::Format_RGB32);
+             drawing.fill(Qt::red);
+             w.Controller().GetCurrentBox()->PreviewImage = drawing;
+             w.ResultsFilled();
+         },
+         [](FileWriteFaultTest& f) {
+             const QString target = f.appPath + "Снимки/ящик.jpg";
+             const TSnapshots::Dialogs previous = TSnapshots::SetDialogs(
+                 {[target](QWidget*, const QString&, const QString&) { return target; }, {}});
+             f.Trigger("ActionSnapshotTo");
+             TSnapshots::SetDialogs(previous);
+         },
+         "СНИМОК СДЕЛАН", "НЕ УДАЛОСЬ СОХРАНИТЬ", "Ошибка"},
+        {"settings at exit", "config.ini", OldConfig, [](FileWriteFaultTest& f) { f.OpenWindow(); },
+         [](FileWriteFaultTest& f) { EXPECT_FALSE(f.window->SaveParam()); }, nullptr, nullptr, nullptr},
     };
 }
 
-TEST_P(WriteFaultTest, FailedWriteKeepsTheOldFileAndIsTold) {
+TEST_P(FileWriteFaultTest, FailedWriteKeepsTheOldFileAndIsTold) {
     const auto [index, fault] = GetParam();
     const Writer writer = Writers()[index];
     SCOPED_TRACE(std::string(writer.name) + ", " + testsupport::WriteFaultName(fault));
@@ -145,14 +166,14 @@ TEST_P(WriteFaultTest, FailedWriteKeepsTheOldFileAndIsTold) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<int, WriteFault>>& info) {
-    static const char* const writers[] = {"Pdf", "Jpeg", "Properties", "Config"};
+    static const char* const writers[] = {"Pdf", "Jpeg", "Properties", "Snapshot", "Config"};
     static const char* const faults[] = {"DiskFull", "ReadOnlyFolder", "FolderInPlace"};
     return std::string(writers[std::get<0>(info.param)]) +
            faults[static_cast<int>(std::get<1>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWriter, WriteFaultTest,
-                         ::testing::Combine(::testing::Range(0, 4),
+INSTANTIATE_TEST_SUITE_P(EveryWriter, FileWriteFaultTest,
+                         ::testing::Combine(::testing::Range(0, 5),
                                             ::testing::Values(WriteFault::DiskFull,
                                                               WriteFault::ReadOnlyFolder,
                                                               WriteFault::FolderInPlace)),
