@@ -11,6 +11,7 @@
 #include "data/StoredRow.h"
 #include "data/TableView.h"
 #include "families/BoxRegistry.h"
+#include "families/StoredBoxCount.h"
 #include "model/TBoxData.h"
 
 #include <QAtomicInt>
@@ -264,7 +265,14 @@ QString DbRowsFuzzCheck::ReadRows(const TableSchema& table, const std::vector<Ro
             return QStringLiteral("%1 key %2: %3").arg(table.name).arg(key).arg(p);
     }
     if (&table == &WorkTableSchema()) {
-        BoxStorage::SumWork(view);
+        // Every row's count comes from the head of its stored design, whatever the cells hold.
+        BoxStorage::WorkTotals totals;
+        BoxStorage::SumWork(
+            view, StoredBoxCountReach(),
+            [](const QString& bid, const QByteArray& head, qint64 size) {
+                return StoredBoxCount(bid, head, size);
+            },
+            totals);
     } else if (!rows.empty() && rows.front().plainCostumer) {
         view.MoveTo(0);
         const QString text = view.AsString(QStringLiteral("Costumer"));
