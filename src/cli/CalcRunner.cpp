@@ -10,6 +10,7 @@
 #include "model/BlockList.h"
 #include "model/Catalog.h"
 #include "model/Extended.h"
+#include "model/MessageSink.h"
 #include "model/PartWarnings.h"
 #include "model/ProgramPaths.h"
 #include "model/SafeFileWriter.h"
@@ -171,9 +172,15 @@ int CalcRunner::Run(const CalcOptions& options, QByteArray& out, QString& err) {
     TReport report;
     const bool sheet =
         (options.json || options.WritesSheetFiles()) && SheetOutput::Build(box, report);
-    // Parts the sheet has no room for are named like the parts that size too small.
-    if (sheet)
+    // Parts the sheet has no room for are named like the parts that size too small; so are
+    // the pictures its drawings lack, which standard error tells at once as well.
+    if (sheet) {
         warnings << report.LeftOut();
+        for (const QString& warning : report.PictureWarnings()) {
+            warnings << warning;
+            MessageSink::Show(QStringLiteral("Предупреждение"), warning, MessageIcon::Warning);
+        }
+    }
 
     if (options.json) {
         JsonWriter json;

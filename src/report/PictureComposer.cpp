@@ -1,5 +1,7 @@
 #include "report/PictureComposer.h"
 
+#include "TReport.h"
+
 #include "model/NumberText.h"
 
 #include <QCache>
@@ -67,6 +69,7 @@ QImage PictureComposer::Load(const QString& relative) const {
 bool PictureComposer::Start(const QString& baseFile) {
     const QString relative = FFolder + QLatin1Char('/') + baseFile;
     FFiles = {relative};
+    FUnreadable.clear();
     FScaleX = FScaleY = 1.0;
     if (FSize.isValid()) {
         const QImage full = LoadPicture(FAppPath + QLatin1Char('/') + relative);
@@ -93,6 +96,16 @@ void PictureComposer::Overlay(const QString& file) {
     const QString relative = FFolder + QLatin1Char('/') + file;
     FFiles << relative;
     const QImage overlay = Load(relative);
-    if (!overlay.isNull() && !FImage.isNull())
+    if (overlay.isNull())
+        FUnreadable << relative;
+    else if (!FImage.isNull())
         DrawPngAlpha(0, 0, overlay, FImage);
+}
+
+bool PictureComposer::PlaceInto(TReport& report, const QString& name) const {
+    if (!report.SetPicture(name, FImage, FFiles))
+        return false;
+    for (const QString& file : FUnreadable)
+        report.NoteUnreadablePicture(file);
+    return true;
 }

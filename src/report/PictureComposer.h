@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class TReport;
+
 class PictureComposer {
 public:
     // folder is relative to the program folder, e.g. "Report/I-1".
@@ -18,9 +20,14 @@ public:
 
     // Starts from the folder's base bitmap; false (and an empty picture) when it cannot be read.
     bool Start(const QString& baseFile = QStringLiteral("Front.bmp"));
-    // Lays the overlay over the picture at (0, 0); one that cannot be read draws nothing.
-    // The file is listed either way: it is what the design asked for.
+    // Lays the overlay over the picture at (0, 0). One that is missing or cannot be read
+    // draws nothing and is kept among the unreadable ones; the file is listed either way: it
+    // is what the design asked for.
     void Overlay(const QString& file);
+    // Gives the picture to the report's picture object `name` and notes there every overlay
+    // that could not be read, so the sheet goes out without it but the user is told; false
+    // when the template holds no such object.
+    bool PlaceInto(TReport& report, const QString& name) const;
 
     const QImage& Image() const { return FImage; }
 
@@ -42,4 +49,6 @@ private:
     double FScaleY = 1.0;
     QImage FImage;
     QStringList FFiles;
+    // The overlays that were missing or could not be read, relative to the program folder.
+    QStringList FUnreadable;
 };

@@ -76,6 +76,7 @@ void TReport::Clear() {
     FTemplateName.clear();
     FTitle.clear();
     FLeftOut.clear();
+    FUnreadablePictures.clear();
     FFilledMemos.clear();
     FFilledPictures.clear();
 }
@@ -90,6 +91,19 @@ QString TReport::Title() const {
 
 void TReport::NoteLeftOut(const QString& text) {
     FLeftOut << text;
+}
+
+void TReport::NoteUnreadablePicture(const QString& file) {
+    if (!FUnreadablePictures.contains(file))
+        FUnreadablePictures << file;
+}
+
+QStringList TReport::PictureWarnings() const {
+    QStringList warnings;
+    for (const QString& file : FUnreadablePictures)
+        warnings << QStringLiteral("Не удалось прочитать рисунок \"%1\": на листе печати его нет")
+                        .arg(QDir::toNativeSeparators(file));
+    return warnings;
 }
 
 bool TReport::Load(const QString& appPath, const QString& templateName, QString* error) {

@@ -43,6 +43,13 @@ public:
     // the content.
     void NoteLeftOut(const QString& text);
     const QStringList& LeftOut() const { return FLeftOut; }
+    // Picture files (relative to the program folder, each once) that were missing or could
+    // not be read, so their part of a drawing is not on the sheet; the sheet still prints.
+    // Cleared with the content.
+    void NoteUnreadablePicture(const QString& file);
+    const QStringList& UnreadablePictures() const { return FUnreadablePictures; }
+    // The warning for each of those files, as the window and the calculator give it.
+    QStringList PictureWarnings() const;
 
     // Objects by name.
     bool HasMemo(const QString& name) const;
@@ -93,6 +100,7 @@ private:
     QString FTemplateName;
     QString FTitle;
     QStringList FLeftOut;
+    QStringList FUnreadablePictures;
     QList<QPair<QString, QString>> FFilledMemos;
     QList<QPair<QString, QStringList>> FFilledPictures;
 };

@@ -6,6 +6,7 @@
 #include "families/BoxRegistry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -43,6 +44,27 @@ QString FolderWithTemplate() {
     QImage base(6, 6, QImage::Format_RGB32);
     base.fill(Qt::white);
     EXPECT_TRUE(base.save(app + "Report/I-1/Front.bmp"));
+    return app;
+}
+
+// A program folder whose print sheets and drawings are the built ones, but for one picture
+// file of them: cut to its first bytes (damaged), or not there at all.
+QString FolderWithBrokenPicture(const QString& file, bool damaged) {
+    const QString app = testsupport::MakeScratchDir(QStringLiteral("clibroken"));
+    const QDir built(QStringLiteral(DREVAR_APP_DIR));
+    QDirIterator it(built.filePath("Report"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = built.relativeFilePath(source);
+        QDir().mkpath(QFileInfo(app + relative).absolutePath());
+        if (relative != file)
+            EXPECT_TRUE(QFile::link(source, app + relative)) << relative.toStdString();
+        else if (damaged) {
+            QFile original(source);
+            EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+            WriteFile(app + relative, original.read(60));
+        }
+    }
     return app;
 }
 
@@ -97,13 +119,19 @@ TEST(SheetCommand, TheSheetListsTemplateMemosPicturesAndPreview) {
         << notice.toStdString();
     EXPECT_TRUE(notice.endsWith(U("; Деревянная ручка 20 x 100 x 600, 2 шт.")))
         << notice.toStdString();
-    EXPECT_EQ(r.json.value("warnings").toVariant().toStringList(), QStringList{notice});
     const QJsonObject pictures = sheet.value("pictures").toObject();
     EXPECT_EQ(pictures.keys(), QStringList{"PictureFront"});
     const QJsonArray front = pictures.value("PictureFront").toArray();
     ASSERT_FALSE(front.isEmpty());
     EXPECT_EQ(front.first().toString(), "Report/I-1/Front.bmp");
     EXPECT_EQ(front.last().toString(), "Report/I-1/F_SzIn.png");
+    // The folder holds no overlay: the warnings name each after the parts.
+    QStringList warnings{notice};
+    for (qsizetype i = 1; i < front.size(); ++i)
+        warnings << U("Не удалось прочитать рисунок \"%1\": на листе печати его нет")
+                        .arg(front.at(i).toString());
+    EXPECT_EQ(r.json.value("warnings").toVariant().toStringList().join('\n').toStdString(),
+              warnings.join('\n').toStdString());
     const QJsonArray preview = sheet.value("preview").toArray();
     QStringList bases;
     for (int i = 0; i < preview.size(); ++i)
@@ -130,6 +158,52 @@ TEST(SheetCommand, TheTableShowsTheDescriptionUnderTheTitle) {
               U("Тип I-3\nОписание: Ящик ГОСТ 10198 Тип I-3 внутр. габ. 1100x600x560"));
 }
 
+// An overlay that cannot be read leaves its part out of the drawing, but the sheet is still
+// built and the warnings name the file; its picture object keeps the files the design asked for.
+TEST(SheetCommand, AnUnreadableOverlayIsNamedAmongTheWarnings) {
+    const struct {
+        const char* bid;
+        const char* picture;
+        const char* file;
+        bool damaged;
+    } cases[] = {
+        {"I-1", "PictureSide", "Report/I-1/Main.png", true},
+        {"I-1", "PictureSide", "Report/I-1/SzHand.png", false},
+        {"II-1", "PictureSide", "Report/I-2/Main.png", true},
+        {"VIII-1", "PictureSide", "Report/VIII-1/BottomSz1.png", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bid) + " " + c.file);
+        const SheetRun r =
+            Calc(FolderWithBrokenPicture(c.file, c.damaged), {"--type", c.bid, "--json"});
+        ASSERT_EQ(r.code, 0);
+        EXPECT_EQ(r.json.value("warnings").toVariant().toStringList().join('\n').toStdString(),
+                  U("Не удалось прочитать рисунок \"%1\": на листе печати его нет")
+                      .arg(c.file)
+                      .toStdString());
+        const QJsonArray files = r.json["sheet"]["pictures"].toObject().value(c.picture).toArray();
+        EXPECT_TRUE(files.contains(QString::fromLatin1(c.file)));
+    }
+}
+
+struct ProcessRun {
+    int code = -1;
+    QString errors; // standard error
+};
+
+// Runs a copy of the calculator without a display.
+ProcessRun RunCalculator(const QString& calc, const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(env);
+    process.start(calc, args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+}
+
 } // namespace
 
 // The calculator itself, copied into a program folder with the template: it starts its own
@@ -138,17 +212,7 @@ TEST(SheetCommand, WritesThePrintSheetToPdfAndJpeg) {
     const QString app = FolderWithTemplate();
     const QString calc = app + "drevar-calc";
     ASSERT_TRUE(QFile::copy(QStringLiteral(DREVAR_APP_DIR "/drevar-calc"), calc));
-    auto run = [&](const QStringList& args) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        process.setProcessEnvironment(env);
-        process.start(calc, args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return process.exitCode();
-    };
+    auto run = [&](const QStringList& args) { return RunCalculator(calc, args).code; };
     const QString pdf = app + "out/box.pdf";
     const QString jpeg = app + "out/box.jpg";
     QDir().mkpath(app + "out");
@@ -183,4 +247,21 @@ TEST(SheetCommand, WritesThePrintSheetToPdfAndJpeg) {
     // No template for the I-3 family here: nothing to write.
     EXPECT_EQ(run({"--type", "I-3", "--pdf", app + "out/none.pdf"}), CalcRunner::SheetFailed);
     EXPECT_FALSE(QFile::exists(app + "out/none.pdf"));
+}
+
+// The PDF of a sheet whose overlay is damaged is written all the same; standard error names
+// the file.
+TEST(SheetCommand, APdfWithoutAnUnreadableOverlayIsWrittenWithAWarning) {
+    const QString app = FolderWithBrokenPicture(QStringLiteral("Report/I-1/Main.png"), true);
+    const QString calc = app + "drevar-calc";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DREVAR_APP_DIR "/drevar-calc"), calc));
+    const ProcessRun r = RunCalculator(calc, {"--type", "I-1", "--pdf", app + "box.pdf"});
+    EXPECT_EQ(r.code, 0) << r.errors.toStdString();
+    EXPECT_TRUE(
+        r.errors.contains(U("Не удалось прочитать рисунок \"Report/I-1/Main.png\": на листе "
+                            "печати его нет\n")))
+        << r.errors.toStdString();
+    QFile pdf(app + "box.pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }

@@ -223,6 +223,36 @@ TEST_F(ReportCommandsTest, ASheetWithoutRoomForEveryPartSaysSo) {
     EXPECT_EQ(BannerText(), "ЛИСТ ПЕЧАТИ НЕПОЛНЫЙ: НЕ ВСЕ ДЕТАЛИ ВОШЛИ В ТАБЛИЦУ (СМ. ЛИСТ)");
 }
 
+// A damaged overlay: the sheet is shown and exported without it, and the banner names the
+// file instead of a message box (or nothing).
+TEST_F(ReportCommandsTest, ASheetWithAnUnreadableOverlaySaysWhichFile) {
+    const QDir built(QStringLiteral(DREVAR_APP_DIR "/Report/I-1"));
+    ASSERT_TRUE(QDir().mkpath(appPath + "Report/I-1"));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(DREVAR_APP_DIR "/Report/I1.fr3"), appPath + "Report/I1.fr3"));
+    for (const QString& name : built.entryList(QDir::Files)) {
+        if (name == "Main.png")
+            continue;
+        ASSERT_TRUE(QFile::link(built.filePath(name), appPath + "Report/I-1/" + name));
+    }
+    QFile damaged(appPath + "Report/I-1/Main.png");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x89PNG\r\n\x1a\n"); // the signature, and nothing after it
+    damaged.close();
+    OpenWindow();
+    OpenBox("I-1", "Заказчик");
+    const std::string banner =
+        "НЕ УДАЛОСЬ ПРОЧИТАТЬ РИСУНОК \"REPORT/I-1/MAIN.PNG\": НА ЛИСТЕ ПЕЧАТИ ЕГО НЕТ";
+    Trigger("ActionPreviewDraw");
+    EXPECT_EQ(BannerText().toStdString(), banner);
+    EXPECT_FALSE(window->Reports().Report().Picture("PictureSide").isNull());
+    chosenFile = appPath + "лист.pdf";
+    Trigger("ActionExportPdf");
+    EXPECT_TRUE(QFileInfo::exists(chosenFile));
+    EXPECT_EQ(BannerText().toStdString(), banner);
+    EXPECT_TRUE(prompts.isEmpty());
+}
+
 TEST_F(ReportCommandsTest, ExportStopsWhenTheBoxIsNotReady) {
     OpenWindow();
     OpenBox("II-1", "");

@@ -18,6 +18,7 @@ void SceneFixture::SetUp() {
     QDir().mkpath(appPath + "Data");
     for (const char* name : {"wood.bmp", "metal.bmp", "dvp.bmp", "pergamin.bmp", "WaterMark.png"})
         QFile::copy(QString(DREVAR_APP_DIR) + "/Data/" + name, appPath + "Data/" + name);
+    PrepareProgramFolder();
     manager.SetDelayFunction([](uint32_t) {});
     ASSERT_TRUE(T3DScene::OpenGLAvailable()) << "run under xvfb-run";
     scene = std::make_unique<T3DScene>(appPath);

@@ -22,6 +22,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // Changes the scratch program folder (which holds the built textures) before the scene is
+    // made.
+    virtual void PrepareProgramFolder() {}
 
     // Two blocks side by side along X, centred on the origin: a plain red one (index 0) and a
     // white wooden one (index 1), 0.4 × 0.5 × 0.3 m each with 0.2 m between them.

@@ -227,6 +227,6 @@ bool PrintSheetI1::FillPicture(TReport& Report, const QString& name, const QStri
         *failure = S("Не удалось прочитать рисунок \"") + picture.Files().value(0) + S("\"");
     for (const QString& layer : layers)
         picture.Overlay(layer);
-    Report.SetPicture(name, picture.Image(), picture.Files());
+    picture.PlaceInto(Report, name);
     return based;
 }

@@ -211,6 +211,6 @@ bool PrintSheetI2::FillPicture(TReport& report, const QString& name,
     if (started)
         for (const QString& file : overlays)
             composer.Overlay(file);
-    const bool placed = report.SetPicture(name, composer.Image(), composer.Files());
+    const bool placed = composer.PlaceInto(report, name);
     return started && placed;
 }

@@ -248,7 +248,7 @@ bool PrintSheetI4::FillPictures(TReport& Report) const {
         }
         for (const QString& overlay : picture.Overlays)
             view.Overlay(overlay);
-        Report.SetPicture(picture.Name, view.Image(), view.Files());
+        view.PlaceInto(Report, picture.Name);
     }
     return true;
 }

@@ -89,7 +89,7 @@ void TReportCommands::PrintSheet(bool quick) {
         FWindow.view.ShowInfo(QStringLiteral("Печать отменена!"));
         return;
     }
-    WarnOfLeftOutRows();
+    WarnOfIncompleteSheet();
     if (FWindow.addToArch.isChecked() && FAddToArchive)
         FAddToArchive();
     if (FWindow.saveCostum.isChecked() && FSaveCostumer)
@@ -109,7 +109,7 @@ void TReportCommands::PreviewSheet(bool menuButton) {
     if (box->Preview(FReport.get()) != 0)
         FWindow.view.ShowError(QStringLiteral("Лист печати не построен"));
     else
-        WarnOfLeftOutRows();
+        WarnOfIncompleteSheet();
     if (!menuButton)
         return;
     if (FWindow.showDrawMenu)
@@ -150,7 +150,7 @@ void TReportCommands::ExportSheet(const ExportKind& kind) {
         return;
     }
     settings.LastExportFolder = QFileInfo(file).absolutePath();
-    if (WriteExport(*box, kind, file) && !WarnOfLeftOutRows())
+    if (WriteExport(*box, kind, file) && !WarnOfIncompleteSheet())
         FWindow.view.ShowInfo(QStringLiteral("Экспорт успешно завершён"));
 }
 
@@ -215,13 +215,17 @@ void TReportCommands::OpenExportFolder() {
 void TReportCommands::ShowArchivedSheet(TBoxData& box) {
     FReport->Clear();
     box.ShowArchBox(FReport.get());
-    WarnOfLeftOutRows();
+    WarnOfIncompleteSheet();
 }
 
-bool TReportCommands::WarnOfLeftOutRows() {
-    if (FReport->LeftOut().isEmpty())
+bool TReportCommands::WarnOfIncompleteSheet() {
+    QStringList warnings;
+    if (!FReport->LeftOut().isEmpty())
+        warnings << QStringLiteral(
+            "Лист печати неполный: не все детали вошли в таблицу (см. лист)");
+    warnings << FReport->PictureWarnings();
+    if (warnings.isEmpty())
         return false;
-    FWindow.view.ShowWarning(
-        QStringLiteral("Лист печати неполный: не все детали вошли в таблицу (см. лист)"));
+    FWindow.view.ShowWarning(warnings.join(QStringLiteral("; ")));
     return true;
 }

@@ -74,8 +74,9 @@ private:
     };
     void ExportSheet(const ExportKind& kind);
     bool WriteExport(TBoxData& box, const ExportKind& kind, const QString& file);
-    // A warning banner when the sheet just built could not show every part; true when shown.
-    bool WarnOfLeftOutRows();
+    // A warning banner when the sheet just built lacks something: parts its tables had no
+    // room for, or pictures that could not be read (named); true when shown.
+    bool WarnOfIncompleteSheet();
     // The export's progress window, made on first use ("ProgressExport").
     QProgressDialog& ExportProgress();
 

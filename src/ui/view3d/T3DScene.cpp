@@ -280,12 +280,33 @@ void T3DScene::SetupState() {
     glCullFace(GL_BACK);
 }
 
+// A texture that cannot be read leaves its material's texture 0, whose blocks are drawn in
+// their plain colour. Its message waits until the set-up is done: a message box opened here
+// would run its event loop while the widget has no framebuffer, and the panel would show
+// garbage until it was resized.
 void T3DScene::LoadTextures() {
+    QList<Message> problems;
+    const MessageSink::Handler show =
+        MessageSink::SetHandler([&problems](const Message& m) { problems << m; });
     const QString data = FPath + QStringLiteral("Data/");
     LoadTextureFile(data + QStringLiteral("wood.bmp"), FTextureWood, false);
     LoadTextureFile(data + QStringLiteral("pergamin.bmp"), FTexturePergamin, false);
     LoadTextureFile(data + QStringLiteral("metal.bmp"), FTextureMetal, false);
     LoadTextureFile(data + QStringLiteral("dvp.bmp"), FTextureDVP, false);
+    MessageSink::SetHandler(show);
+    ShowAfterSetUp(problems);
+}
+
+void T3DScene::ShowAfterSetUp(const QList<Message>& messages) {
+    if (messages.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [messages] {
+            for (const Message& m : messages)
+                MessageSink::Show(m.title, m.text, m.icon);
+        },
+        Qt::QueuedConnection);
 }
 
 GLuint T3DScene::TextureOf(TMaterial material) const {

@@ -7,6 +7,7 @@
 
 #include "TBlockCache.h"
 #include "TCamera.h"
+#include "model/MessageSink.h"
 #include "model/TBoxObject.h"
 
 #include <QImage>
@@ -139,6 +140,8 @@ private:
     void InitOpenGL();
     void SetupState();
     void LoadTextures();
+    // Shows the messages once the event loop runs again, after the OpenGL set-up.
+    void ShowAfterSetUp(const QList<Message>& messages);
     void SetLightPositions();
     void RenderFrame(QSize size);
     bool RenderCapture();

@@ -8,7 +8,8 @@
 #include <GL/gl.h>
 
 // Reads FileName by its extension and makes a texture of it into Texture; false (Texture
-// unchanged) when the file could not be read.
+// unchanged, after a message) when the file could not be read or made into a texture.
 bool LoadTextureFile(const QString& FileName, GLuint& Texture, bool LoadFromRes);
-// Makes a texture of width × height pixels, RGBA or RGB, rows bottom first; returns its name.
+// Makes a texture of width × height pixels, RGBA or RGB, rows bottom first; returns its name,
+// 0 (nothing made) when the driver refuses the pixels.
 GLuint MakeTexture(const TextureImage& Image);
