@@ -16,3 +16,17 @@ struct NamedSize {
 bool PositiveSize(long double value);
 // The name of the first size not above 0, or empty when every one is.
 QString FirstNonPositiveSize(std::initializer_list<NamedSize> sizes);
+
+// The first of a record's box sizes (height, width, length) not above 0, or empty.
+template <class Record> QString NonPositiveBoxField(const Record& BD) {
+    return FirstNonPositiveSize({{"BoxH", BD.BoxH}, {"BoxW", BD.BoxW}, {"BoxL", BD.BoxL}});
+}
+
+// The first of a record's board and belt sections not above 0, or empty (the families whose
+// belts have a section of their own).
+template <class Record> QString NonPositiveBoardOrBeltField(const Record& BD) {
+    return FirstNonPositiveSize({{"BoardW", BD.BoardW},
+                                 {"BoardL", BD.BoardL},
+                                 {"BeltsW", BD.BeltsW},
+                                 {"BeltsL", BD.BeltsL}});
+}

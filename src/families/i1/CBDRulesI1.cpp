@@ -26,17 +26,6 @@ bool OnRunners(TBoxType t) {
     return t == TBoxType::btI3 || t == TBoxType::btI4;
 }
 
-QString NonPositiveBoardField(const TMinBoxData& BD) {
-    return FirstNonPositiveSize({{"BoardW", BD.BoardW},
-                                 {"BoardL", BD.BoardL},
-                                 {"BeltsW", BD.BeltsW},
-                                 {"BeltsL", BD.BeltsL}});
-}
-
-QString NonPositiveBoxField(const TMinBoxData& BD) {
-    return FirstNonPositiveSize({{"BoxH", BD.BoxH}, {"BoxW", BD.BoxW}, {"BoxL", BD.BoxL}});
-}
-
 } // namespace
 
 QString CBDFailureText() {
@@ -50,7 +39,7 @@ long double TimberOutLength(const TMinBoxData& BD) {
 }
 
 bool BoardSizesPositive(const TMinBoxData& BD) {
-    return NonPositiveBoardField(BD).isEmpty();
+    return NonPositiveBoardOrBeltField(BD).isEmpty();
 }
 
 bool BoxSizesPositive(const TMinBoxData& BD) {
@@ -58,7 +47,7 @@ bool BoxSizesPositive(const TMinBoxData& BD) {
 }
 
 QString RefusedSizeField(const TMinBoxData& BD) {
-    const QString board = NonPositiveBoardField(BD);
+    const QString board = NonPositiveBoardOrBeltField(BD);
     return board.isEmpty() ? NonPositiveBoxField(BD) : board;
 }
 

@@ -23,17 +23,6 @@ uint16_t ClampSpinCount(uint16_t v) {
     return v < MinSpinCount ? MinSpinCount : v > MaxSpinCount ? MaxSpinCount : v;
 }
 
-QString NonPositiveBoardField(const TMinBoxData& BD) {
-    return FirstNonPositiveSize({{"BoardW", BD.BoardW},
-                                 {"BoardL", BD.BoardL},
-                                 {"BeltsW", BD.BeltsW},
-                                 {"BeltsL", BD.BeltsL}});
-}
-
-QString NonPositiveBoxField(const TMinBoxData& BD) {
-    return FirstNonPositiveSize({{"BoxH", BD.BoxH}, {"BoxW", BD.BoxW}, {"BoxL", BD.BoxL}});
-}
-
 } // namespace
 
 QString WoodenHandlsCaption() {
@@ -41,12 +30,12 @@ QString WoodenHandlsCaption() {
 }
 
 QString RefusedSizeField(const TMinBoxData& BD) {
-    const QString board = NonPositiveBoardField(BD);
+    const QString board = NonPositiveBoardOrBeltField(BD);
     return board.isEmpty() ? NonPositiveBoxField(BD) : board;
 }
 
 CBDResult ApplyCBDRules(TMinBoxData& BD, const TDBLinks& links, const Catalog& catalog) {
-    if (!NonPositiveBoardField(BD).isEmpty())
+    if (!NonPositiveBoardOrBeltField(BD).isEmpty())
         return CBDBadBoard;
     if (!NonPositiveBoxField(BD).isEmpty())
         return CBDBadSize;

@@ -28,10 +28,6 @@ QString NonPositiveBoardField(const TMinBoxData& BD) {
     return FirstNonPositiveSize({{"BoardW", BD.BoardW}, {"BoardL", BD.BoardL}});
 }
 
-QString NonPositiveBoxField(const TMinBoxData& BD) {
-    return FirstNonPositiveSize({{"BoxH", BD.BoxH}, {"BoxW", BD.BoxW}, {"BoxL", BD.BoxL}});
-}
-
 } // namespace
 
 long double TimberOutLength(TMinBoxData& BD, TBoxType type, const Catalog* catalog) {
