@@ -69,7 +69,10 @@ TPageI1::TPageI1(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TP
     UpdateEnabling();
 }
 
-TPageI1::~TPageI1() = default;
+// The focus moves while the children go: the watch must not call into a page half taken apart.
+TPageI1::~TPageI1() {
+    disconnect(FFocusWatch);
+}
 
 void TPageI1::ConnectBehaviours() {
     connect(FUi->CheckBoxBelts, &QCheckBox::toggled, this, [this] {
@@ -99,8 +102,8 @@ void TPageI1::ConnectBehaviours() {
     });
     FUi->PanelHandlsType->installEventFilter(this);
     FUi->RadioButtonWoodenHandls->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { HandlesFocusChanged(now); });
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { HandlesFocusChanged(now); });
 
     FUi->EditBeltEx->installEventFilter(this);
     connect(FUi->LabelPI1Adv, &LinkLabel::clicked, this, &TPageI1::OpenAdvancedWindow);

@@ -58,6 +58,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The application-wide focus watch of the handles panel, undone first when the page goes.
+    QMetaObject::Connection FFocusWatch;
     void ConnectBehaviours();
     CBDResult ReadSteps(TBoxDataI1& box);
     // The page's field of a board or box size of the record, by its stored name.

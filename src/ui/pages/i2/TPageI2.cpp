@@ -91,12 +91,15 @@ TPageI2::TPageI2(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TPa
     connect(ui->RadioButtonPI2WoodenHandls, &QRadioButton::clicked, this,
             &TPageI2::CloseHandlsPanel);
     connect(ui->ComboBoxPI2HandlsType, &QComboBox::activated, this, &TPageI2::HandlsTypeChosen);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    FFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { FocusChanged(now); });
     connect(ui->ButtonPI2Calc, &QPushButton::clicked, this, &TPageI2::CalcRequested);
 }
 
-TPageI2::~TPageI2() = default;
+// The focus moves while the children go: the watch must not call into a page half taken apart.
+TPageI2::~TPageI2() {
+    disconnect(FFocusWatch);
+}
 
 // --- reading and showing ---
 

@@ -52,6 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The application-wide focus watch of the handles panel, undone first when the page goes.
+    QMetaObject::Connection FFocusWatch;
     CBDResult ReadFields(I2::TMinBoxData& BD, const TBoxData& box);
     // The page's field of a board or box size of the record, by its stored name.
     QLineEdit* SizeField(const QString& recordField) const;
