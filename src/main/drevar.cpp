@@ -17,6 +17,7 @@
 #include "data/ServerDataBaseUpdate.h"
 #include "model/MessageSink.h"
 #include "model/ProgramPaths.h"
+#include "model/SafeFileWriter.h"
 #include "model/TBoxData.h"
 #include "ui/controls/AppLook.h"
 #include "ui/controls/AskChoice.h"
@@ -28,6 +29,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -146,8 +148,14 @@ int TakeScreenshot(TMainForm& window, const CommandLine& line) {
         window.GoToPage(window.Page(line.page));
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    if (!window.grab().save(line.screenshotFile, "PNG")) {
-        std::fprintf(stderr, "cannot write \"%s\"\n", qUtf8Printable(line.screenshotFile));
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString error;
+    if (!buffer.open(QIODevice::WriteOnly) || !window.grab().save(&buffer, "PNG") ||
+        !SafeFileWriter::Write(line.screenshotFile, png, &error)) {
+        std::fprintf(
+            stderr, "%s\n",
+            qUtf8Printable(error.isEmpty() ? QStringLiteral("Снимок окна не построен.") : error));
         return 1;
     }
     return 0;

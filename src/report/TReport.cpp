@@ -45,23 +45,11 @@ bool CanDrawText(QString* error) {
     return Refuse(error, QStringLiteral("лист нельзя нарисовать без графической части программы"));
 }
 
-// A file name on Linux holds at most this many bytes.
-constexpr int NameMaxBytes = 255;
-
-// Why a file could not be written, as far as the name tells, in the words of the program's
-// file writes: "Не удалось записать файл «…»: папка не найдена."
+// The sheet could not be drawn into the file's bytes (the file itself is written, with the
+// reason of any failure, by SafeFileWriter).
 QString WriteFailure(const QString& fileName, const char* what = "записать") {
-    const QFileInfo info(fileName);
-    QString reason;
-    if (info.fileName().toUtf8().size() > NameMaxBytes)
-        reason = QStringLiteral("слишком длинное имя файла");
-    else if (!info.absoluteDir().exists())
-        reason = QStringLiteral("папка не найдена");
-    else if (info.exists() && !info.isWritable())
-        reason = QStringLiteral("нет прав на запись");
-    QString text = QStringLiteral("Не удалось %1 файл «%2»")
-                       .arg(QString::fromUtf8(what), QDir::toNativeSeparators(fileName));
-    return reason.isEmpty() ? text + QLatin1Char('.') : text + QStringLiteral(": ") + reason + '.';
+    return QStringLiteral("Не удалось %1 файл «%2».")
+        .arg(QString::fromUtf8(what), QDir::toNativeSeparators(fileName));
 }
 
 const QString NoTemplate = QStringLiteral("шаблон листа печати не загружен");

@@ -5,6 +5,15 @@
 #include <QLineEdit>
 #include <QObject>
 
+QLineEdit* FieldFillingRecord(const QString& recordField,
+                              std::initializer_list<std::pair<const char*, QLineEdit*>> fields) {
+    for (const auto& [name, field] : fields) {
+        if (recordField == QLatin1String(name))
+            return field;
+    }
+    return nullptr;
+}
+
 QColor RefusedFieldColor() {
     return QColor(0xFF, 0xD9, 0xD6);
 }

@@ -13,10 +13,17 @@
 #include <QString>
 #include <functional>
 
+#include <initializer_list>
+#include <utility>
+
 class QLineEdit;
 
 // The ground of a refused field.
 QColor RefusedFieldColor();
+
+// The page field of fields that fills the record field recordField; null when none does.
+QLineEdit* FieldFillingRecord(const QString& recordField,
+                              std::initializer_list<std::pair<const char*, QLineEdit*>> fields);
 
 class RefusedField {
 public:

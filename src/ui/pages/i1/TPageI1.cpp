@@ -124,15 +124,13 @@ bool TPageI1::ReadPage(TBoxData& base) {
 
 QLineEdit* TPageI1::SizeField(const QString& recordField) const {
     const Ui::TPageI1Form& u = *FUi;
-    const std::pair<const char*, QLineEdit*> fields[] = {
-        {"BoardW", u.SpinEditBoardW}, {"BoardL", u.SpinEditBoardT}, {"BeltsW", u.SpinEditBeltW},
-        {"BeltsL", u.SpinEditBeltT},  {"BoxH", u.SpinEditH},        {"BoxW", u.SpinEditW},
-        {"BoxL", u.SpinEditL}};
-    for (const auto& [name, field] : fields) {
-        if (recordField == QLatin1String(name))
-            return field;
-    }
-    return nullptr;
+    return FieldFillingRecord(recordField, {{"BoardW", u.SpinEditBoardW},
+                                            {"BoardL", u.SpinEditBoardT},
+                                            {"BeltsW", u.SpinEditBeltW},
+                                            {"BeltsL", u.SpinEditBeltT},
+                                            {"BoxH", u.SpinEditH},
+                                            {"BoxW", u.SpinEditW},
+                                            {"BoxL", u.SpinEditL}});
 }
 
 QString TPageI1::RefusedFieldCaption() const {

@@ -114,18 +114,13 @@ bool TPageI2::ReadPage(TBoxData& box) {
 }
 
 QLineEdit* TPageI2::SizeField(const QString& recordField) const {
-    const std::pair<const char*, QLineEdit*> fields[] = {{"BoardW", ui->EditPI2BoardWidth},
-                                                         {"BoardL", ui->EditPI2BoardDepth},
-                                                         {"BeltsW", ui->EditPI2BeltsWidth},
-                                                         {"BeltsL", ui->EditPI2BeltsDepth},
-                                                         {"BoxH", ui->EditPI2H},
-                                                         {"BoxW", ui->EditPI2W},
-                                                         {"BoxL", ui->EditPI2L}};
-    for (const auto& [name, field] : fields) {
-        if (recordField == QLatin1String(name))
-            return field;
-    }
-    return nullptr;
+    return FieldFillingRecord(recordField, {{"BoardW", ui->EditPI2BoardWidth},
+                                            {"BoardL", ui->EditPI2BoardDepth},
+                                            {"BeltsW", ui->EditPI2BeltsWidth},
+                                            {"BeltsL", ui->EditPI2BeltsDepth},
+                                            {"BoxH", ui->EditPI2H},
+                                            {"BoxW", ui->EditPI2W},
+                                            {"BoxL", ui->EditPI2L}});
 }
 
 QString TPageI2::RefusedFieldCaption() const {

@@ -104,16 +104,11 @@ bool TPageI4::ReadPage(TBoxData& box) {
 
 QLineEdit* TPageI4::SizeField(const QString& recordField) const {
     const Ui::TPageI4& ui = *FUi;
-    const std::pair<const char*, QLineEdit*> fields[] = {{"BoardW", ui.EditPI4BoardW},
-                                                         {"BoardL", ui.EditPI4BoardD},
-                                                         {"BoxH", ui.EditPI4H},
-                                                         {"BoxW", ui.EditPI4W},
-                                                         {"BoxL", ui.EditPI4L}};
-    for (const auto& [name, field] : fields) {
-        if (recordField == QLatin1String(name))
-            return field;
-    }
-    return nullptr;
+    return FieldFillingRecord(recordField, {{"BoardW", ui.EditPI4BoardW},
+                                            {"BoardL", ui.EditPI4BoardD},
+                                            {"BoxH", ui.EditPI4H},
+                                            {"BoxW", ui.EditPI4W},
+                                            {"BoxL", ui.EditPI4L}});
 }
 
 QString TPageI4::RefusedFieldCaption() const {
